@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# Zorvik: set up, build and test on Debian.
+#   ./zorvik.sh run     build the suite and start the controller under Wine
+#   ./zorvik.sh test    build and run every test tier
+#   ./zorvik.sh bench   build and run the benchmarks
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+BUILD="$ROOT/build"
+DIST="$ROOT/dist"
+FUZZ_SECONDS=${FUZZ_SECONDS:-30}
+PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
+  zlib1g-dev mingw-w64 libz-mingw-w64-dev wine wine32:i386 wine64 xvfb imagemagick locales)
+
+source "$ROOT/scripts/wine_env.sh"
+
+as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+
+ensure_packages() {
+  local missing=() p
+  for p in "${PACKAGES[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "== installing: ${missing[*]}"
+    dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
+    as_root apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq "${missing[@]}" >/dev/null
+  fi
+  # Wine takes code page 1251 and the file-name charset from this locale; without it Russian
+  # file names cannot be created under Wine.
+  if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+    echo "== generating the ru_RU.UTF-8 locale"
+    as_root sed -i 's/^# *ru_RU.UTF-8 UTF-8/ru_RU.UTF-8 UTF-8/' /etc/locale.gen
+    as_root locale-gen >/dev/null
+  fi
+}
+
+configure() {  # configure DIR [cmake options...]
+  local dir=$1
+  shift
+  [ -f "$BUILD/$dir/build.ninja" ] || cmake -S "$ROOT" -B "$BUILD/$dir" -G Ninja "$@" >/dev/null
+}
+
+build_native() {
+  configure native -DZORVIK_BENCH=ON
+  cmake --build "$BUILD/native"
+}
+
+build_sanitize() {
+  configure sanitize -DZORVIK_SANITIZE=address,undefined -DCMAKE_BUILD_TYPE=Debug
+  cmake --build "$BUILD/sanitize"
+}
+
+build_windows() {
+  configure win32 -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release
+  cmake --build "$BUILD/win32"
+  cmake --install "$BUILD/win32" --prefix "$DIST" >/dev/null
+}
+
+build_fuzz() {
+  CC=clang CXX=clang++ configure fuzz -DZORVIK_FUZZ=ON -DZORVIK_TESTS=OFF
+  cmake --build "$BUILD/fuzz"
+}
+
+# Test results, summed over the tiers.
+PASSED=0
+FAILED=0
+FAILED_TIERS=()
+
+count_ctest() {  # count_ctest TIER LOG
+  local line failed total
+  line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$2" | tail -n 1 || true)
+  if [ -z "$line" ]; then
+    FAILED=$((FAILED + 1))
+    FAILED_TIERS+=("$1")
+    return
+  fi
+  failed=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
+  total=$(sed -E 's/.* failed out of ([0-9]+).*/\1/' <<<"$line")
+  PASSED=$((PASSED + total - failed))
+  FAILED=$((FAILED + failed))
+  [ "$failed" = 0 ] || FAILED_TIERS+=("$1")
+}
+
+run_ctest() {  # run_ctest TIER BUILD_DIR
+  local log="$BUILD/$1-ctest.log"
+  echo "== $1 tests"
+  (cd "$2" && ctest --output-on-failure --timeout 600 -j "$(nproc)") 2>&1 | tee "$log" |
+    grep -vE '^ *(Start +[0-9]+:|[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed)' || true
+  count_ctest "$1" "$log"
+}
+
+run_fuzzers() {
+  local harness name corpus
+  echo "== fuzzing, ${FUZZ_SECONDS} s a harness"
+  for harness in "$BUILD"/fuzz/common/fuzz/fuzz_*; do
+    [ -x "$harness" ] || continue
+    name=$(basename "$harness")
+    corpus="$BUILD/fuzz/corpus/$name"
+    mkdir -p "$corpus"
+    # Small memory limits: a damaged count must never turn into a large allocation.
+    if "$harness" "$corpus" "$ROOT/common/fuzz/seeds" -max_total_time="$FUZZ_SECONDS" \
+        -malloc_limit_mb=64 -rss_limit_mb=1024 -print_final_stats=0 \
+        >"$BUILD/$name.log" 2>&1; then
+      echo "$name: ok ($(grep -oE '#[0-9]+' "$BUILD/$name.log" | tail -n 1 | tr -d '#') runs)"
+      PASSED=$((PASSED + 1))
+    else
+      tail -n 40 "$BUILD/$name.log"
+      echo "$name: FAILED"
+      FAILED=$((FAILED + 1))
+      FAILED_TIERS+=("fuzz:$name")
+    fi
+  done
+}
+
+cmd_test() {
+  ensure_packages
+  build_native
+  run_ctest native "$BUILD/native"
+  build_sanitize
+  run_ctest sanitize "$BUILD/sanitize"
+  build_windows
+  wine_up
+  trap wine_down EXIT
+  run_ctest wine "$BUILD/win32"
+  wine_down
+  trap - EXIT
+  build_fuzz
+  run_fuzzers
+  echo
+  [ ${#FAILED_TIERS[@]} -eq 0 ] || echo "failed: ${FAILED_TIERS[*]}"
+  echo "Total: $PASSED passed, $FAILED failed"
+  [ "$FAILED" -eq 0 ]
+}
+
+cmd_bench() {
+  ensure_packages
+  build_native
+  local bench
+  for bench in "$BUILD"/native/*/bench/*_bench; do
+    [ -x "$bench" ] && "$bench" --benchmark_min_time=0.2
+  done
+}
+
+cmd_run() {
+  ensure_packages
+  build_windows
+  local controller="$DIST/Zorvik/Zorvik.exe"
+  if [ ! -f "$controller" ]; then
+    echo "Built into $DIST:"
+    (cd "$DIST" 2>/dev/null && find . -type f | sort) || true
+    echo "The controller is not part of the build yet; nothing to start."
+    return 0
+  fi
+  # A lasting Wine prefix for the user's own settings; a virtual display when there is none.
+  export WINEPREFIX="${WINEPREFIX:-$HOME/.zorvik-wine}" WINEARCH=win32 WINEDEBUG=-all
+  export LC_ALL=ru_RU.UTF-8
+  if [ -z "${DISPLAY:-}" ]; then
+    Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp &
+    export DISPLAY=:77
+    echo "No display: the controller runs on the virtual display :77"
+  fi
+  exec wine "$controller"
+}
+
+case "${1:-}" in
+  run) cmd_run ;;
+  test) cmd_test ;;
+  bench) cmd_bench ;;
+  *)
+    echo "usage: $0 run|test|bench" >&2
+    exit 2
+    ;;
+esac
