@@ -37,7 +37,7 @@ ensure_packages() {
 configure() {  # configure DIR [cmake options...]
   local dir=$1
   shift
-  [ -f "$BUILD/$dir/build.ninja" ] || cmake -S "$ROOT" -B "$BUILD/$dir" -G Ninja "$@" >/dev/null
+  cmake -S "$ROOT" -B "$BUILD/$dir" -G Ninja "$@" >/dev/null
 }
 
 build_native() {

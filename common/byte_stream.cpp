@@ -63,8 +63,10 @@ size_t MemoryStream::Read(void* destination, size_t count) {
 
 void MemoryStream::Write(const void* source, size_t count) {
   if (count == 0) return;
-  if (position_ + count > data_.size()) data_.resize(position_ + count);
-  std::memcpy(data_.data() + position_, source, count);
+  const auto* bytes = static_cast<const uint8_t*>(source);
+  const size_t overlap = std::min(count, data_.size() - position_);
+  std::memcpy(data_.data() + position_, bytes, overlap);
+  data_.insert(data_.end(), bytes + overlap, bytes + count);
   position_ += count;
 }
 

@@ -28,14 +28,16 @@ constexpr std::array<char16_t, 256> BuildDecodeTable() {
 }
 constexpr std::array<char16_t, 256> kDecode = BuildDecodeTable();
 
-char EncodeChar(uint32_t c) {
-  if (c < 0x80) return static_cast<char>(c);
-  if (c >= 0x0410 && c <= 0x044F) return static_cast<char>(0xC0 + (c - 0x0410));
-  for (int i = 0; i < 64; ++i) {
-    if (kHighHalf[i] == c) return static_cast<char>(0x80 + i);
-  }
-  return '?';
+// Every character of the code page lies below U+2123 (the highest is U+2122, "™").
+constexpr uint32_t kEncodeLimit = 0x2123;
+
+constexpr std::array<uint8_t, kEncodeLimit> BuildEncodeTable() {
+  std::array<uint8_t, kEncodeLimit> table{};
+  for (auto& byte : table) byte = '?';
+  for (int b = 0; b < 256; ++b) table[kDecode[b]] = static_cast<uint8_t>(b);
+  return table;
 }
+constexpr std::array<uint8_t, kEncodeLimit> kEncode = BuildEncodeTable();
 
 bool IsHighSurrogate(uint32_t c) { return c >= 0xD800 && c < 0xDC00; }
 bool IsLowSurrogate(uint32_t c) { return c >= 0xDC00 && c < 0xE000; }
@@ -43,14 +45,15 @@ bool IsLowSurrogate(uint32_t c) { return c >= 0xDC00 && c < 0xE000; }
 }  // namespace
 
 std::string ToCp1251(std::wstring_view text) {
-  std::string bytes;
-  bytes.reserve(text.size());
+  std::string bytes(text.size(), '\0');
+  size_t out = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<uint32_t>(text[i]);
     // A UTF-16 surrogate pair is one character outside the code page: one "?".
     if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) ++i;
-    bytes += EncodeChar(c);
+    bytes[out++] = static_cast<char>(c < kEncodeLimit ? kEncode[c] : '?');
   }
+  bytes.resize(out);
   return bytes;
 }
 
