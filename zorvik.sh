@@ -40,25 +40,30 @@ configure() {  # configure DIR [cmake options...]
   cmake -S "$ROOT" -B "$BUILD/$dir" -G Ninja "$@" >/dev/null
 }
 
+build() {  # build DIR: ninja's progress lines left out, its errors kept
+  cmake --build "$BUILD/$1" 2>&1 | { grep -vE '^\[[0-9]+/[0-9]+\] |^ninja: no work to do' || true; }
+  return "${PIPESTATUS[0]}"
+}
+
 build_native() {
   configure native -DZORVIK_BENCH=ON
-  cmake --build "$BUILD/native"
+  build native
 }
 
 build_sanitize() {
   configure sanitize -DZORVIK_SANITIZE=address,undefined -DCMAKE_BUILD_TYPE=Debug
-  cmake --build "$BUILD/sanitize"
+  build sanitize
 }
 
 build_windows() {
   configure win32 -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release
-  cmake --build "$BUILD/win32"
+  build win32
   cmake --install "$BUILD/win32" --prefix "$DIST" >/dev/null
 }
 
 build_fuzz() {
   CC=clang CXX=clang++ configure fuzz -DZORVIK_FUZZ=ON -DZORVIK_TESTS=OFF
-  cmake --build "$BUILD/fuzz"
+  build fuzz
 }
 
 # Test results, summed over the tiers.

@@ -65,7 +65,7 @@ void MemoryStream::Write(const void* source, size_t count) {
   if (count == 0) return;
   const auto* bytes = static_cast<const uint8_t*>(source);
   const size_t overlap = std::min(count, data_.size() - position_);
-  std::memcpy(data_.data() + position_, bytes, overlap);
+  if (overlap) std::memcpy(data_.data() + position_, bytes, overlap);
   data_.insert(data_.end(), bytes + overlap, bytes + count);
   position_ += count;
 }
