@@ -148,11 +148,14 @@ cmd_bench() {
 
 cmd_run() {
   ensure_packages
+  build_native
+  cmake --install "$BUILD/native" --prefix "$DIST" >/dev/null
   build_windows
   local controller="$DIST/Zorvik/Zorvik.exe"
   if [ ! -f "$controller" ]; then
-    echo "Built into $DIST:"
-    (cd "$DIST" 2>/dev/null && find . -type f | sort) || true
+    echo "Built the libraries and their tests, natively (build/native) and for Windows (build/win32):"
+    (cd "$BUILD" && find native win32 -path '*googletest*' -prune -o -type f \
+      \( -name '*.a' -o -name '*.exe' -o -name '*_tests' -o -name '*_bench' \) -print | sort)
     echo "The controller is not part of the build yet; nothing to start."
     return 0
   fi
