@@ -192,12 +192,15 @@ void ReadStoredGrid(ByteStream& stream, TextGrid& grid) {
     if (!stream.ReadInt32(value)) break;
   }
   const int32_t mode = header[0];
-  // A real field holds at least one byte per cell: a damaged size is cut to what the rest of
-  // the stream could hold.
+  // A real field holds at least one byte per cell: a size whose cells the rest of the stream
+  // could not hold is damaged and cut down to what it could.
   const auto left = static_cast<int64_t>(std::min<uint64_t>(stream.Remaining(), INT32_MAX));
-  const int64_t columns = std::clamp<int64_t>(header[1], 0, left);
-  int64_t rows = std::clamp<int64_t>(header[2], 0, left);
-  if (columns > 0) rows = std::min(rows, left / columns);
+  int64_t columns = std::max<int32_t>(header[1], 0);
+  int64_t rows = std::max<int32_t>(header[2], 0);
+  if (columns * rows > left) {
+    columns = std::min(columns, left);
+    rows = columns > 0 ? std::min(rows, left / columns) : 0;
+  }
   grid.ClearCells();
   grid.SetSize(static_cast<int>(columns), static_cast<int>(rows));
 
@@ -274,9 +277,11 @@ MemoryStream ReadStoredStream(ByteStream& stream) {
   int32_t mode;
   int64_t size;
   if (!stream.ReadInt32(mode) || mode < 0 || mode > 2) return MemoryStream();
-  if (!stream.ReadInt64(size) || size <= 0) return MemoryStream();
+  if (!stream.ReadInt64(size)) return MemoryStream();
+  // The key byte follows the count whatever the count, an empty block included.
   uint8_t key = 0;
   if (mode != 0 && !stream.ReadByte(key)) return MemoryStream();
+  if (size <= 0) return MemoryStream();
 
   std::vector<uint8_t> bytes(static_cast<size_t>(std::min<uint64_t>(size, stream.Remaining())));
   bytes.resize(stream.Read(bytes.data(), bytes.size()));

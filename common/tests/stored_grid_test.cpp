@@ -48,7 +48,8 @@ TEST(StoredGrid, ColumnModeStoresOneTextPerColumn) {
 
 TEST(StoredGrid, EveryModeReadsBack) {
   for (int mode : {0, 1, 2, 3, 4, 10, 11, 12, 13, 14, 19}) {
-    for (const TextGrid& grid : {SampleGrid(), TextGrid(), TextGrid(3, 0), TextGrid(1, 1)}) {
+    for (const TextGrid& grid :
+         {SampleGrid(), TextGrid(), TextGrid(3, 0), TextGrid(0, 5), TextGrid(1, 1)}) {
       MemoryStream stream;
       WriteStoredGrid(stream, mode, grid);
       WriteStoredString(stream, L"after", 0);
@@ -94,6 +95,9 @@ TEST(StoredGrid, DamagedSizesAreCutToWhatTheStreamCanHold) {
       {"negative", Header(0, -5, -1), 0, 0},
       {"header cut short", Bytes({0, 0, 0, 0, 2, 0}), 0, 0},
       {"columns of text", Header(14, 0x40000000, 0x40000000) + std::string(64, '\0'), 64, 1},
+      {"no columns, rows kept", Header(0, 0, 5), 0, 5},
+      {"no rows, columns kept", Header(10, 4, 0), 4, 0},
+      {"nothing left", Header(4, 2, 3), 0, 0},
   };
   for (const auto& c : cases) {
     MemoryStream stream(c.bytes);

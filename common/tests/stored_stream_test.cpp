@@ -56,6 +56,20 @@ TEST(StoredStream, EveryModeReadsBackLargeBlocks) {
   }
 }
 
+TEST(StoredStream, EmptyBlocksKeepTheirKeyByte) {
+  for (int mode : {0, 1, 2}) {
+    MemoryStream source, target;
+    WriteStoredStream(target, source, mode);
+    WriteStoredString(target, L"after", 0);
+    target.Seek(0);
+    EXPECT_EQ(ReadStoredStream(target).Size(), 0u);
+    EXPECT_EQ(ReadStoredString(target), L"after") << "mode " << mode;
+  }
+  MemoryStream negative(Header(1, -4) + Bytes({9}) + Bytes({0, 1, 0, 0, 0}) + "x");
+  ReadStoredStream(negative);
+  EXPECT_EQ(ReadStoredString(negative), L"x");
+}
+
 TEST(StoredStream, OtherModesAndDamagedFieldsReadEmptyOrShort) {
   EXPECT_EQ(Decode(Header(3, 2) + "ab"), "");
   EXPECT_EQ(Decode(Header(-1, 2) + "ab"), "");
