@@ -187,9 +187,12 @@ void WriteStoredGrid(ByteStream& stream, int mode, const TextGrid& grid, RandomS
 }
 
 void ReadStoredGrid(ByteStream& stream, TextGrid& grid) {
-  int32_t header[4] = {};  // mode, columns, rows, reserved; missing values read as 0
+  int32_t header[4] = {};  // mode, columns, rows, reserved
   for (auto& value : header) {
-    if (!stream.ReadInt32(value)) break;
+    if (stream.ReadInt32(value)) continue;
+    grid.ClearCells();  // a header cut short: nothing to read
+    grid.SetSize(0, 0);
+    return;
   }
   const int32_t mode = header[0];
   // A real field holds at least one byte per cell: a size whose cells the rest of the stream
