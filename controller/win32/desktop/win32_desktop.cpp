@@ -1,0 +1,141 @@
+#include "controller/win32/desktop/win32_desktop.h"
+
+#include <shellapi.h>
+#include <tlhelp32.h>
+
+#include <string>
+
+#include "controller/win32/desktop/unique_handle.h"
+
+namespace zorvik {
+namespace {
+
+HWND ToHwnd(WindowId window) { return reinterpret_cast<HWND>(window); }
+WindowId ToId(HWND window) { return reinterpret_cast<WindowId>(window); }
+
+// Window classes and captions are read up to 255 characters.
+constexpr int kTextBufferSize = 256;
+
+bool IsNtFamily() { return (::GetVersion() & 0x80000000u) == 0; }
+
+}  // namespace
+
+WindowId Win32Desktop::FindWindowByClass(std::wstring_view class_name) {
+  // No window has an empty class; an empty name must not reach FindWindowW as "any class".
+  if (class_name.empty()) return 0;
+  return ToId(::FindWindowW(std::wstring(class_name).c_str(), nullptr));
+}
+
+WindowId Win32Desktop::FindWindowByTitle(std::wstring_view title) {
+  return ToId(::FindWindowW(nullptr, std::wstring(title).c_str()));
+}
+
+WindowId Win32Desktop::ForegroundWindow() { return ToId(::GetForegroundWindow()); }
+
+std::wstring Win32Desktop::WindowClass(WindowId window) {
+  wchar_t buffer[kTextBufferSize];
+  int length = ::GetClassNameW(ToHwnd(window), buffer, kTextBufferSize);
+  return std::wstring(buffer, length > 0 ? length : 0);
+}
+
+std::wstring Win32Desktop::WindowText(WindowId window) {
+  wchar_t buffer[kTextBufferSize];
+  int length = ::GetWindowTextW(ToHwnd(window), buffer, kTextBufferSize);
+  return std::wstring(buffer, length > 0 ? length : 0);
+}
+
+WindowId Win32Desktop::WindowOwner(WindowId window) {
+  return static_cast<WindowId>(::GetWindowLongPtrW(ToHwnd(window), GWLP_HWNDPARENT));
+}
+
+void Win32Desktop::ShowWindow(WindowId window, ShowState state) {
+  if (window == 0) return;
+  ::ShowWindow(ToHwnd(window), static_cast<int>(state));
+}
+
+void Win32Desktop::PostMessage(WindowId window, uint32_t message, uintptr_t wparam,
+                               intptr_t lparam) {
+  // A null window would post to this thread's own queue instead of to nobody.
+  if (window == 0) return;
+  ::PostMessageW(ToHwnd(window), message, wparam, lparam);
+}
+
+void Win32Desktop::SendMessage(WindowId window, uint32_t message, uintptr_t wparam,
+                               intptr_t lparam) {
+  if (window == 0) return;
+  ::SendMessageW(ToHwnd(window), message, wparam, lparam);
+}
+
+void Win32Desktop::ShellOpen(const std::wstring& path) {
+  // An empty path would open the current folder, which nobody asked for.
+  if (path.empty()) return;
+  ::ShellExecuteW(nullptr, nullptr, path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void Win32Desktop::ShellOpenShown(const std::wstring& path) {
+  if (path.empty()) return;
+  ::ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOW);
+}
+
+std::vector<ProcessEntry> Win32Desktop::Processes() {
+  std::vector<ProcessEntry> processes;
+  UniqueFileHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (!snapshot) return processes;
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = ::Process32FirstW(snapshot.Get(), &entry); more;
+       more = ::Process32NextW(snapshot.Get(), &entry)) {
+    processes.push_back({static_cast<uint32_t>(entry.th32ProcessID), entry.szExeFile});
+  }
+  return processes;
+}
+
+void Win32Desktop::TerminateProcess(uint32_t process_id) {
+  UniqueKernelHandle process(::OpenProcess(PROCESS_TERMINATE, FALSE, process_id));
+  if (process) ::TerminateProcess(process.Get(), 0);
+}
+
+bool EnableShutdownPrivilege() {
+  if (!IsNtFamily()) return false;
+  UniqueKernelHandle token;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY,
+                          token.Receive())) {
+    return false;
+  }
+  TOKEN_PRIVILEGES privileges{};
+  privileges.PrivilegeCount = 1;
+  privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+  if (!::LookupPrivilegeValueW(nullptr, L"SeShutdownPrivilege", &privileges.Privileges[0].Luid)) {
+    return false;
+  }
+  // Succeeds even when the token lacks the privilege; the last error tells.
+  if (!::AdjustTokenPrivileges(token.Get(), FALSE, &privileges, 0, nullptr, nullptr)) {
+    return false;
+  }
+  return ::GetLastError() == ERROR_SUCCESS;
+}
+
+uint32_t ExitWindowsFlags(PowerAction action) {
+  switch (action) {
+    case PowerAction::kShutdown:
+      return EWX_POWEROFF | EWX_FORCE;
+    case PowerAction::kReboot:
+      return EWX_REBOOT | EWX_FORCE;
+    case PowerAction::kLogOff:
+      return EWX_LOGOFF | EWX_FORCE;  // EWX_LOGOFF is 0: the force flag alone
+    case PowerAction::kSleep:
+      break;
+  }
+  return 0;
+}
+
+void Win32Desktop::Power(PowerAction action) {
+  EnableShutdownPrivilege();
+  if (action == PowerAction::kSleep) {
+    ::SetSystemPowerState(TRUE, FALSE);
+    return;
+  }
+  ::ExitWindowsEx(ExitWindowsFlags(action), 0);
+}
+
+}  // namespace zorvik

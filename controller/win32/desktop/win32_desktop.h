@@ -1,0 +1,53 @@
+// The desktop of the running Windows session: user32 windows and messages, the shell, the
+// process snapshot and the power actions.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+// <windows.h> maps these names to their W functions, which would rename the interface's methods
+// in any file that sees both. It is included above so that its include guard keeps the macros
+// from coming back; call PostMessageW and SendMessageW by their own names.
+#ifdef PostMessage
+#undef PostMessage
+#endif
+#ifdef SendMessage
+#undef SendMessage
+#endif
+
+#include "controller/core/platform/desktop.h"
+
+namespace zorvik {
+
+class Win32Desktop final : public Desktop {
+ public:
+  WindowId FindWindowByClass(std::wstring_view class_name) override;
+  WindowId FindWindowByTitle(std::wstring_view title) override;
+  WindowId ForegroundWindow() override;
+  std::wstring WindowClass(WindowId window) override;
+  std::wstring WindowText(WindowId window) override;
+  WindowId WindowOwner(WindowId window) override;
+  void ShowWindow(WindowId window, ShowState state) override;
+  void PostMessage(WindowId window, uint32_t message, uintptr_t wparam, intptr_t lparam) override;
+  void SendMessage(WindowId window, uint32_t message, uintptr_t wparam, intptr_t lparam) override;
+
+  void ShellOpen(const std::wstring& path) override;
+  void ShellOpenShown(const std::wstring& path) override;
+
+  std::vector<ProcessEntry> Processes() override;
+  void TerminateProcess(uint32_t process_id) override;
+
+  // Sleep is SetSystemPowerState(suspend, not forced): applications may refuse, and no session
+  // ends. The other actions are forced ExitWindowsEx requests.
+  void Power(PowerAction action) override;
+};
+
+// Enables the shutdown privilege in the process token on NT-family systems. True when it is
+// enabled afterwards; false on failure or on systems without privileges (nothing to do there).
+bool EnableShutdownPrivilege();
+
+// The ExitWindowsEx flags of an action that ends the session; 0 for kSleep, which does not.
+uint32_t ExitWindowsFlags(PowerAction action);
+
+}  // namespace zorvik
