@@ -8,6 +8,7 @@
 #include "controller/core/commands/command_words.h"
 #include "controller/core/commands/dialog_lists.h"
 #include "controller/core/commands/player_commands.h"
+#include "controller/core/devices/device_cells.h"
 
 namespace zorvik {
 namespace {
@@ -232,7 +233,7 @@ wstring DescribeDevice(wstring_view action, CommandReader& r, const DescriptionL
   const wstring number = Plain(r.Field());
   const wstring_view type = r.CountedText();
   const wstring_view command = r.Field();
-  const wstring command_text = type == kSwitchType ? Item(kSwitchActionNames, command)
+  const wstring command_text = type == kSwitchDeviceType ? Item(kSwitchActionNames, command)
                                                    : wstring(command);
   return L"ID устр-ва-" + number + L" Тип-" + lookups.DeviceName(type, number) +
          L". Команда- [" + command_text + L"] " + Delay(r);

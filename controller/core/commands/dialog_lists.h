@@ -16,6 +16,5 @@ inline constexpr std::array<std::wstring_view, 4> kCursorDirectionNames = {L"В�
 // The commands of a switch device (list `Vikl1`).
 inline constexpr std::array<std::wstring_view, 3> kSwitchActionNames = {L"вкл/выкл", L"включить",
                                                                         L"выключить"};
-inline constexpr std::wstring_view kSwitchType = L"10/1";
 
 }  // namespace zorvik

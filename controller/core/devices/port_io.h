@@ -1,0 +1,20 @@
+// Byte access to the registers of the first parallel port, which carries the device bus.
+// One Win32 implementation (through DriverL.dll); tests play the devices behind a fake.
+#pragma once
+
+#include <cstdint>
+
+namespace zorvik {
+
+// Registers of the first parallel port (base 0x378); the data register is not used.
+inline constexpr uint16_t kStatusPort = 0x379;   // 889
+inline constexpr uint16_t kControlPort = 0x37A;  // 890
+
+class PortIo {
+ public:
+  virtual ~PortIo() = default;
+  virtual uint8_t Read(uint16_t port) = 0;
+  virtual void Write(uint16_t port, uint8_t value) = 0;
+};
+
+}  // namespace zorvik

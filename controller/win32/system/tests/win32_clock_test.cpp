@@ -1,0 +1,20 @@
+#include "controller/win32/system/win32_clock.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvik {
+namespace {
+
+TEST(Win32Clock, NowAndMonthNamesOfTheUsersLocale) {
+  Win32Clock clock;
+  const LocalTime now = clock.Now();
+  EXPECT_GE(now.year, 2020);
+  EXPECT_GE(now.month, 1);
+  EXPECT_LE(now.month, 12);
+  // The tests run with a Russian locale.
+  EXPECT_EQ(clock.LongMonthName(12), L"Декабрь");
+  EXPECT_EQ(clock.LongMonthName(0), L"");
+}
+
+}  // namespace
+}  // namespace zorvik

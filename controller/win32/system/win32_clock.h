@@ -1,0 +1,14 @@
+// The local time and the month names of the user's locale.
+#pragma once
+
+#include "controller/core/platform/clock.h"
+
+namespace zorvik {
+
+class Win32Clock : public Clock {
+ public:
+  LocalTime Now() override;
+  std::wstring LongMonthName(int month) override;
+};
+
+}  // namespace zorvik
