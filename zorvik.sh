@@ -141,8 +141,8 @@ cmd_bench() {
   ensure_packages
   build_native
   local bench
-  for bench in "$BUILD"/native/*/bench/*_bench; do
-    [ -x "$bench" ] && "$bench" --benchmark_min_time=0.2
+  find "$BUILD/native" -type f -name '*_bench' -perm -u+x | sort | while read -r bench; do
+    "$bench" --benchmark_min_time=0.2
   done
 }
 

@@ -1,0 +1,93 @@
+// The cost of one command on the remote's hot path: parsing it and deciding whether this
+// report acts (for every report of a held button), and describing it (for every list refresh).
+#include <benchmark/benchmark.h>
+
+#include "controller/core/commands/descriptions.h"
+#include "controller/core/devices/device_bus.h"
+#include "controller/core/devices/tests/simulated_bus.h"
+#include "controller/core/executor/executor.h"
+#include "controller/core/executor/tests/fake_desktop.h"
+#include "controller/core/input/input_emulator.h"
+#include "controller/core/input/tests/recording_input_system.h"
+#include "controller/core/mixer/tests/fake_mixer_device.h"
+#include "controller/core/mixer/tests/recording_indicators.h"
+#include "controller/core/platform/clock.h"
+#include "controller/core/timer/command_timer.h"
+#include "controller/core/timer/tests/fake_repeating_timer.h"
+
+namespace zorvik {
+namespace {
+
+const wchar_t* const kCommands[] = {
+    L"VOLUME_.+______.0000000.0000001.0000010.0000005.FALSE__",
+    L"APPLICA.EMUL___.0000007.Notepad.FALSE__.TRUE___.FALSE__.0000013.0000005.FALSE__."
+    L"0000009.Блок|Вкл",
+    L"MODULE_.CMD____.0000007.AIM.ZUL.0000003.AIM.0000004.Send.0000005.AIMfr.0000273."
+    L"0000004.0000000.0000005.FALSE__",
+    L"WINDOWS.EMUL___.FALSE__.TRUE___.TRUE___.0000067.0000005.TRUE___",
+};
+
+class NullHost : public ExecutorHost, public TimedActions {
+ public:
+  int CurrentScenario() override { return 0; }
+  void SetCurrentScenario(int) override {}
+  void AnnounceScenario() override {}
+  bool KeepMenuPosition() override { return false; }
+  void StoreKeepMenuPosition(bool) override {}
+  void ShowInfo(const std::wstring&, const std::wstring&, bool, int) override {}
+  void StartCountdown(int, std::wstring_view) override {}
+  WindowId MainWindow() override { return 1; }
+  std::wstring DeviceName(std::wstring_view, std::wstring_view) override { return L""; }
+  void MonitorOff() override {}
+  void MuteSound() override {}
+  bool WarnOneMinuteBefore() override { return false; }
+};
+
+class NullClock : public Clock {
+ public:
+  LocalTime Now() override { return {}; }
+  std::wstring LongMonthName(int) override { return L""; }
+};
+
+class Lookups : public DescriptionLookups {
+ public:
+  std::vector<std::wstring> MixerDestinations() const override { return {L"Master Volume"}; }
+  std::vector<std::wstring> MixerSources() const override { return {L"Master Volume", L"CD"}; }
+  std::wstring DeviceName(std::wstring_view, std::wstring_view) const override { return L"x"; }
+};
+
+// Every command of the set at a report before its delay: parsed and decided, not performed.
+void BM_ParseAndDecide(benchmark::State& state) {
+  NullHost host;
+  FakeDesktop desktop;
+  RecordingInputSystem input_system;
+  FakeRepeatingTimer alttab, minute;
+  InputEmulator input(input_system, alttab);
+  CommandTimer timer(minute, host);
+  MixerTable table;
+  RecordingIndicators indicators;
+  VolumeCommands volume(table, indicators);
+  SimulatedBus wires;
+  DeviceBus bus(wires);
+  NullClock clock;
+  CommandExecutor executor({host, desktop, input, timer, volume, bus, clock});
+  for (auto _ : state) {
+    for (const wchar_t* command : kCommands) executor.ExecuteCommand(command, 3);
+  }
+  state.SetItemsProcessed(state.iterations() * std::size(kCommands));
+}
+BENCHMARK(BM_ParseAndDecide);
+
+void BM_Describe(benchmark::State& state) {
+  Lookups lookups;
+  for (auto _ : state) {
+    for (const wchar_t* command : kCommands) {
+      benchmark::DoNotOptimize(DescribeCommand(command, lookups));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * std::size(kCommands));
+}
+BENCHMARK(BM_Describe);
+
+}  // namespace
+}  // namespace zorvik
