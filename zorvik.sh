@@ -101,9 +101,10 @@ run_fuzzers() {
     [ -x "$harness" ] || continue
     name=$(basename "$harness")
     corpus="$BUILD/fuzz/corpus/$name"
-    mkdir -p "$corpus"
+    mkdir -p "$corpus" "$BUILD/fuzz-artifacts"
     # Small memory limits: a damaged count must never turn into a large allocation.
     if "$harness" "$corpus" "$ROOT/common/fuzz/seeds" -max_total_time="$FUZZ_SECONDS" \
+        -artifact_prefix="$BUILD/fuzz-artifacts/" -timeout=10 \
         -malloc_limit_mb=64 -rss_limit_mb=1024 -print_final_stats=0 \
         >"$BUILD/$name.log" 2>&1; then
       echo "$name: ok ($(grep -oE '#[0-9]+' "$BUILD/$name.log" | tail -n 1 | tr -d '#') runs)"

@@ -196,13 +196,15 @@ void ReadStoredGrid(ByteStream& stream, TextGrid& grid) {
   }
   const int32_t mode = header[0];
   // A real field holds at least one byte per cell: a size whose cells the rest of the stream
-  // could not hold is damaged and cut down to what it could.
+  // could not hold is damaged and cut down to what it could. A zero count is taken as one, so
+  // that neither the cells nor the rows of what is read can outnumber the bytes.
   const auto left = static_cast<int64_t>(std::min<uint64_t>(stream.Remaining(), INT32_MAX));
+  const int64_t bound = std::max<int64_t>(left, 1);
   int64_t columns = std::max<int32_t>(header[1], 0);
   int64_t rows = std::max<int32_t>(header[2], 0);
-  if (columns * rows > left) {
-    columns = std::min(columns, left);
-    rows = columns > 0 ? std::min(rows, left / columns) : 0;
+  if (std::max<int64_t>(columns, 1) * std::max<int64_t>(rows, 1) > bound) {
+    columns = std::min(columns, bound);
+    rows = std::min(rows, bound / std::max<int64_t>(columns, 1));
   }
   grid.ClearCells();
   grid.SetSize(static_cast<int>(columns), static_cast<int>(rows));

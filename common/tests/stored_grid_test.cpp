@@ -95,9 +95,10 @@ TEST(StoredGrid, DamagedSizesAreCutToWhatTheStreamCanHold) {
       {"negative", Header(0, -5, -1), 0, 0},
       {"header cut short", Bytes({0, 0, 0, 0, 2, 0}), 0, 0},
       {"columns of text", Header(14, 0x40000000, 0x40000000) + std::string(64, '\0'), 64, 1},
-      {"no columns, rows kept", Header(0, 0, 5), 0, 5},
-      {"no rows, columns kept", Header(10, 4, 0), 4, 0},
-      {"nothing left", Header(4, 2, 3), 0, 0},
+      {"no columns, rows kept", Header(0, 0, 5) + "12345", 0, 5},
+      {"no rows, columns kept", Header(10, 4, 0) + "1234", 4, 0},
+      {"nothing left", Header(4, 2, 3), 1, 1},
+      {"no columns, huge rows", Header(0, 0, 0x7F000000) + "ab", 0, 2},
   };
   for (const auto& c : cases) {
     MemoryStream stream(c.bytes);
@@ -106,6 +107,14 @@ TEST(StoredGrid, DamagedSizesAreCutToWhatTheStreamCanHold) {
     EXPECT_EQ(grid.ColCount(), c.columns) << c.what;
     EXPECT_EQ(grid.RowCount(), c.rows) << c.what;
   }
+}
+
+TEST(StoredGrid, UnknownModeWithHugeRowsStaysSmall) {
+  MemoryStream stream(Header(2058, -1, 0x7EFFFFFF) + "ab");
+  TextGrid grid;
+  ReadStoredGrid(stream, grid);
+  EXPECT_EQ(grid.ColCount(), 1);
+  EXPECT_EQ(grid.RowCount(), 2);
 }
 
 TEST(StoredGrid, WriterRefusesUndefinedModes) {
