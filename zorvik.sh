@@ -86,10 +86,10 @@ count_ctest() {  # count_ctest TIER LOG
   [ "$failed" = 0 ] || FAILED_TIERS+=("$1")
 }
 
-run_ctest() {  # run_ctest TIER BUILD_DIR
+run_ctest() {  # run_ctest TIER BUILD_DIR [JOBS]
   local log="$BUILD/$1-ctest.log"
   echo "== $1 tests"
-  (cd "$2" && ctest --output-on-failure --timeout 600 -j "$(nproc)") 2>&1 | tee "$log" |
+  (cd "$2" && ctest --output-on-failure --timeout 600 -j "${3:-$(nproc)}") 2>&1 | tee "$log" |
     grep -vE '^ *(Start +[0-9]+:|[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed)' || true
   count_ctest "$1" "$log"
 }
@@ -127,7 +127,9 @@ cmd_test() {
   build_windows
   wine_up
   trap wine_down EXIT
-  run_ctest wine "$BUILD/win32"
+  # One at a time: the programs share one display, and one's windows would take the
+  # foreground from another's.
+  run_ctest wine "$BUILD/win32" 1
   wine_down
   trap - EXIT
   build_fuzz

@@ -108,10 +108,7 @@ class CommandExecutor::Run {
       }
     }
     if (Is(words::kEmulate)) {
-      KeyModifiers modifiers;
-      modifiers.alt = r_.Flag();
-      modifiers.ziva = r_.Flag();
-      modifiers.shift = r_.Flag();
+      const KeyModifiers modifiers = ReadModifiers();
       const int32_t key = r_.Number();
       if (ReadConditionAndActs()) p_.input.PressKey(key, modifiers, true);
     } else if (Is(words::kMonitor)) {
@@ -165,17 +162,8 @@ class CommandExecutor::Run {
     if (Is(words::kCycle)) {
       if (ReadConditionAndActs()) p_.input.CycleApplications();
     } else if (Is(words::kEmulate)) {
-      const wstring window_class(r_.CountedText());
-      KeyModifiers modifiers;
-      modifiers.alt = r_.Flag();
-      modifiers.ziva = r_.Flag();
-      modifiers.shift = r_.Flag();
-      const int32_t key = r_.Number();
-      ReadCondition();
-      const wstring display(r_.CountedText());
-      if (!Acts()) return;
-      SendKey(window_class, key, modifiers);
-      if (display != L"|") ShowPieces(display);
+      // A display text of exactly "|" shows nothing.
+      KeyForWindow([](const wstring& display) { return display != L"|"; });
     }
   }
 
@@ -214,9 +202,27 @@ class CommandExecutor::Run {
     return c;
   }
 
-  void SendKey(const wstring& window_class, int32_t key, const KeyModifiers& modifiers) {
+  KeyModifiers ReadModifiers() {
+    KeyModifiers modifiers;
+    modifiers.alt = r_.Flag();
+    modifiers.ziva = r_.Flag();
+    modifiers.shift = r_.Flag();
+    return modifiers;
+  }
+
+  // A key for the window of a class: class, Alt, Ziva, Shift, key code, delay, repeat, then
+  // the display text, shown when `shows` says so.
+  template <typename ShowsDisplay>
+  void KeyForWindow(ShowsDisplay shows) {
+    const wstring window_class(r_.CountedText());
+    const KeyModifiers modifiers = ReadModifiers();
+    const int32_t key = r_.Number();
+    ReadCondition();
+    const wstring display(r_.CountedText());
+    if (!Acts()) return;
     const WindowId window = p_.desktop.FindWindowByClass(window_class);
     p_.input.SendKeyToWindow(window, key, modifiers.ziva, modifiers.alt, modifiers.shift);
+    if (shows(display)) ShowPieces(display);
   }
 
   // Shows the "|"-separated pieces of a display text (empty pieces skipped) as the two lines
@@ -296,17 +302,8 @@ class CommandExecutor::Run {
                                static_cast<uintptr_t>(static_cast<uint32_t>(wparam)), lparam);
       }
     } else if (Is(words::kModuleKey)) {
-      const wstring window_class(r_.CountedText());
-      KeyModifiers modifiers;
-      modifiers.alt = r_.Flag();
-      modifiers.ziva = r_.Flag();
-      modifiers.shift = r_.Flag();
-      const int32_t key = r_.Number();
-      ReadCondition();
-      const wstring display(r_.CountedText());
-      if (!Acts()) return;
-      SendKey(window_class, key, modifiers);
-      if (display.empty() || display.front() != L'|') ShowPieces(display);
+      // A display text that begins with "|" shows nothing.
+      KeyForWindow([](const wstring& display) { return display.empty() || display[0] != L'|'; });
     }
   }
 

@@ -1,11 +1,13 @@
-// Conversions between a mixer control's own values and the table's 0..65535 scale, for the
-// mixer implementations.
+// Conversions between a mixer control's own values and the table's 0..65535 scale, and the
+// read-back memory, for the mixer implementations.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <span>
 #include <vector>
+
+#include "controller/core/mixer/mixer_device.h"
 
 namespace zorvik {
 
@@ -38,6 +40,31 @@ class WriteMemory {
     std::vector<uint32_t> read_back;
   };
   std::map<uint32_t, Entry> entries_;
+};
+
+// A mixer device that reads back what it wrote (see WriteMemory). Implementations give the
+// plain reads and writes of their controls.
+class RememberingMixerDevice : public MixerDevice {
+ public:
+  bool ReadControl(uint32_t control, std::span<uint32_t> values) final {
+    if (!ReadAsStored(control, values)) return false;
+    memory_.Recall(control, values);
+    return true;
+  }
+
+  bool WriteControl(uint32_t control, std::span<const uint32_t> values) final {
+    if (!WriteAsGiven(control, values)) return false;
+    std::vector<uint32_t> read_back(values.size());
+    if (ReadAsStored(control, read_back)) memory_.Remember(control, values, read_back);
+    return true;
+  }
+
+ protected:
+  virtual bool ReadAsStored(uint32_t control, std::span<uint32_t> values) = 0;
+  virtual bool WriteAsGiven(uint32_t control, std::span<const uint32_t> values) = 0;
+
+ private:
+  WriteMemory memory_;
 };
 
 }  // namespace zorvik

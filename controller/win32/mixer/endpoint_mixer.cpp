@@ -153,7 +153,7 @@ std::vector<Endpoint> RenderEndpoints(IMMDeviceEnumerator* enumerator, bool only
   return endpoints;
 }
 
-class EndpointMixerDevice : public MixerDevice {
+class EndpointMixerDevice : public RememberingMixerDevice {
  public:
   EndpointMixerDevice(std::unique_ptr<ComApartment> apartment, std::vector<Endpoint> endpoints)
       : apartment_(std::move(apartment)), endpoints_(std::move(endpoints)) {}
@@ -173,23 +173,8 @@ class EndpointMixerDevice : public MixerDevice {
 
   std::optional<MixerLineInfo> ReadSource(int, int) override { return std::nullopt; }
 
-  // An endpoint with hardware volume keeps the level in its own steps: reads give back what
-  // was written until something else changes it (see WriteMemory).
-  bool ReadControl(uint32_t control, std::span<uint32_t> values) override {
-    if (!ReadAsStored(control, values)) return false;
-    memory_.Recall(control, values);
-    return true;
-  }
-
-  bool WriteControl(uint32_t control, std::span<const uint32_t> values) override {
-    if (!WriteAsGiven(control, values)) return false;
-    std::vector<uint32_t> read_back(values.size());
-    if (ReadAsStored(control, read_back)) memory_.Remember(control, values, read_back);
-    return true;
-  }
-
  private:
-  bool ReadAsStored(uint32_t control, std::span<uint32_t> values) {
+  bool ReadAsStored(uint32_t control, std::span<uint32_t> values) override {
     IAudioEndpointVolume* volume = Volume(control);
     if (volume == nullptr || values.empty()) return false;
     uint32_t value = 0;
@@ -206,7 +191,7 @@ class EndpointMixerDevice : public MixerDevice {
     return true;
   }
 
-  bool WriteAsGiven(uint32_t control, std::span<const uint32_t> values) {
+  bool WriteAsGiven(uint32_t control, std::span<const uint32_t> values) override {
     IAudioEndpointVolume* volume = Volume(control);
     if (volume == nullptr || values.empty()) return false;
     if (control % 2 == kVolumeControl) {
@@ -226,7 +211,6 @@ class EndpointMixerDevice : public MixerDevice {
 
   std::unique_ptr<ComApartment> apartment_;
   std::vector<Endpoint> endpoints_;
-  WriteMemory memory_;
 };
 
 }  // namespace

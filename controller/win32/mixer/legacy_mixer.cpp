@@ -28,7 +28,7 @@ MixerControlKind KindOf(DWORD type) {
   return MixerControlKind::kOther;
 }
 
-class LegacyMixerDevice : public MixerDevice {
+class LegacyMixerDevice : public RememberingMixerDevice {
  public:
   LegacyMixerDevice(HMIXER mixer, int destinations) : mixer_(mixer), destinations_(destinations) {}
   ~LegacyMixerDevice() override { mixerClose(mixer_); }
@@ -50,21 +50,8 @@ class LegacyMixerDevice : public MixerDevice {
     return ReadLine(line, MIXER_GETLINEINFOF_SOURCE);
   }
 
-  bool ReadControl(uint32_t control, std::span<uint32_t> values) override {
-    if (!ReadAsStored(control, values)) return false;
-    memory_.Recall(control, values);
-    return true;
-  }
-
-  bool WriteControl(uint32_t control, std::span<const uint32_t> values) override {
-    if (!WriteAsGiven(control, values)) return false;
-    std::vector<uint32_t> read_back(values.size());
-    if (ReadAsStored(control, read_back)) memory_.Remember(control, values, read_back);
-    return true;
-  }
-
  private:
-  bool ReadAsStored(uint32_t control, std::span<uint32_t> values) {
+  bool ReadAsStored(uint32_t control, std::span<uint32_t> values) override {
     auto shape = shapes_.find(control);
     if (shape == shapes_.end() || values.empty()) return false;
     std::vector<MIXERCONTROLDETAILS_UNSIGNED> raw(shape->second.channels);
@@ -75,7 +62,7 @@ class LegacyMixerDevice : public MixerDevice {
     return true;
   }
 
-  bool WriteAsGiven(uint32_t control, std::span<const uint32_t> values) {
+  bool WriteAsGiven(uint32_t control, std::span<const uint32_t> values) override {
     auto shape = shapes_.find(control);
     if (shape == shapes_.end() || values.empty()) return false;
     const ControlShape& s = shape->second;
@@ -155,7 +142,6 @@ class LegacyMixerDevice : public MixerDevice {
   HMIXER mixer_;
   int destinations_;
   std::map<uint32_t, ControlShape> shapes_;
-  WriteMemory memory_;
 };
 
 }  // namespace
