@@ -7,12 +7,11 @@
 #include "controller/core/devices/tests/simulated_bus.h"
 #include "controller/core/executor/executor.h"
 #include "controller/core/executor/tests/fake_desktop.h"
+#include "controller/core/executor/tests/fake_host.h"
 #include "controller/core/input/input_emulator.h"
 #include "controller/core/input/tests/recording_input_system.h"
 #include "controller/core/mixer/tests/fake_mixer_device.h"
 #include "controller/core/mixer/tests/recording_indicators.h"
-#include "controller/core/platform/clock.h"
-#include "controller/core/timer/command_timer.h"
 #include "controller/core/timer/tests/fake_repeating_timer.h"
 
 namespace zorvik {
@@ -27,28 +26,6 @@ const wchar_t* const kCommands[] = {
     L"WINDOWS.EMUL___.FALSE__.TRUE___.TRUE___.0000067.0000005.TRUE___",
 };
 
-class NullHost : public ExecutorHost, public TimedActions {
- public:
-  int CurrentScenario() override { return 0; }
-  void SetCurrentScenario(int) override {}
-  void AnnounceScenario() override {}
-  bool KeepMenuPosition() override { return false; }
-  void StoreKeepMenuPosition(bool) override {}
-  void ShowInfo(const std::wstring&, const std::wstring&, bool, int) override {}
-  void StartCountdown(int, std::wstring_view) override {}
-  WindowId MainWindow() override { return 1; }
-  std::wstring DeviceName(std::wstring_view, std::wstring_view) override { return L""; }
-  void MonitorOff() override {}
-  void MuteSound() override {}
-  bool WarnOneMinuteBefore() override { return false; }
-};
-
-class NullClock : public Clock {
- public:
-  LocalTime Now() override { return {}; }
-  std::wstring LongMonthName(int) override { return L""; }
-};
-
 class Lookups : public DescriptionLookups {
  public:
   std::vector<std::wstring> MixerDestinations() const override { return {L"Master Volume"}; }
@@ -58,7 +35,7 @@ class Lookups : public DescriptionLookups {
 
 // Every command of the set at a report before its delay: parsed and decided, not performed.
 void BM_ParseAndDecide(benchmark::State& state) {
-  NullHost host;
+  FakeHost host;
   FakeDesktop desktop;
   RecordingInputSystem input_system;
   FakeRepeatingTimer alttab, minute;
@@ -69,7 +46,7 @@ void BM_ParseAndDecide(benchmark::State& state) {
   VolumeCommands volume(table, indicators);
   SimulatedBus wires;
   DeviceBus bus(wires);
-  NullClock clock;
+  FakeClock clock;
   CommandExecutor executor({host, desktop, input, timer, volume, bus, clock});
   for (auto _ : state) {
     for (const wchar_t* command : kCommands) executor.ExecuteCommand(command, 3);

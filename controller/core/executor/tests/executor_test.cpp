@@ -5,64 +5,15 @@
 #include "controller/core/devices/device_bus.h"
 #include "controller/core/devices/tests/simulated_bus.h"
 #include "controller/core/executor/tests/fake_desktop.h"
+#include "controller/core/executor/tests/fake_host.h"
 #include "controller/core/input/input_emulator.h"
 #include "controller/core/input/tests/recording_input_system.h"
 #include "controller/core/mixer/tests/fake_mixer_device.h"
 #include "controller/core/mixer/tests/recording_indicators.h"
-#include "controller/core/platform/clock.h"
-#include "controller/core/timer/command_timer.h"
 #include "controller/core/timer/tests/fake_repeating_timer.h"
 
 namespace zorvik {
 namespace {
-
-struct Info {
-  std::wstring title, text;
-  bool unless_quiet;
-  int seconds;
-  bool operator==(const Info&) const = default;
-};
-
-class FakeHost : public ExecutorHost, public TimedActions {
- public:
-  int scenario = 0;
-  int announcements = 0;
-  bool keep_menu_position = false;
-  std::vector<bool> stored_menu_position;
-  std::vector<Info> infos;
-  std::vector<std::pair<int, std::wstring>> countdowns;
-  int monitor_off = 0, mute_sound = 0;
-
-  int CurrentScenario() override { return scenario; }
-  void SetCurrentScenario(int index) override { scenario = index; }
-  void AnnounceScenario() override { ++announcements; }
-  bool KeepMenuPosition() override { return keep_menu_position; }
-  void StoreKeepMenuPosition(bool on) override {
-    keep_menu_position = on;
-    stored_menu_position.push_back(on);
-  }
-  void ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
-                int seconds) override {
-    infos.push_back({title, text, unless_quiet, seconds});
-  }
-  void StartCountdown(int seconds, std::wstring_view action) override {
-    countdowns.emplace_back(seconds, std::wstring(action));
-  }
-  WindowId MainWindow() override { return 1; }
-  std::wstring DeviceName(std::wstring_view type, std::wstring_view number) override {
-    if (number == L"7") return L"Лампа";
-    return type == L"10/1" ? L"Выключатель" : L"Уст-во не опознано";
-  }
-  void MonitorOff() override { ++monitor_off; }
-  void MuteSound() override { ++mute_sound; }
-  bool WarnOneMinuteBefore() override { return false; }
-};
-
-class FakeClock : public Clock {
- public:
-  LocalTime Now() override { return {2026, 12, 5, 9, 7}; }
-  std::wstring LongMonthName(int month) override { return month == 12 ? L"Декабрь" : L"?"; }
-};
 
 class ExecutorTest : public ::testing::Test {
  protected:
@@ -137,7 +88,7 @@ TEST_F(ExecutorTest, ScenarioAndSettings) {
   Run(L"RULLER_.MENUGL_.0000000.FALSE__");
   Run(L"RULLER_.MENUGL_.0000000.FALSE__");
   EXPECT_EQ(host.stored_menu_position, (std::vector<bool>{true, false}));
-  EXPECT_EQ(host.infos, (std::vector<Info>{
+  EXPECT_EQ(host.infos, (std::vector<InfoShown>{
                             {L"Сохранение позиции меню программы", L"Включено", true, 2},
                             {L"Сохранение позиции меню программы", L"Выключено", true, 2}}));
 }
@@ -145,7 +96,7 @@ TEST_F(ExecutorTest, ScenarioAndSettings) {
 TEST_F(ExecutorTest, InformationWindow) {
   Run(L"INFORM_.SYSINFO.0000005.Верх..0000003.a.b.0000000.FALSE__");
   Run(L"INFORM_.TIME___.0000000.FALSE__");
-  EXPECT_EQ(host.infos, (std::vector<Info>{
+  EXPECT_EQ(host.infos, (std::vector<InfoShown>{
                             {L"Верх.", L"a.b", true, 4},
                             {L"Дата: 05 Декабрь 2026 г", L"Время: 09:07 ", false, 2}}));
 }
@@ -213,7 +164,7 @@ TEST_F(ExecutorTest, ApplicationWindowsByClass) {
   Run(L"APPLICA.RESTORE.0000005.Other.0000000.FALSE__.0000000.");
   EXPECT_EQ(desktop.shown,
             (std::vector<std::pair<WindowId, ShowState>>{{20, ShowState::kMaximized}}));
-  EXPECT_EQ(host.infos, (std::vector<Info>{{L"Максимизация", L"Блок", true, 1},
+  EXPECT_EQ(host.infos, (std::vector<InfoShown>{{L"Максимизация", L"Блок", true, 1},
                                            {L"Восстановление", L"", true, 1}}));
 }
 
@@ -225,7 +176,7 @@ TEST_F(ExecutorTest, KeysForAWindowOfAClass) {
   EXPECT_EQ(input_system.events,
             (std::vector<std::string>{"wait 1", "down 17 sc29", "post 30 256 13 0",
                                       "post 30 257 13 0", "wait 1", "up 17 sc29"}));
-  EXPECT_EQ(host.infos, (std::vector<Info>{{L"Верх", L"Низ", true, 2}}));
+  EXPECT_EQ(host.infos, (std::vector<InfoShown>{{L"Верх", L"Низ", true, 2}}));
 
   input_system.events.clear();
   host.infos.clear();
@@ -241,7 +192,7 @@ TEST_F(ExecutorTest, KeysForAWindowOfAClass) {
   Run(L"APPLICA.EMUL___.0000004.None.TRUE___.FALSE__.FALSE__.0000013.0000000.FALSE__."
       L"0000003.a|b");
   EXPECT_TRUE(input_system.events.empty()) << "no window of that class: no key, no modifier";
-  EXPECT_EQ(host.infos, (std::vector<Info>{{L"a", L"b", true, 2}}));
+  EXPECT_EQ(host.infos, (std::vector<InfoShown>{{L"a", L"b", true, 2}}));
 }
 
 TEST_F(ExecutorTest, Mouse) {
@@ -278,7 +229,7 @@ TEST_F(ExecutorTest, Players) {
   Run(L"APPCTRL.WMP____.0000084.0000000.FALSE__");
   EXPECT_EQ(desktop.messages, (std::vector<FakeDesktop::Message>{{40, 0x111, 40045, 0, false},
                                                                  {41, 0x111, 57665, 0, false}}));
-  EXPECT_EQ(host.infos, (std::vector<Info>{{L"GUI Winamp ", L"Воспроизведение", true, 2},
+  EXPECT_EQ(host.infos, (std::vector<InfoShown>{{L"GUI Winamp ", L"Воспроизведение", true, 2},
                                            {L"GUI Winamp ", L"Воспроизведение", true, 2},
                                            {L"GUI WMP ", L"Выход", true, 2}}));
 }
@@ -292,14 +243,14 @@ TEST_F(ExecutorTest, ModuleCommands) {
       L"0000004.0000000.0000000.FALSE__");
   EXPECT_EQ(desktop.messages, (std::vector<FakeDesktop::Message>{{50, 273, 4, -1, false},
                                                                  {50, 273, 4, 0, false}}));
-  EXPECT_EQ(host.infos, (std::vector<Info>{{L"AIM", L"Send", true, 2}}));
+  EXPECT_EQ(host.infos, (std::vector<InfoShown>{{L"AIM", L"Send", true, 2}}));
 
   host.infos.clear();
   Run(L"MODULE_.CMD1___.0000005.AIMfr.TRUE___.FALSE__.FALSE__.0000065.0000000.FALSE__."
       L"0000008.AIM|Send");
   Run(L"MODULE_.CMD1___.0000005.AIMfr.FALSE__.FALSE__.FALSE__.0000065.0000000.FALSE__."
       L"0000009.|AIM|Send");
-  EXPECT_EQ(host.infos, (std::vector<Info>{{L"AIM", L"Send", true, 2}}));
+  EXPECT_EQ(host.infos, (std::vector<InfoShown>{{L"AIM", L"Send", true, 2}}));
   EXPECT_EQ(std::count(input_system.events.begin(), input_system.events.end(),
                        "post 50 256 65 0"),
             2);
@@ -331,9 +282,9 @@ TEST_F(ExecutorTest, DeviceSwitch) {
   EXPECT_EQ(bus_wires.Cell(4, 99), 5) << "a state other than 0 or 1 is left alone";
   Run(L"DEVICE_.SENDCMD.0000007.0000004.12/0.0000001.0000000.FALSE__");
   EXPECT_EQ(host.infos.back(),
-            (Info{L"УПРАВЛЕНИЕ УСТРОЙСТВАМИ ", L"ID 7 Лампа ", true, 2}));
+            (InfoShown{L"УПРАВЛЕНИЕ УСТРОЙСТВАМИ ", L"ID 7 Лампа ", true, 2}));
   EXPECT_EQ(host.infos.front(),
-            (Info{L"УПРАВЛЕНИЕ УСТРОЙСТВАМИ ", L"ID 3 Выключатель вкл/выкл", true, 2}));
+            (InfoShown{L"УПРАВЛЕНИЕ УСТРОЙСТВАМИ ", L"ID 3 Выключатель вкл/выкл", true, 2}));
 }
 
 }  // namespace
