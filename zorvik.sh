@@ -97,8 +97,7 @@ run_ctest() {  # run_ctest TIER BUILD_DIR [JOBS]
 run_fuzzers() {
   local harness name corpus
   echo "== fuzzing, ${FUZZ_SECONDS} s a harness"
-  for harness in "$BUILD"/fuzz/common/fuzz/fuzz_*; do
-    [ -x "$harness" ] || continue
+  for harness in $(find "$BUILD/fuzz" -type f -name 'fuzz_*' -perm -u+x | sort); do
     name=$(basename "$harness")
     corpus="$BUILD/fuzz/corpus/$name"
     mkdir -p "$corpus" "$BUILD/fuzz-artifacts"

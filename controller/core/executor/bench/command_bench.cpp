@@ -3,16 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "controller/core/commands/descriptions.h"
-#include "controller/core/devices/device_bus.h"
-#include "controller/core/devices/tests/simulated_bus.h"
-#include "controller/core/executor/executor.h"
-#include "controller/core/executor/tests/fake_desktop.h"
-#include "controller/core/executor/tests/fake_host.h"
-#include "controller/core/input/input_emulator.h"
-#include "controller/core/input/tests/recording_input_system.h"
-#include "controller/core/mixer/tests/fake_mixer_device.h"
-#include "controller/core/mixer/tests/recording_indicators.h"
-#include "controller/core/timer/tests/fake_repeating_timer.h"
+#include "controller/core/executor/tests/executor_rig.h"
 
 namespace zorvik {
 namespace {
@@ -35,21 +26,9 @@ class Lookups : public DescriptionLookups {
 
 // Every command of the set at a report before its delay: parsed and decided, not performed.
 void BM_ParseAndDecide(benchmark::State& state) {
-  FakeHost host;
-  FakeDesktop desktop;
-  RecordingInputSystem input_system;
-  FakeRepeatingTimer alttab, minute;
-  InputEmulator input(input_system, alttab);
-  CommandTimer timer(minute, host);
-  MixerTable table;
-  RecordingIndicators indicators;
-  VolumeCommands volume(table, indicators);
-  SimulatedBus wires;
-  DeviceBus bus(wires);
-  FakeClock clock;
-  CommandExecutor executor({host, desktop, input, timer, volume, bus, clock});
+  ExecutorRig rig;
   for (auto _ : state) {
-    for (const wchar_t* command : kCommands) executor.ExecuteCommand(command, 3);
+    for (const wchar_t* command : kCommands) rig.executor.ExecuteCommand(command, 3);
   }
   state.SetItemsProcessed(state.iterations() * std::size(kCommands));
 }

@@ -2,20 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/core/devices/device_bus.h"
-#include "controller/core/devices/tests/simulated_bus.h"
-#include "controller/core/executor/tests/fake_desktop.h"
-#include "controller/core/executor/tests/fake_host.h"
-#include "controller/core/input/input_emulator.h"
-#include "controller/core/input/tests/recording_input_system.h"
-#include "controller/core/mixer/tests/fake_mixer_device.h"
-#include "controller/core/mixer/tests/recording_indicators.h"
-#include "controller/core/timer/tests/fake_repeating_timer.h"
+#include "controller/core/executor/tests/executor_rig.h"
 
 namespace zorvik {
 namespace {
 
-class ExecutorTest : public ::testing::Test {
+class ExecutorTest : public ::testing::Test, protected ExecutorRig {
  protected:
   ExecutorTest() {
     mixer_device.AddLine(0, L"Master Volume", {25600, 25600}, false);
@@ -33,21 +25,6 @@ class ExecutorTest : public ::testing::Test {
            indicators.volume_shown.empty() && indicators.mute_shown.empty() &&
            !minute_timer.running;
   }
-
-  FakeHost host;
-  FakeDesktop desktop;
-  RecordingInputSystem input_system;
-  FakeRepeatingTimer alttab, minute_timer;
-  InputEmulator input{input_system, alttab};
-  CommandTimer timer{minute_timer, host};
-  FakeMixerDevice mixer_device;
-  MixerTable table;
-  RecordingIndicators indicators;
-  VolumeCommands volume{table, indicators};
-  SimulatedBus bus_wires;
-  DeviceBus bus{bus_wires};
-  FakeClock clock;
-  CommandExecutor executor{{host, desktop, input, timer, volume, bus, clock}};
 };
 
 TEST_F(ExecutorTest, ActsAtTheDelayOnceOrFromItOnWithRepeat) {
