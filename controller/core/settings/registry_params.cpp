@@ -1,0 +1,65 @@
+#include "controller/core/settings/registry_params.h"
+
+namespace zorvik {
+namespace {
+
+constexpr RegistryRoot kMachine = RegistryRoot::kLocalMachine;
+
+std::wstring ProductKey(const std::wstring& product) { return L"SOFTWARE\\" + product; }
+
+std::wstring InstallEntryKey(const std::wstring& entry) {
+  return std::wstring(kInstallRecordKey) + L"\\" + entry;
+}
+
+}  // namespace
+
+std::wstring ParamKey(const std::wstring& product) { return ProductKey(product) + L"\\Param"; }
+
+void WriteParam(Registry& registry, const std::wstring& product, const std::wstring& name,
+                const std::wstring& value) {
+  registry.WriteString(kMachine, ParamKey(product), name, value);
+}
+
+std::wstring ReadParam(Registry& registry, const std::wstring& product, const std::wstring& name,
+                       const std::wstring& fallback) {
+  registry.CreateKey(kMachine, ProductKey(product));
+  return registry.ReadString(kMachine, ParamKey(product), name).value_or(fallback);
+}
+
+bool IsAutostart(Registry& registry, const std::wstring& name) {
+  const std::optional<std::wstring> command = registry.ReadString(kMachine, kRunKey, name);
+  return command && !command->empty();
+}
+
+bool SetAutostart(Registry& registry, const std::wstring& name, const std::wstring& command,
+                  ErrorMessages& owner) {
+  if (registry.WriteString(kMachine, kRunKey, name, command)) return true;
+  owner.ShowError(kAutostartErrorText, kAutostartErrorCaption);
+  return false;
+}
+
+bool RemoveAutostart(Registry& registry, const std::wstring& name, ErrorMessages& owner) {
+  if (registry.DeleteValue(kMachine, kRunKey, name)) return true;
+  owner.ShowError(kAutostartErrorText, kAutostartErrorCaption);
+  return false;
+}
+
+bool InstallationRecordExists(Registry& registry) {
+  return registry.KeyExists(kMachine, kInstallRecordKey);
+}
+
+bool WriteInstallationRecord(Registry& registry, const std::wstring& version,
+                             const std::wstring& folder) {
+  auto entry = [&](const wchar_t* name, const std::wstring& value) {
+    return registry.WriteString(kMachine, InstallEntryKey(name), L"", value);
+  };
+  return entry(kInstallVersion, version) && entry(kInstallFolder, folder) &&
+         registry.WriteString(kMachine, InstallEntryKey(kInstallPlug), L"NO", L"NO") &&
+         entry(kInstallInstalled, L"1") && entry(kInstallDriver, L"0");
+}
+
+std::optional<std::wstring> ReadInstallationEntry(Registry& registry, const std::wstring& entry) {
+  return registry.ReadString(kMachine, InstallEntryKey(entry), L"");
+}
+
+}  // namespace zorvik

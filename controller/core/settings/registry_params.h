@@ -1,0 +1,61 @@
+// The small registry functions every program of the suite uses: the settings values under
+// HKEY_LOCAL_MACHINE\SOFTWARE\<product>\Param, the autostart entries of the machine's Run key
+// and the installation record that setup writes. Each call acts on the registry at once.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "controller/core/settings/registry.h"
+
+namespace zorvik {
+
+inline constexpr wchar_t kProductName[] = L"Zorvik";
+inline constexpr wchar_t kRunKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+inline constexpr wchar_t kAutostartErrorText[] =
+    L"ОШИБКА УСТАНОВКИ. ВОЗМОЖНО У ВАС НЕТ ПРАВ УСТАНАВЛИВАТЬ ПРОГРАММЫ НА АВТОЗАПУСК";
+inline constexpr wchar_t kAutostartErrorCaption[] = L"STOP! ";
+
+// Error message boxes over a window (the caller's owner window).
+class ErrorMessages {
+ public:
+  virtual ~ErrorMessages() = default;
+  virtual void ShowError(const std::wstring& text, const std::wstring& caption) = 0;
+};
+
+// SOFTWARE\<product>\Param.
+std::wstring ParamKey(const std::wstring& product);
+
+// Writes one setting; errors are ignored (the setting is simply not stored).
+void WriteParam(Registry& registry, const std::wstring& product, const std::wstring& name,
+                const std::wstring& value);
+// One setting, or `fallback` when it is missing or unreadable. Like the original helper it
+// creates SOFTWARE\<product> (not Param) on the way.
+std::wstring ReadParam(Registry& registry, const std::wstring& product, const std::wstring& name,
+                       const std::wstring& fallback);
+
+// True when the Run key holds a non-empty value `name`.
+bool IsAutostart(Registry& registry, const std::wstring& name);
+// Both show the autostart error message through `owner` on failure and return false.
+bool SetAutostart(Registry& registry, const std::wstring& name, const std::wstring& command,
+                  ErrorMessages& owner);
+bool RemoveAutostart(Registry& registry, const std::wstring& name, ErrorMessages& owner);
+
+// The installation record: HKEY_LOCAL_MACHINE\SOFTWARE\Zorvik\ns. Each entry is the unnamed
+// value of a subkey of its name, except `plug`, which holds a named value "NO" = "NO".
+inline constexpr wchar_t kInstallRecordKey[] = L"SOFTWARE\\Zorvik\\ns";
+inline constexpr wchar_t kInstallVersion[] = L"ver";
+inline constexpr wchar_t kInstallFolder[] = L"patch";
+inline constexpr wchar_t kInstallPlug[] = L"plug";
+inline constexpr wchar_t kInstallInstalled[] = L"ustan";
+inline constexpr wchar_t kInstallDriver[] = L"PtrDRIVER";
+
+bool InstallationRecordExists(Registry& registry);
+// ver = `version`, patch = `folder` (without trailing backslash), plug, ustan = "1",
+// PtrDRIVER = "0". Stops at the first failed write and returns false.
+bool WriteInstallationRecord(Registry& registry, const std::wstring& version,
+                             const std::wstring& folder);
+// One entry (ver, patch, ustan, PtrDRIVER); nothing when missing.
+std::optional<std::wstring> ReadInstallationEntry(Registry& registry, const std::wstring& entry);
+
+}  // namespace zorvik

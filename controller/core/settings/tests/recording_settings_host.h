@@ -1,0 +1,41 @@
+// The controller's side of the settings for tests: the scenario tab, the hidden flag, the
+// receiver address, the indicator looks applied and the error messages shown, in order.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "controller/core/settings/settings.h"
+
+namespace zorvik {
+
+class RecordingSettingsHost : public SettingsHost {
+ public:
+  int scenario = 0;
+  bool hidden = false;
+  int start_hidden = 0;
+  std::optional<std::pair<std::wstring, int>> address;
+  std::vector<std::wstring> events;  // "Natuda2", "Natuda1", "Preview"
+  std::vector<std::pair<std::wstring, std::wstring>> errors;
+
+  int CurrentScenario() override { return scenario; }
+  void SetCurrentScenario(int index) override { scenario = index; }
+  bool MainWindowHidden() override { return hidden; }
+  void StartHidden() override {
+    hidden = true;
+    ++start_hidden;
+  }
+  void SetReceiverAddress(const std::wstring& host, int port) override {
+    address.emplace(host, port);
+  }
+  void Natuda2() override { events.push_back(L"Natuda2"); }
+  void Natuda1() override { events.push_back(L"Natuda1"); }
+  void PreviewVolumeIndicator() override { events.push_back(L"Preview"); }
+  void ShowError(const std::wstring& text, const std::wstring& caption) override {
+    errors.emplace_back(text, caption);
+  }
+};
+
+}  // namespace zorvik

@@ -1,0 +1,71 @@
+#include "controller/core/settings/registry_params.h"
+
+#include <gtest/gtest.h>
+
+#include "controller/core/settings/tests/fake_registry.h"
+#include "controller/core/settings/tests/recording_settings_host.h"
+
+namespace zorvik {
+namespace {
+
+constexpr RegistryRoot kMachine = RegistryRoot::kLocalMachine;
+
+TEST(RegistryParamsTest, ParamsLiveUnderTheProductsParamKey) {
+  FakeRegistry registry;
+  EXPECT_EQ(ReadParam(registry, L"Zorvik", L"PrKv", L"5"), L"5");
+  // Reading creates the product's key, not Param.
+  EXPECT_TRUE(registry.KeyExists(kMachine, L"SOFTWARE\\Zorvik"));
+  EXPECT_FALSE(registry.KeyExists(kMachine, L"SOFTWARE\\Zorvik\\Param"));
+
+  WriteParam(registry, L"Zorvik", L"WavSound", L"Щелчок.wav");
+  EXPECT_EQ(registry.Get(L"SOFTWARE\\Zorvik\\Param", L"WavSound"), L"Щелчок.wav");
+  EXPECT_EQ(ReadParam(registry, L"Zorvik", L"wavsound", L""), L"Щелчок.wav");
+
+  registry.fail_writes = true;
+  WriteParam(registry, L"Zorvik", L"WavSound", L"other.wav");  // ignored
+  EXPECT_EQ(ReadParam(registry, L"Zorvik", L"WavSound", L""), L"Щелчок.wav");
+}
+
+TEST(RegistryParamsTest, AutostartEntriesOfTheMachinesRunKey) {
+  FakeRegistry registry;
+  RecordingSettingsHost owner;
+  EXPECT_FALSE(IsAutostart(registry, L"Zorvik"));
+  EXPECT_TRUE(SetAutostart(registry, L"Zorvik", L"C:\\Z\\Zorvik.exe", owner));
+  EXPECT_EQ(registry.Get(kRunKey, L"Zorvik"), L"C:\\Z\\Zorvik.exe");
+  EXPECT_TRUE(IsAutostart(registry, L"Zorvik"));
+  EXPECT_TRUE(RemoveAutostart(registry, L"Zorvik", owner));
+  EXPECT_TRUE(RemoveAutostart(registry, L"Zorvik", owner)) << "removing a missing entry is fine";
+  EXPECT_FALSE(IsAutostart(registry, L"Zorvik"));
+  registry.Put(kRunKey, L"WL", L"");
+  EXPECT_FALSE(IsAutostart(registry, L"WL"));
+  EXPECT_TRUE(owner.errors.empty());
+
+  registry.fail_writes = registry.fail_deletes = true;
+  EXPECT_FALSE(SetAutostart(registry, L"WL", L"x", owner));
+  EXPECT_FALSE(RemoveAutostart(registry, L"WL", owner));
+  ASSERT_EQ(owner.errors.size(), 2u);
+  EXPECT_EQ(owner.errors[1].first,
+            L"ОШИБКА УСТАНОВКИ. ВОЗМОЖНО У ВАС НЕТ ПРАВ УСТАНАВЛИВАТЬ ПРОГРАММЫ НА АВТОЗАПУСК");
+  EXPECT_EQ(owner.errors[1].second, L"STOP! ");
+}
+
+TEST(RegistryParamsTest, InstallationRecordLayout) {
+  FakeRegistry registry;
+  EXPECT_FALSE(InstallationRecordExists(registry));
+  ASSERT_TRUE(WriteInstallationRecord(registry, L"3", L"C:\\Program Files\\Zorvik"));
+  EXPECT_TRUE(InstallationRecordExists(registry));
+  EXPECT_EQ(registry.Get(L"SOFTWARE\\Zorvik\\ns\\ver", L""), L"3");
+  EXPECT_EQ(registry.Get(L"SOFTWARE\\Zorvik\\ns\\patch", L""), L"C:\\Program Files\\Zorvik");
+  EXPECT_EQ(registry.Get(L"SOFTWARE\\Zorvik\\ns\\plug", L"NO"), L"NO");
+  EXPECT_EQ(registry.Get(L"SOFTWARE\\Zorvik\\ns\\ustan", L""), L"1");
+  EXPECT_EQ(registry.Get(L"SOFTWARE\\Zorvik\\ns\\PtrDRIVER", L""), L"0");
+  EXPECT_EQ(ReadInstallationEntry(registry, kInstallFolder), L"C:\\Program Files\\Zorvik");
+  EXPECT_EQ(ReadInstallationEntry(registry, L"missing"), std::nullopt);
+
+  FakeRegistry locked;
+  locked.fail_writes = true;
+  EXPECT_FALSE(WriteInstallationRecord(locked, L"3", L"C:\\Z"));
+}
+
+}  // namespace
+}  // namespace zorvik
