@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "controller/core/receiver/receiver_client.h"
+#include "controller/core/receiver/tests/fake_client_socket.h"
+#include "controller/core/timer/tests/fake_repeating_timer.h"
+
+namespace zorvik {
+namespace {
+
+struct Press {
+  std::wstring remote;
+  std::wstring button;
+  int repeat;
+  bool select;
+  friend bool operator==(const Press&, const Press&) = default;
+};
+
+class RecordingSink : public PressSink {
+ public:
+  void DispatchPress(const std::wstring& remote, const std::wstring& button, int repeat,
+                     bool select) override {
+    presses.push_back({remote, button, repeat, select});
+    deepest = std::max(deepest, ++depth);
+    if (on_press) on_press();
+    --depth;
+  }
+  std::vector<Press> presses;
+  std::function<void()> on_press;
+  int depth = 0;  // dispatches in progress
+  int deepest = 0;
+};
+
+class ReceiverClientTest : public testing::Test {
+ protected:
+  ReceiverClientTest() {
+    client_.SetIndicator([this](bool connected) { indicator_.push_back(connected); });
+  }
+
+  std::vector<std::wstring> LogLines() const {
+    const auto& lines = client_.Log().Lines();
+    return {lines.begin(), lines.end()};
+  }
+
+  // One failed attempt, then the retry timer's tick when the client asked for one.
+  void FailAttempt() {
+    client_.OnError();
+    if (timer_.running) client_.OnRetryTimer();
+  }
+
+  FakeClientSocket socket_;
+  FakeRepeatingTimer timer_;
+  RecordingSink sink_;
+  ReceiverClient client_{socket_, timer_, sink_};
+  std::vector<bool> indicator_;
+};
+
+using Log = std::vector<std::wstring>;
+
+TEST_F(ReceiverClientTest, ConnectsToTheServerOfTheSettings) {
+  client_.Connect();
+  client_.SetServer(L"winlirc.local", 9000);
+  client_.Reconnect();
+  EXPECT_EQ(socket_.opens, (std::vector<FakeClientSocket::Server>{{L"127.0.0.1", 8765},
+                                                                  {L"winlirc.local", 9000}}));
+}
+
+TEST_F(ReceiverClientTest, LogsStatusAndShowsItOnTheIndicator) {
+  client_.Connect();
+  client_.OnLookup();
+  client_.OnConnecting();
+  client_.OnConnected();
+  EXPECT_TRUE(client_.IsConnected());
+  client_.OnReceived("1 00 B R\n");
+  client_.OnDisconnected();
+  EXPECT_FALSE(client_.IsConnected());
+  EXPECT_EQ(LogLines(), (Log{L"Status: Lookup", L"Status: Connecting", L"Status: Connected",
+                             L"Команда: 1 00 B R", L"Status: Disconnected"}));
+  EXPECT_EQ(indicator_, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ReceiverClientTest, DispatchesEveryCompleteLineInOrder) {
+  client_.Connect();
+  client_.OnConnected();
+  client_.OnReceived("0000000000001234 00 VOL+ EUR511211\n1 01 VOL+ EUR511211\n1 0");
+  client_.OnReceived("2 VOL+ EUR");
+  client_.OnReceived("511211\nbad line\n\n2 00 \xCA\xED \xCF\r\n");
+  EXPECT_EQ(sink_.presses, (std::vector<Press>{{L"EUR511211", L"VOL+", 0, true},
+                                               {L"EUR511211", L"VOL+", 1, true},
+                                               {L"EUR511211", L"VOL+", 2, true},
+                                               {L"П\r", L"Кн", 0, true}}));
+  // Every received line is logged, the ones that are no report too.
+  EXPECT_EQ(LogLines().size(), 1u + 6u);  // "Status: Connected" and the lines
+  EXPECT_EQ(LogLines().back(), L"Команда: 2 00 Кн П\r");
+}
+
+TEST_F(ReceiverClientTest, ReportsArrivingDuringADispatchWaitTheirTurn) {
+  client_.Connect();
+  client_.OnConnected();
+  bool fed = false;
+  sink_.on_press = [&] {
+    if (!std::exchange(fed, true)) client_.OnReceived("1 00 C R\n");
+  };
+  client_.OnReceived("1 00 A R\n1 00 B R\n");
+  EXPECT_EQ(sink_.deepest, 1) << "a press dispatched inside another";
+  ASSERT_EQ(sink_.presses.size(), 3u);
+  EXPECT_EQ(sink_.presses[0].button, L"A");
+  EXPECT_EQ(sink_.presses[1].button, L"B");
+  EXPECT_EQ(sink_.presses[2].button, L"C");
+}
+
+TEST_F(ReceiverClientTest, ANewConnectionStartsANewStream) {
+  client_.Connect();
+  client_.OnConnected();
+  client_.OnReceived("1 00 VOL+ EUR");
+  client_.Reconnect();
+  client_.OnConnected();
+  client_.OnReceived("2 00 B R\n");
+  EXPECT_EQ(sink_.presses, (std::vector<Press>{{L"R", L"B", 0, true}}));
+}
+
+TEST_F(ReceiverClientTest, AfterAnErrorRetriesOnlyWhenTheTimerTicks) {
+  client_.Connect();
+  client_.OnError();
+  EXPECT_EQ(indicator_, std::vector<bool>{false});
+  EXPECT_EQ(socket_.opens.size(), 1u);
+  EXPECT_TRUE(timer_.running);
+  client_.OnRetryTimer();
+  EXPECT_FALSE(timer_.running);
+  EXPECT_EQ(socket_.opens.size(), 2u);
+  EXPECT_EQ(client_.RetryCount(), 1);
+  // An error is not logged.
+  EXPECT_TRUE(LogLines().empty());
+}
+
+TEST_F(ReceiverClientTest, RetriesTenTimesUntilAReconnect) {
+  client_.Connect();
+  for (int i = 0; i < 15; ++i) FailAttempt();
+  EXPECT_EQ(socket_.opens.size(), 1u + ReceiverClient::kMaxRetries);
+  EXPECT_FALSE(timer_.running);
+
+  // A connection that succeeds in between does not give the retries back.
+  client_.Reconnect();
+  for (int i = 0; i < 5; ++i) FailAttempt();
+  client_.OnConnected();
+  client_.OnError();  // e.g. a read error
+  client_.OnRetryTimer();
+  for (int i = 0; i < 15; ++i) FailAttempt();
+  EXPECT_EQ(socket_.opens.size(), 1u + 10u + 1u + 10u);
+}
+
+TEST_F(ReceiverClientTest, ADisconnectionByTheServerIsNotRetried) {
+  client_.Connect();
+  client_.OnConnected();
+  client_.OnDisconnected();
+  EXPECT_FALSE(timer_.running);
+  client_.OnRetryTimer();  // a stray tick
+  EXPECT_EQ(socket_.opens.size(), 1u);
+}
+
+TEST_F(ReceiverClientTest, ReconnectAndDeactivateCancelAPendingRetry) {
+  client_.Connect();
+  client_.OnError();
+  client_.Reconnect();
+  EXPECT_FALSE(timer_.running);
+  EXPECT_EQ(client_.RetryCount(), 0);
+  client_.OnError();
+  client_.Deactivate();
+  EXPECT_FALSE(timer_.running);
+  client_.OnRetryTimer();
+  EXPECT_EQ(socket_.opens.size(), 2u);
+  EXPECT_EQ(socket_.closes, 2);
+}
+
+TEST_F(ReceiverClientTest, ClosingAConnectionTurnsTheIndicatorOff) {
+  client_.Connect();
+  client_.OnConnected();
+  client_.Deactivate();
+  EXPECT_FALSE(socket_.open);
+  EXPECT_EQ(indicator_, (std::vector<bool>{true, false}));
+  EXPECT_EQ(LogLines().back(), L"Status: Disconnected");
+}
+
+TEST_F(ReceiverClientTest, DeactivatingInsideADispatchDropsTheRest) {
+  client_.Connect();
+  client_.OnConnected();
+  sink_.on_press = [&] { client_.Deactivate(); };
+  client_.OnReceived("1 00 A R\n1 00 B R\n");
+  EXPECT_EQ(sink_.presses.size(), 1u);
+}
+
+TEST_F(ReceiverClientTest, TheLogKeepsTheLatestThousandLines) {
+  client_.Connect();
+  client_.OnConnected();
+  std::string bytes;
+  for (int i = 0; i < 1500; ++i) bytes += "x " + std::to_string(i) + "\n";
+  client_.OnReceived(bytes);
+  const auto& lines = client_.Log().Lines();
+  ASSERT_EQ(lines.size(), StatusLog::kMaxLines);
+  EXPECT_EQ(lines.front(), L"Команда: x 500");
+  EXPECT_EQ(lines.back(), L"Команда: x 1499");
+}
+
+}  // namespace
+}  // namespace zorvik
