@@ -10,7 +10,7 @@ BUILD="$ROOT/build"
 DIST="$ROOT/dist"
 FUZZ_SECONDS=${FUZZ_SECONDS:-30}
 PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
-  zlib1g-dev mingw-w64 libz-mingw-w64-dev wine wine32:i386 wine64 xvfb imagemagick locales)
+  nlohmann-json3-dev zlib1g-dev mingw-w64 libz-mingw-w64-dev wine wine32:i386 wine64 xvfb imagemagick locales)
 
 source "$ROOT/scripts/wine_env.sh"
 
@@ -102,7 +102,9 @@ run_fuzzers() {
     corpus="$BUILD/fuzz/corpus/$name"
     mkdir -p "$corpus" "$BUILD/fuzz-artifacts"
     # Small memory limits: a damaged count must never turn into a large allocation.
-    if "$harness" "$corpus" "$ROOT/common/fuzz/seeds" -max_total_time="$FUZZ_SECONDS" \
+    # shellcheck disable=SC2046  # every fuzz/seeds folder of the tree starts the corpus
+    if "$harness" "$corpus" $(find "$ROOT" -path "$BUILD" -prune -o -type d -path '*/fuzz/seeds' \
+        -print) -max_total_time="$FUZZ_SECONDS" \
         -artifact_prefix="$BUILD/fuzz-artifacts/" -timeout=10 \
         -malloc_limit_mb=64 -rss_limit_mb=1024 -print_final_stats=0 \
         >"$BUILD/$name.log" 2>&1; then

@@ -1,5 +1,7 @@
 #include "common/file_paths.h"
 
+#include <cstdint>
+
 namespace zorvik {
 
 std::string ToUtf8(std::wstring_view text) {
@@ -31,6 +33,48 @@ std::string ToUtf8(std::wstring_view text) {
     }
   }
   return out;
+}
+
+namespace {
+
+void AppendCodePoint(std::wstring& text, uint32_t c) {
+  if constexpr (sizeof(wchar_t) == 2) {
+    if (c >= 0x10000) {  // a UTF-16 surrogate pair
+      c -= 0x10000;
+      text += static_cast<wchar_t>(0xD800 + (c >> 10));
+      text += static_cast<wchar_t>(0xDC00 + (c & 0x3FF));
+      return;
+    }
+  }
+  text += static_cast<wchar_t>(c);
+}
+
+}  // namespace
+
+std::wstring FromUtf8(std::string_view bytes) {
+  std::wstring text;
+  text.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<uint8_t>(bytes[i]);
+    const int length = lead < 0x80 ? 1 : lead >= 0xF0 && lead < 0xF5 ? 4
+                                     : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+    uint32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F
+                                                                              : lead & 0x07;
+    bool valid = length > 0 && i + length <= bytes.size();
+    for (int k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<uint8_t>(bytes[i + k]);
+      valid = (next & 0xC0) == 0x80;
+      c = c << 6 | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are invalid too.
+    const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (valid && (c < smallest[length] || (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF)) {
+      valid = false;
+    }
+    AppendCodePoint(text, valid ? c : 0xFFFD);
+    i += valid ? length : 1;
+  }
+  return text;
 }
 
 std::FILE* OpenFile(const std::wstring& path, const char* mode) {

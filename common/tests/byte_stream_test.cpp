@@ -70,3 +70,20 @@ TEST(ByteStream, FailedWritesAreReported) {
 
 }  // namespace
 }  // namespace zorvik
+
+namespace zorvik {
+namespace {
+
+TEST(Utf8, RoundTripsAndReplacesInvalidSequences) {
+  const std::wstring text = L"Пульт ABC \u20AC";
+  EXPECT_EQ(FromUtf8(ToUtf8(text)), text);
+  EXPECT_EQ(ToUtf8(L"Я"), "\xD0\xAF");
+  EXPECT_EQ(FromUtf8("\xF0\x9F\x98\x80"), std::wstring(L"\U0001F600"));
+  EXPECT_EQ(FromUtf8("a\xFF" "b"), L"a\uFFFDb");
+  EXPECT_EQ(FromUtf8("\xC0\xAF"), L"\uFFFD\uFFFD") << "overlong";
+  EXPECT_EQ(FromUtf8("\xE0\x80"), L"\uFFFD\uFFFD") << "cut short";
+  EXPECT_EQ(FromUtf8("\xED\xA0\x80"), L"\uFFFD\uFFFD\uFFFD") << "surrogate";
+}
+
+}  // namespace
+}  // namespace zorvik

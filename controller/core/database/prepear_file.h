@@ -1,0 +1,36 @@
+// PREPEAR.BKV: the menu program list (column 0 the program's path, column 1 the name the menu
+// shows) and the device-name table (column 0 the device number, column 1 the user's name),
+// after the three letters "BKV", each a stored grid of grid mode 4.
+#pragma once
+
+#include <string>
+
+#include "common/byte_stream.h"
+#include "common/random_source.h"
+#include "common/text_grid.h"
+
+namespace zorvik {
+
+inline constexpr char kPrepearMagic[] = "BKV";
+inline constexpr int kPrepearGridMode = 4;
+
+struct PrepearTables {
+  // Two columns and at least one row each; an empty table is one row of empty cells.
+  TextGrid programs{2, 1};
+  TextGrid device_names{2, 1};
+
+  bool operator==(const PrepearTables&) const = default;
+};
+
+void WritePrepear(ByteStream& stream, const PrepearTables& tables,
+                  RandomSource& random = SystemRandom());
+// Skips the three leading bytes unchecked and reads both tables as stored.
+void ReadPrepear(ByteStream& stream, PrepearTables& tables);
+
+// Reads the file only when it exists (false otherwise, `tables` untouched).
+bool LoadPrepearFile(const std::wstring& path, PrepearTables& tables);
+// Writes through a temporary file, so a failed save keeps the old file; false on failure.
+bool SavePrepearFile(const std::wstring& path, const PrepearTables& tables,
+                     RandomSource& random = SystemRandom());
+
+}  // namespace zorvik

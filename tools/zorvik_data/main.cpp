@@ -1,0 +1,139 @@
+// zorvik-data: the controller's data files as JSON.
+//   zorvik-data dump FILE          PULT.PUL or PREPEAR.BKV as JSON (UTF-8) on standard output
+//   zorvik-data build FILE         writes such a file from that JSON on standard input
+//   zorvik-data describe COMMAND…  one description a line
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+#include "common/byte_stream.h"
+#include "common/file_paths.h"
+#include "controller/core/database/database_file.h"
+#include "controller/core/devices/device_commands.h"
+#include "tools/zorvik_data/data_json.h"
+
+namespace zorvik {
+namespace {
+
+constexpr char kUsage[] =
+    "usage: zorvik-data dump FILE | build FILE < JSON | describe COMMAND...\n"
+    "  FILE is a remote database (PULT.PUL) or a menu program file (PREPEAR.BKV).\n";
+
+// Descriptions in a file dump: device names from the PREPEAR.BKV beside the file; the mixer's
+// lines are not known outside the running controller, so their numbers are shown.
+class FileLookups : public DescriptionLookups {
+ public:
+  explicit FileLookups(const std::wstring& folder) {
+    LoadPrepearFile(folder + L"/PREPEAR.BKV", tables_);
+  }
+  std::vector<std::wstring> MixerDestinations() const override { return {}; }
+  std::vector<std::wstring> MixerSources() const override { return {}; }
+  std::wstring DeviceName(std::wstring_view type, std::wstring_view number) const override {
+    return zorvik::DeviceName(type, number, tables_.device_names);
+  }
+
+ private:
+  PrepearTables tables_;
+};
+
+void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+int Fail(const std::string& message) {
+  std::fputs(("zorvik-data: " + message + "\n").c_str(), stderr);
+  return 2;
+}
+
+bool StartsWith(const std::wstring& path, const char* magic) {
+  FileStream file;
+  if (!file.Open(path, FileStream::Mode::kRead)) return false;
+  return file.ReadBytes(3) == magic;
+}
+
+bool IsMenuProgramFile(const std::wstring& path) {
+  std::wstring name = std::filesystem::path(path).filename().wstring();
+  for (auto& c : name) c = static_cast<wchar_t>(std::towupper(c));
+  return StartsWith(path, kPrepearMagic) || name.ends_with(L".BKV");
+}
+
+int Dump(const std::wstring& path) {
+  if (!std::filesystem::exists(std::filesystem::path(path))) {
+    return Fail("no such file: " + ToUtf8(path));
+  }
+  if (StartsWith(path, kDatabaseMagic)) {
+    RemoteDatabase database;
+    LoadDatabaseFile(path, database);
+    const auto folder = std::filesystem::path(path).parent_path().wstring();
+    Print(DatabaseToJson(database, FileLookups(folder.empty() ? L"." : folder)).dump(2) + "\n");
+    return 0;
+  }
+  if (IsMenuProgramFile(path)) {
+    PrepearTables tables;
+    LoadPrepearFile(path, tables);
+    Print(PrepearToJson(tables).dump(2) + "\n");
+    return 0;
+  }
+  return Fail("not a remote database (it does not start with \"PUL\") nor a .BKV file: " +
+              ToUtf8(path));
+}
+
+int Build(const std::wstring& path) {
+  const std::string input((std::istreambuf_iterator<char>(std::cin)),
+                          std::istreambuf_iterator<char>());
+  const Json json = Json::parse(input, nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) return Fail("standard input is not JSON");
+  try {
+    const std::string kind = json.is_object() ? json.value("kind", "") : "";
+    bool saved = false;
+    if (kind == kMenuProgramsKind) {
+      saved = SavePrepearFile(path, PrepearFromJson(json));
+    } else {
+      saved = SaveDatabaseFile(path, DatabaseFromJson(json));
+    }
+    return saved ? 0 : Fail("could not write " + ToUtf8(path) + " (the old file is kept)");
+  } catch (const DataError& error) {
+    return Fail(error.what());
+  } catch (const Json::exception& error) {
+    return Fail(error.what());
+  }
+}
+
+int Describe(const std::vector<std::wstring>& commands) {
+  const FileLookups lookups(L".");
+  for (const auto& command : commands) Print(ToUtf8(DescribeCommand(command, lookups)) + "\n");
+  return 0;
+}
+
+int Run(const std::vector<std::wstring>& args) {
+  if (args.size() == 2 && args[0] == L"dump") return Dump(args[1]);
+  if (args.size() == 2 && args[0] == L"build") return Build(args[1]);
+  if (!args.empty() && args[0] == L"describe") {
+    return Describe(std::vector<std::wstring>(args.begin() + 1, args.end()));
+  }
+  std::fputs(kUsage, stderr);
+  return 2;
+}
+
+}  // namespace
+}  // namespace zorvik
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stdin), _O_BINARY);
+  return zorvik::Run(std::vector<std::wstring>(argv + 1, argv + argc));
+}
+#else
+int main(int argc, char** argv) {
+  std::vector<std::wstring> args;
+  for (int i = 1; i < argc; ++i) args.push_back(zorvik::FromUtf8(argv[i]));
+  return zorvik::Run(args);
+}
+#endif
