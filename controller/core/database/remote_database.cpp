@@ -147,3 +147,15 @@ bool RemoteDatabase::operator==(const RemoteDatabase& other) const {
 }
 
 }  // namespace zorvik
+
+namespace zorvik {
+
+std::wstring ScenarioNote(const TPbutton& button) {
+  std::wstring note;
+  for (int s = 0; s < kScenarioCount; ++s) {
+    if (!button.scenarios[s].empty()) note += std::to_wstring(s + 1) + L" ";
+  }
+  return note.empty() ? note : note + L"сценарии ";
+}
+
+}  // namespace zorvik

@@ -128,3 +128,11 @@ class RemoteDatabase {
 };
 
 }  // namespace zorvik
+
+namespace zorvik {
+
+// The "Наличие задания" note of a button: "1 ", "2 ", "3 " for each scenario that holds a
+// command, then "сценарии "; empty when none does. E.g. "1 3 сценарии ".
+std::wstring ScenarioNote(const TPbutton& button);
+
+}  // namespace zorvik

@@ -8,6 +8,15 @@
 #include <string_view>
 #include <vector>
 
+// <windows.h> makes PostMessage and SendMessage macros for their W functions; a file that has
+// seen it before this one still gets the interface's own names.
+#ifdef PostMessage
+#undef PostMessage
+#endif
+#ifdef SendMessage
+#undef SendMessage
+#endif
+
 namespace zorvik {
 
 // A top-level window; 0 is no window.

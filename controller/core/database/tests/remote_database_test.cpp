@@ -143,3 +143,19 @@ TEST(RemoteDatabase, ScenarioOfNoButtonIsAScratchListOfNoButton) {
 
 }  // namespace
 }  // namespace zorvik
+
+namespace zorvik {
+namespace {
+
+TEST(ScenarioNote, NamesTheScenariosThatHoldCommands) {
+  TPbutton button;
+  EXPECT_EQ(ScenarioNote(button), L"");
+  button.scenarios[0] = {L"x"};
+  button.scenarios[2] = {L"y"};
+  EXPECT_EQ(ScenarioNote(button), L"1 3 сценарии ");
+  button.scenarios[0].clear();
+  EXPECT_EQ(ScenarioNote(button), L"3 сценарии ");
+}
+
+}  // namespace
+}  // namespace zorvik

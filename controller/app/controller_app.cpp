@@ -1,0 +1,187 @@
+#include "controller/app/controller_app.h"
+
+#include <mmsystem.h>
+
+#include <filesystem>
+
+#include "controller/core/database/database_file.h"
+#include "controller/core/devices/device_commands.h"
+#include "controller/win32/mixer/system_mixer.h"
+
+namespace zorvik {
+namespace {
+
+constexpr wchar_t kVersionText[] = L"3";
+constexpr uintptr_t kScMonitorPowerCommand = 0xF170;
+
+bool FileExists(const std::wstring& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+}
+
+}  // namespace
+
+ProgramPaths CurrentProgramPaths() {
+  wchar_t file[MAX_PATH * 4] = {};
+  GetModuleFileNameW(nullptr, file, static_cast<DWORD>(std::size(file)));
+  std::wstring folder = std::filesystem::path(file).parent_path().wstring();
+  CharUpperBuffW(folder.data(), static_cast<DWORD>(folder.size()));
+  if (folder.empty() || folder.back() != L'\\') folder += L'\\';
+  return {file, folder};
+}
+
+ControllerApp::ControllerApp(ProgramPaths paths)
+    : paths_(paths),
+      settings_(registry_, *this, paths),
+      alttab_timer_(600, [this] { input_.OnAltTabTick(); }),
+      minute_timer_(60000, [this] { timer_.OnMinuteTick(); }),
+      input_(input_system_, alttab_timer_),
+      timer_(minute_timer_, *this),
+      mixer_device_(OpenSystemMixer()),
+      volume_(mixer_table_, *this),
+      bus_(port_),
+      executor_({*this, desktop_, input_, timer_, volume_, bus_, clock_}),
+      dispatcher_(database_, *this, executor_, paths.program_folder),
+      receiver_(dispatcher_) {
+  mixer_table_.OpenMixer(mixer_device_.get());
+}
+
+ControllerApp::~ControllerApp() { receiver_.client().Deactivate(); }
+
+bool ControllerApp::Start() {
+  zorvik::MainWindow::Events events;
+  events.on_close = [this] { ShutDown(); };
+  events.on_end_session = [this] {
+    receiver_.client().Deactivate();
+    ShutDown();
+  };
+  events.on_remote_selected = [this](int remote) {
+    database_.SetSelectedRemote(remote);
+    FillButtonList(remote);
+  };
+  events.on_button_selected = [](int) {};
+  if (!window_.Create(std::wstring(L"ZORVIK - ") + kVersionText + L"  ZE-Rareviza", events)) {
+    return false;
+  }
+  StartUp();
+  if (!window_.hidden()) ShowWindow(window_.hwnd(), SW_SHOWNORMAL);
+  return true;
+}
+
+std::wstring ControllerApp::DataFile(const wchar_t* name) const {
+  return paths_.program_folder + L"SERVICE\\" + name;
+}
+
+std::vector<std::wstring> ControllerApp::SoundFiles() const {
+  std::vector<std::wstring> names;
+  std::error_code error;
+  const std::filesystem::path folder(paths_.program_folder + L"service\\sound");
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const auto extension = entry.path().extension().wstring();
+    if (entry.is_regular_file(error) && _wcsicmp(extension.c_str(), L".wav") == 0) {
+      names.push_back(entry.path().filename().wstring());
+    }
+  }
+  return names;
+}
+
+void ControllerApp::StartUp() {
+  settings_.values().sounds = SoundFiles();
+  settings_.LoadSettings(true);  // an error ends the load; start-up goes on
+  const Settings& values = settings_.values();
+  if (values.WLA && desktop_.FindWindowByTitle(L"WinLIRC") == 0) {
+    desktop_.ShellOpenShown(values.WLPath);
+  }
+  dispatcher_.set_press_armed(true);
+  LoadPrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
+  catalogue_.BuildCatalogue();
+  receiver_.client().Connect();
+  LoadDatabaseFile(DataFile(L"PULT.PUL"), database_);
+  FillRemoteList();
+}
+
+void ControllerApp::ShutDown() {
+  settings_.SaveSettings();
+  SavePrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
+  SaveDatabaseFile(DataFile(L"PULT.PUL"), database_);
+  // WinLIRC stays while its configuration or error window is open.
+  if (settings_.values().WLD && !desktop_.FindWindowByTitle(L"WinLIRC Configuration") &&
+      !desktop_.FindWindowByTitle(L"WinLIRC Error")) {
+    if (const WindowId winlirc = desktop_.FindWindowByTitle(L"WinLIRC")) {
+      desktop_.PostMessage(winlirc, WM_CLOSE, 1, 0);
+    }
+  }
+  receiver_.client().Deactivate();
+}
+
+void ControllerApp::FillRemoteList() {
+  std::vector<std::wstring> names;
+  for (int r = 0; r < database_.RemoteCount(); ++r) names.push_back(database_.RemoteName(r));
+  window_.SetRemotes(names);
+  listed_remote_ = kNoRemote;
+  SelectRemote(database_.SelectedRemote());
+}
+
+void ControllerApp::FillButtonList(int remote) {
+  std::vector<std::pair<std::wstring, std::wstring>> rows;
+  for (int b = 0; b < database_.ButtonCount(remote); ++b) {
+    rows.emplace_back(database_.ButtonName(remote, b), ScenarioNote(database_.Button(remote, b)));
+  }
+  window_.SetButtons(rows);
+  listed_remote_ = remote;
+}
+
+void ControllerApp::SetCurrentScenario(int index) {
+  if (index >= 0 && index < kScenarioCount) scenario_ = index;
+}
+
+void ControllerApp::AnnounceScenario() {}
+
+void ControllerApp::ShowInfo(const std::wstring&, const std::wstring&, bool, int) {}
+
+void ControllerApp::StartCountdown(int, std::wstring_view) {}
+
+std::wstring ControllerApp::DeviceName(std::wstring_view type_text,
+                                       std::wstring_view number_text) {
+  return zorvik::DeviceName(type_text, number_text, prepear_.device_names);
+}
+
+void ControllerApp::MonitorOff() {
+  desktop_.SendMessage(MainWindow(), WM_SYSCOMMAND, kScMonitorPowerCommand, 2);
+}
+
+void ControllerApp::RemoteAppended(int remote) {
+  window_.AppendRemote(database_.RemoteName(remote));
+}
+
+void ControllerApp::SelectRemote(int remote) {
+  if (remote != listed_remote_) FillButtonList(remote);
+  window_.SelectRemote(remote);
+}
+
+void ControllerApp::ButtonAppended(int button) {
+  const int remote = database_.SelectedRemote();
+  window_.AppendButton(database_.ButtonName(remote, button),
+                       ScenarioNote(database_.Button(remote, button)));
+}
+
+void ControllerApp::SelectButton(int button) { window_.SelectButton(button); }
+
+PressFeedback ControllerApp::Feedback() {
+  const Settings& values = settings_.values();
+  return {values.V1, values.V2, values.SelectedSound()};
+}
+
+void ControllerApp::PlaySoundFile(const std::wstring& path) {
+  if (FileExists(path)) PlaySoundW(path.c_str(), nullptr, SND_ASYNC | SND_FILENAME | SND_NODEFAULT);
+}
+
+void ControllerApp::SetReceiverAddress(const std::wstring& host, int port) {
+  receiver_.client().SetServer(host, port);
+}
+
+void ControllerApp::ShowError(const std::wstring& text, const std::wstring& caption) {
+  MessageBoxW(window_.hwnd(), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+}
+
+}  // namespace zorvik

@@ -1,0 +1,127 @@
+// The controller program: every part of the engine and the data, wired to the windows. It is
+// the engine's host: the executor, the command timer, the dispatcher and the settings store
+// reach the user interface through it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "controller/app/main_window.h"
+#include "controller/core/commands/catalogue.h"
+#include "controller/core/database/prepear_file.h"
+#include "controller/core/database/remote_database.h"
+#include "controller/core/devices/device_bus.h"
+#include "controller/core/dispatcher/dispatcher.h"
+#include "controller/core/executor/executor.h"
+#include "controller/core/input/input_emulator.h"
+#include "controller/core/mixer/mixer_table.h"
+#include "controller/core/mixer/volume_commands.h"
+#include "controller/core/settings/settings.h"
+#include "controller/core/timer/command_timer.h"
+#include "controller/win32/desktop/win32_desktop.h"
+#include "controller/win32/input/win32_input_system.h"
+#include "controller/win32/input/win32_repeating_timer.h"
+#include "controller/win32/port/driverl_port.h"
+#include "controller/win32/receiver/win32_receiver.h"
+#include "controller/win32/registry/win32_registry.h"
+#include "controller/win32/system/win32_clock.h"
+
+namespace zorvik {
+
+// The program folder as the controller addresses its files: the folder of the running
+// program, in upper case, with a trailing backslash.
+ProgramPaths CurrentProgramPaths();
+
+class ControllerApp : public ExecutorHost,
+                      public TimedActions,
+                      public DispatchUi,
+                      public SettingsHost,
+                      public VolumeIndicators {
+ public:
+  explicit ControllerApp(ProgramPaths paths);
+  ~ControllerApp() override;
+
+  // Creates the windows and runs the start-up sequence; false when the main window could not
+  // be created.
+  bool Start();
+
+  // ExecutorHost
+  int CurrentScenario() override { return scenario_; }
+  void SetCurrentScenario(int index) override;
+  void AnnounceScenario() override;
+  bool KeepMenuPosition() override { return settings_.values().PMP; }
+  void StoreKeepMenuPosition(bool on) override { settings_.StoreKeepMenuPosition(on); }
+  void ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
+                int seconds) override;
+  void StartCountdown(int seconds, std::wstring_view action) override;
+  WindowId MainWindow() override { return reinterpret_cast<WindowId>(window_.hwnd()); }
+  std::wstring DeviceName(std::wstring_view type_text, std::wstring_view number_text) override;
+
+  // TimedActions (ShowInfo and StartCountdown as above)
+  void MonitorOff() override;
+  void MuteSound() override { volume_.SetMute(0, 0, true, false); }
+  bool WarnOneMinuteBefore() override { return settings_.values().Time1; }
+
+  // DispatchUi
+  void RemoteAppended(int remote) override;
+  void SelectRemote(int remote) override;
+  void ButtonAppended(int button) override;
+  void SelectButton(int button) override;
+  int SelectedButton() override { return window_.SelectedButton(); }
+  void AnimateTray() override { window_.AnimateTray(); }
+  PressFeedback Feedback() override;
+  void PlaySoundFile(const std::wstring& path) override;
+  bool CountdownVisible() override { return false; }
+  void ControlCountdown(int) override {}
+  bool MenuVisible() override { return false; }
+  void ControlMenu(int) override {}
+  void ShowMenu() override {}
+
+  // SettingsHost
+  bool MainWindowHidden() override { return window_.hidden(); }
+  void StartHidden() override { window_.set_start_hidden(true); }
+  void SetReceiverAddress(const std::wstring& host, int port) override;
+  void Natuda2() override {}
+  void Natuda1() override {}
+  void PreviewVolumeIndicator() override {}
+  void ShowError(const std::wstring& text, const std::wstring& caption) override;
+
+  // VolumeIndicators
+  void ShowVolume(int, const std::wstring&) override {}
+  void ShowMute(bool) override {}
+
+ private:
+  void StartUp();
+  void ShutDown();
+  void FillRemoteList();
+  void FillButtonList(int remote);
+  std::wstring DataFile(const wchar_t* name) const;
+  std::vector<std::wstring> SoundFiles() const;
+
+  ProgramPaths paths_;
+  int scenario_ = 0;
+  Win32Registry registry_;
+  SettingsStore settings_;
+  RemoteDatabase database_;
+  PrepearTables prepear_;
+  CommandCatalogue catalogue_;
+  Win32Desktop desktop_;
+  Win32Clock clock_;
+  Win32InputSystem input_system_;
+  Win32RepeatingTimer alttab_timer_;
+  Win32RepeatingTimer minute_timer_;
+  InputEmulator input_;
+  CommandTimer timer_;
+  std::unique_ptr<MixerDevice> mixer_device_;
+  MixerTable mixer_table_;
+  VolumeCommands volume_;
+  DriverLPort port_;
+  DeviceBus bus_;
+  CommandExecutor executor_;
+  Dispatcher dispatcher_;
+  Win32Receiver receiver_;
+  zorvik::MainWindow window_;
+  int listed_remote_ = kNoRemote;
+};
+
+}  // namespace zorvik

@@ -1,0 +1,359 @@
+#include "controller/app/main_window.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+#include <windowsx.h>
+
+#include "common/base64.h"
+#include "common/random_source.h"
+
+namespace zorvik {
+namespace {
+
+constexpr int kWidth = 950, kHeight = 644;
+constexpr int kTitleStrip = 51;  // the window is dragged by this strip only
+constexpr UINT kTrayMessage = WM_APP + 1;
+constexpr UINT_PTR kHousekeepingTimer = 1;
+constexpr UINT kTrayId = 1;
+enum : int {
+  kRemoteList = 100,
+  kButtonList = 101,
+  kPageButton = 110,  // five ids from here, in page order 0..4
+  kTrayOpen = 200,
+  kTrayExit = 201,
+};
+
+// The page buttons left to right, with the page each shows.
+constexpr struct {
+  const wchar_t* text;
+  int page;
+} kPageButtons[] = {
+    {L"Назначение заданий для кнопок", 0}, {L"Меню программы", 1}, {L"Эмулятор ПДУ", 4},
+    {L"Настройка программы", 2},          {L"Помощь", 3},
+};
+
+// 42 characters of base64 over random bytes: a caption that no other program relies on.
+std::wstring RandomCaption() {
+  std::string bytes(31, '\0');
+  for (auto& b : bytes) b = static_cast<char>(SystemRandom().Between(1, 254));
+  const std::string text = Base64Encode(bytes);
+  return std::wstring(text.begin(), text.end() - 2);
+}
+
+// The tray icon: a small remote drawn in the colour of the frame.
+HICON DrawIcon(COLORREF colour) {
+  const int size = GetSystemMetrics(SM_CXSMICON);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP colour_bitmap = CreateCompatibleBitmap(screen, size, size);
+  HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, colour_bitmap);
+  RECT all = {0, 0, size, size};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  HBRUSH body = CreateSolidBrush(RGB(40, 48, 64));
+  HBRUSH led = CreateSolidBrush(colour);
+  RECT remote = {size / 4, 1, size - size / 4, size - 1};
+  FillRect(dc, &remote, body);
+  RECT light = {size / 2 - 2, 3, size / 2 + 2, 7};
+  FillRect(dc, &light, led);
+  DeleteObject(body);
+  DeleteObject(led);
+  SelectObject(dc, mask);
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  FillRect(dc, &remote, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  ICONINFO info = {TRUE, 0, 0, mask, colour_bitmap};
+  HICON icon = CreateIconIndirect(&info);
+  DeleteObject(mask);
+  DeleteObject(colour_bitmap);
+  return icon;
+}
+
+}  // namespace
+
+bool MainWindow::Create(const std::wstring& title, Events events) {
+  title_ = title;
+  events_ = std::move(events);
+  const int x = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
+  const int y = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
+  if (!CreateWindowOfClass(kMainWindowClass, 0, WS_POPUP | WS_CLIPCHILDREN, x, y, kWidth,
+                           kHeight, nullptr)) {
+    return false;
+  }
+  SetWindowTextW(hwnd(), RandomCaption().c_str());
+  icon_ = DrawIcon(RGB(0, 200, 255));
+  CreateControls();
+  AddTrayIcon();
+  SetTimer(hwnd(), kHousekeepingTimer, 200, nullptr);
+  ShowPage(0);
+  return true;
+}
+
+void MainWindow::CreateControls() {
+  title_font_ = CreateFontW(-26, 0, 0, 0, FW_BLACK, TRUE, 0, 0, DEFAULT_CHARSET, 0, 0,
+                            CLEARTYPE_QUALITY, 0, L"Arial Black");
+  text_font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                           CLEARTYPE_QUALITY, 0, L"Tahoma");
+  int x = 20;
+  for (size_t i = 0; i < std::size(kPageButtons); ++i) {
+    const int width = i == 0 ? 230 : 160;
+    HWND button = CreateWindowExW(0, WC_BUTTONW, kPageButtons[i].text,
+                                  WS_CHILD | WS_VISIBLE | BS_PUSHLIKE | BS_AUTORADIOBUTTON, x, 58,
+                                  width, 30, hwnd(),
+                                  reinterpret_cast<HMENU>(kPageButton + kPageButtons[i].page),
+                                  nullptr, nullptr);
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+    page_buttons_.push_back(button);
+    x += width + 8;
+  }
+  remotes_ = MakeList(kRemoteList, 20, 104, 240, 190, {L"Имя пульта"});
+  buttons_ = MakeList(kButtonList, 20, 304, 240, 320, {L"Имя кнопки", L"Наличие задания"});
+  page_title_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE, 280, 104, 650, 24,
+                                hwnd(), nullptr, nullptr, nullptr);
+  SendMessageW(page_title_, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+}
+
+HWND MainWindow::MakeList(int id, int x, int y, int w, int h,
+                          std::initializer_list<const wchar_t*> columns) {
+  HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+                              WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL |
+                                  LVS_SHOWSELALWAYS,
+                              x, y, w, h, hwnd(), reinterpret_cast<HMENU>(id), nullptr, nullptr);
+  ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
+  SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+  int index = 0;
+  for (const wchar_t* heading : columns) {
+    LVCOLUMNW column = {};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.cx = columns.size() == 1 ? w - 24 : 100;
+    column.pszText = const_cast<wchar_t*>(heading);
+    ListView_InsertColumn(list, index++, &column);
+  }
+  return list;
+}
+
+void MainWindow::AddTrayIcon() {
+  NOTIFYICONDATAW data = {};
+  data.cbSize = sizeof data;
+  data.hWnd = hwnd();
+  data.uID = kTrayId;
+  data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  data.uCallbackMessage = kTrayMessage;
+  data.hIcon = icon_;
+  lstrcpynW(data.szTip, L"ZORVIK", ARRAYSIZE(data.szTip));
+  Shell_NotifyIconW(NIM_ADD, &data);
+}
+
+void MainWindow::SetRemotes(const std::vector<std::wstring>& names) {
+  filling_ = true;
+  ListView_DeleteAllItems(remotes_);
+  for (const auto& name : names) AppendRemote(name);
+  filling_ = false;
+}
+
+void MainWindow::AppendRemote(const std::wstring& name) {
+  LVITEMW item = {};
+  item.mask = LVIF_TEXT;
+  item.iItem = ListView_GetItemCount(remotes_);
+  item.pszText = const_cast<wchar_t*>(name.c_str());
+  ListView_InsertItem(remotes_, &item);
+}
+
+void MainWindow::SelectRemote(int index) {
+  filling_ = true;
+  ListView_SetItemState(remotes_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  if (index >= 0) {
+    ListView_SetItemState(remotes_, index, LVIS_SELECTED | LVIS_FOCUSED,
+                          LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_EnsureVisible(remotes_, index, FALSE);
+  }
+  filling_ = false;
+}
+
+void MainWindow::SetButtons(const std::vector<std::pair<std::wstring, std::wstring>>& rows) {
+  filling_ = true;
+  ListView_DeleteAllItems(buttons_);
+  for (const auto& [name, presence] : rows) AppendButton(name, presence);
+  filling_ = false;
+}
+
+void MainWindow::AppendButton(const std::wstring& name, const std::wstring& presence) {
+  LVITEMW item = {};
+  item.mask = LVIF_TEXT;
+  item.iItem = ListView_GetItemCount(buttons_);
+  item.pszText = const_cast<wchar_t*>(name.c_str());
+  const int row = ListView_InsertItem(buttons_, &item);
+  ListView_SetItemText(buttons_, row, 1, const_cast<wchar_t*>(presence.c_str()));
+}
+
+void MainWindow::SelectButton(int index) {
+  filling_ = true;
+  ListView_SetItemState(buttons_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  if (index >= 0) {
+    ListView_SetItemState(buttons_, index, LVIS_SELECTED | LVIS_FOCUSED,
+                          LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_EnsureVisible(buttons_, index, FALSE);
+  }
+  filling_ = false;
+}
+
+int MainWindow::SelectedButton() const {
+  return ListView_GetNextItem(buttons_, -1, LVNI_SELECTED);
+}
+
+void MainWindow::ShowPage(int page) {
+  page_ = page;
+  for (size_t i = 0; i < page_buttons_.size(); ++i) {
+    SendMessageW(page_buttons_[i], BM_SETCHECK,
+                 kPageButtons[i].page == page ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+  for (const auto& entry : kPageButtons) {
+    if (entry.page == page) SetWindowTextW(page_title_, entry.text);
+  }
+}
+
+void MainWindow::HideToTray() {
+  ShowWindow(hwnd(), SW_HIDE);
+  hidden_ = true;
+}
+
+void MainWindow::ShowFromTray() {
+  ShowWindow(hwnd(), SW_SHOWNORMAL);
+  SetForegroundWindow(hwnd());
+  hidden_ = false;
+}
+
+void MainWindow::AnimateTray() { tray_ticks_ = 0; }
+
+void MainWindow::OnTimer() {
+  if (start_hidden_) {
+    start_hidden_ = false;
+    HideToTray();
+  }
+  SetWindowTextW(hwnd(), RandomCaption().c_str());
+  if (tray_ticks_ < 0) return;
+  // A short blink of the tray icon after each press.
+  NOTIFYICONDATAW data = {};
+  data.cbSize = sizeof data;
+  data.hWnd = hwnd();
+  data.uID = kTrayId;
+  data.uFlags = NIF_ICON;
+  static HICON blink = DrawIcon(RGB(255, 80, 40));
+  data.hIcon = ++tray_ticks_ >= 3 ? icon_ : (tray_ticks_ % 2 ? blink : icon_);
+  Shell_NotifyIconW(NIM_MODIFY, &data);
+  if (tray_ticks_ >= 3) tray_ticks_ = -1;
+}
+
+void MainWindow::OnTrayMessage(LPARAM lparam) {
+  if (lparam == WM_LBUTTONDBLCLK) return ShowFromTray();
+  if (lparam != WM_RBUTTONUP && lparam != WM_CONTEXTMENU) return;
+  HMENU menu = CreatePopupMenu();
+  AppendMenuW(menu, MF_STRING, kTrayOpen, L"Открыть программу");
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, MF_STRING, kTrayExit, L"Выход");
+  POINT cursor;
+  GetCursorPos(&cursor);
+  SetForegroundWindow(hwnd());
+  TrackPopupMenu(menu, TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, hwnd(), nullptr);
+  DestroyMenu(menu);
+}
+
+void MainWindow::Paint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd(), &ps);
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  // A deep blue gradient, darker at the top strip.
+  for (int y = 0; y < client.bottom; y += 4) {
+    const int shade = 30 + y * 60 / client.bottom;
+    HBRUSH band = CreateSolidBrush(RGB(shade / 3, shade / 2, shade + 40));
+    RECT line = {0, y, client.right, y + 4};
+    FillRect(dc, &line, band);
+    DeleteObject(band);
+  }
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(255, 255, 255));
+  HGDIOBJ old = SelectObject(dc, title_font_);
+  TextOutW(dc, 20, 12, title_.c_str(), static_cast<int>(title_.size()));
+  SelectObject(dc, old);
+  EndPaint(hwnd(), &ps);
+}
+
+LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_TIMER:
+      if (wparam == kHousekeepingTimer) OnTimer();
+      return 0;
+    case kTrayMessage:
+      OnTrayMessage(lparam);
+      return 0;
+    case WM_COMMAND: {
+      const int id = LOWORD(wparam);
+      if (id >= kPageButton && id < kPageButton + 5) ShowPage(id - kPageButton);
+      if (id == kTrayOpen) ShowFromTray();
+      if (id == kTrayExit) PostMessageW(hwnd(), WM_CLOSE, 0, 0);
+      return 0;
+    }
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+      if (header->code == LVN_ITEMCHANGED && !filling_) {
+        const auto* change = reinterpret_cast<const NMLISTVIEW*>(lparam);
+        if ((change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED)) {
+          if (header->idFrom == kRemoteList && events_.on_remote_selected) {
+            events_.on_remote_selected(change->iItem);
+          }
+          if (header->idFrom == kButtonList && events_.on_button_selected) {
+            events_.on_button_selected(change->iItem);
+          }
+        }
+      }
+      return 0;
+    }
+    case WM_LBUTTONDOWN: {
+      const POINT at = {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+      if (at.y < kTitleStrip) {
+        dragging_ = true;
+        drag_offset_ = at;
+        SetCapture(hwnd());
+      }
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+      if (dragging_) {
+        POINT screen;
+        GetCursorPos(&screen);
+        SetWindowPos(hwnd(), nullptr, screen.x - drag_offset_.x, screen.y - drag_offset_.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+      return 0;
+    case WM_LBUTTONUP:
+      dragging_ = false;
+      ReleaseCapture();
+      return 0;
+    case WM_QUERYENDSESSION:
+      if (events_.on_end_session) events_.on_end_session();
+      return TRUE;
+    case WM_CLOSE:
+      if (events_.on_close) events_.on_close();
+      DestroyWindow(hwnd());
+      return 0;
+    case WM_DESTROY: {
+      NOTIFYICONDATAW data = {};
+      data.cbSize = sizeof data;
+      data.hWnd = hwnd();
+      data.uID = kTrayId;
+      Shell_NotifyIconW(NIM_DELETE, &data);
+      KillTimer(hwnd(), kHousekeepingTimer);
+      PostQuitMessage(0);
+      return 0;
+    }
+  }
+  return Window::OnMessage(message, wparam, lparam);
+}
+
+}  // namespace zorvik

@@ -1,0 +1,76 @@
+// The main window `TKV_P_D_ZIVA`: a borderless 950 x 644 picture window dragged by its top
+// strip, five page buttons, the remote and button lists, and the tray icon with its menu. Other
+// programs find the controller by this window class; the caption is random text.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controller/ui/base/window.h"
+
+namespace zorvik {
+
+inline constexpr wchar_t kMainWindowClass[] = L"TKV_P_D_ZIVA";
+
+class MainWindow : public Window {
+ public:
+  struct Events {
+    std::function<void()> on_close;     // the shutdown sequence, before the window goes
+    std::function<void()> on_end_session;
+    std::function<void(int)> on_remote_selected;
+    std::function<void(int)> on_button_selected;
+  };
+
+  bool Create(const std::wstring& title, Events events);
+
+  void SetRemotes(const std::vector<std::wstring>& names);
+  void AppendRemote(const std::wstring& name);
+  void SelectRemote(int index);
+  // Buttons as (name, "Наличие задания") rows.
+  void SetButtons(const std::vector<std::pair<std::wstring, std::wstring>>& rows);
+  void AppendButton(const std::wstring& name, const std::wstring& presence);
+  void SelectButton(int index);
+  int SelectedButton() const;
+  int CurrentPage() const { return page_; }
+  void ShowPage(int page);
+
+  void HideToTray();
+  void ShowFromTray();
+  bool hidden() const { return hidden_; }
+  void set_start_hidden(bool hide) { start_hidden_ = hide; }
+  // Restarts the tray icon's short animation after a press.
+  void AnimateTray();
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void CreateControls();
+  void AddTrayIcon();
+  void OnTimer();
+  void OnTrayMessage(LPARAM lparam);
+  void Paint();
+  HWND MakeList(int id, int x, int y, int w, int h, std::initializer_list<const wchar_t*> columns);
+
+  Events events_;
+  std::wstring title_;
+  HWND remotes_ = nullptr;
+  HWND buttons_ = nullptr;
+  std::vector<HWND> page_buttons_;
+  HWND page_title_ = nullptr;
+  HFONT title_font_ = nullptr;
+  HFONT text_font_ = nullptr;
+  HICON icon_ = nullptr;
+  int page_ = 0;
+  bool hidden_ = false;
+  bool start_hidden_ = false;
+  int tray_ticks_ = -1;  // -1: not animating
+  bool dragging_ = false;
+  POINT drag_offset_{};
+  bool filling_ = false;  // list changes made by the program raise no events
+};
+
+}  // namespace zorvik
