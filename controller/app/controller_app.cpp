@@ -102,6 +102,8 @@ void ControllerApp::StartUp() {
 
 void ControllerApp::ShutDown() {
   settings_.SaveSettings();
+  std::error_code error;  // a program folder without its data folder gets one
+  std::filesystem::create_directories(std::filesystem::path(DataFile(L"")), error);
   SavePrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
   SaveDatabaseFile(DataFile(L"PULT.PUL"), database_);
   // WinLIRC stays while its configuration or error window is open.
