@@ -37,12 +37,19 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       minute_timer_(60000, [this] { timer_.OnMinuteTick(); }),
       input_(input_system_, alttab_timer_),
       timer_(minute_timer_, *this),
+      indicators_(settings_.values(),
+                  [this](const std::wstring& title, const std::wstring& text) {
+                    window_.ShowBalloon(title, text, kBalloonTimeoutMs);
+                  }),
       mixer_device_(OpenSystemMixer()),
-      volume_(mixer_table_, *this),
+      volume_(mixer_table_, indicators_),
       bus_(port_),
       executor_({*this, desktop_, input_, timer_, volume_, bus_, clock_}),
       dispatcher_(database_, *this, executor_, paths.program_folder),
-      receiver_(dispatcher_) {
+      receiver_(dispatcher_),
+      // At the end of a countdown the program closes as on every close, saving its data.
+      countdown_(desktop_, database_.Roles(),
+                 [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }) {
   mixer_table_.OpenMixer(mixer_device_.get());
 }
 
@@ -60,7 +67,8 @@ bool ControllerApp::Start() {
     FillButtonList(remote);
   };
   events.on_button_selected = [](int) {};
-  if (!window_.Create(std::wstring(L"ZORVIK - ") + kVersionText + L"  ZE-Rareviza", events)) {
+  if (!window_.Create(std::wstring(L"ZORVIK - ") + kVersionText + L"  ZE-Rareviza", events) ||
+      !countdown_.Create() || !indicators_.Create()) {
     return false;
   }
   StartUp();
@@ -137,11 +145,16 @@ void ControllerApp::SetCurrentScenario(int index) {
   if (index >= 0 && index < kScenarioCount) scenario_ = index;
 }
 
-void ControllerApp::AnnounceScenario() {}
+void ControllerApp::AnnounceScenario() { indicators_.AnnounceScenario(scenario_); }
 
-void ControllerApp::ShowInfo(const std::wstring&, const std::wstring&, bool, int) {}
+void ControllerApp::ShowInfo(const std::wstring& title, const std::wstring& text,
+                             bool unless_quiet, int seconds) {
+  indicators_.VisvetInfi(title, text, unless_quiet, seconds);
+}
 
-void ControllerApp::StartCountdown(int, std::wstring_view) {}
+void ControllerApp::StartCountdown(int seconds, std::wstring_view action) {
+  countdown_.woff(seconds, action);
+}
 
 std::wstring ControllerApp::DeviceName(std::wstring_view type_text,
                                        std::wstring_view number_text) {

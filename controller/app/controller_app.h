@@ -18,6 +18,8 @@
 #include "controller/core/mixer/volume_commands.h"
 #include "controller/core/settings/settings.h"
 #include "controller/core/timer/command_timer.h"
+#include "controller/ui/countdown/countdown_window.h"
+#include "controller/ui/indicators/indicators.h"
 #include "controller/win32/desktop/win32_desktop.h"
 #include "controller/win32/input/win32_input_system.h"
 #include "controller/win32/input/win32_repeating_timer.h"
@@ -35,8 +37,7 @@ ProgramPaths CurrentProgramPaths();
 class ControllerApp : public ExecutorHost,
                       public TimedActions,
                       public DispatchUi,
-                      public SettingsHost,
-                      public VolumeIndicators {
+                      public SettingsHost {
  public:
   explicit ControllerApp(ProgramPaths paths);
   ~ControllerApp() override;
@@ -71,8 +72,8 @@ class ControllerApp : public ExecutorHost,
   void AnimateTray() override { window_.AnimateTray(); }
   PressFeedback Feedback() override;
   void PlaySoundFile(const std::wstring& path) override;
-  bool CountdownVisible() override { return false; }
-  void ControlCountdown(int) override {}
+  bool CountdownVisible() override { return countdown_.IsShown(); }
+  void ControlCountdown(int role) override { countdown_.upravlenie(role); }
   bool MenuVisible() override { return false; }
   void ControlMenu(int) override {}
   void ShowMenu() override {}
@@ -81,14 +82,10 @@ class ControllerApp : public ExecutorHost,
   bool MainWindowHidden() override { return window_.hidden(); }
   void StartHidden() override { window_.set_start_hidden(true); }
   void SetReceiverAddress(const std::wstring& host, int port) override;
-  void Natuda2() override {}
-  void Natuda1() override {}
-  void PreviewVolumeIndicator() override {}
+  void Natuda2() override { indicators_.Natuda2(); }
+  void Natuda1() override { indicators_.Natuda1(); }
+  void PreviewVolumeIndicator() override { indicators_.PreviewVolumeIndicator(); }
   void ShowError(const std::wstring& text, const std::wstring& caption) override;
-
-  // VolumeIndicators
-  void ShowVolume(int, const std::wstring&) override {}
-  void ShowMute(bool) override {}
 
  private:
   void StartUp();
@@ -112,6 +109,7 @@ class ControllerApp : public ExecutorHost,
   Win32RepeatingTimer minute_timer_;
   InputEmulator input_;
   CommandTimer timer_;
+  Indicators indicators_;
   std::unique_ptr<MixerDevice> mixer_device_;
   MixerTable mixer_table_;
   VolumeCommands volume_;
@@ -121,6 +119,7 @@ class ControllerApp : public ExecutorHost,
   Dispatcher dispatcher_;
   Win32Receiver receiver_;
   zorvik::MainWindow window_;
+  CountdownWindow countdown_;
   int listed_remote_ = kNoRemote;
 };
 

@@ -227,6 +227,20 @@ void MainWindow::ShowFromTray() {
 
 void MainWindow::AnimateTray() { tray_ticks_ = 0; }
 
+void MainWindow::ShowBalloon(const std::wstring& title, const std::wstring& text,
+                             unsigned timeout_ms) {
+  NOTIFYICONDATAW data = {};
+  data.cbSize = sizeof data;
+  data.hWnd = hwnd();
+  data.uID = kTrayId;
+  data.uFlags = NIF_INFO;
+  data.dwInfoFlags = NIIF_INFO;
+  data.uTimeout = timeout_ms;
+  lstrcpynW(data.szInfoTitle, title.c_str(), ARRAYSIZE(data.szInfoTitle));
+  lstrcpynW(data.szInfo, text.c_str(), ARRAYSIZE(data.szInfo));
+  Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
 void MainWindow::OnTimer() {
   if (start_hidden_) {
     start_hidden_ = false;

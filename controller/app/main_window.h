@@ -43,6 +43,8 @@ class MainWindow : public Window {
   void set_start_hidden(bool hide) { start_hidden_ = hide; }
   // Restarts the tray icon's short animation after a press.
   void AnimateTray();
+  // A balloon on the tray icon with the information icon.
+  void ShowBalloon(const std::wstring& title, const std::wstring& text, unsigned timeout_ms);
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;

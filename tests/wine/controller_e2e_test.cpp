@@ -144,6 +144,8 @@ TEST_F(ControllerEndToEnd, ReportsRunAssignedCommandsAndNewRemotesAreSaved) {
   EXPECT_TRUE(PumpUntil([] { return !winamp_commands.empty(); }, 10000));
   ASSERT_EQ(winamp_commands.size(), 1u);
   EXPECT_EQ(winamp_commands[0], 40045u);
+  const HWND info = FindWindowW(L"TKV_INFO_TABLE", nullptr);
+  EXPECT_TRUE(info && IsWindowVisible(info)) << "the command shows \"GUI Winamp \"";
   EXPECT_EQ(ReadParam(registry_, kProductName, L"PMP", L"?"), L"0") << "MENUGL_ switched it off";
 
   Close();
@@ -155,6 +157,28 @@ TEST_F(ControllerEndToEnd, ReportsRunAssignedCommandsAndNewRemotesAreSaved) {
   EXPECT_EQ(saved.SelectedRemote(), 1);
   EXPECT_EQ(saved.Scenario(0, 0, 0).size(), 2u);
   DestroyWindow(winamp);
+}
+
+TEST_F(ControllerEndToEnd, CountdownOpensByCommandAndIsCancelledByTheRemote) {
+  RemoteDatabase database;
+  database.AppendRemote(L"R");
+  database.AppendButton(0, L"POWER");
+  database.AppendButton(0, L"BACK");
+  database.Scenario(0, 0, 0) = {L"WINDOWS.OFF____.0000030.0000000.FALSE__"};
+  database.Roles().SetEntry(3, L"R", L"BACK");  // "Влево": the countdown's cancel
+  ASSERT_TRUE(SaveDatabaseFile((folder_ / "SERVICE" / "PULT.PUL").wstring(), database));
+  Configure();
+  Start();
+
+  const auto countdown_shown = [] {
+    const HWND window = FindWindowW(L"TKV_OFF", nullptr);
+    return window && IsWindowVisible(window);
+  };
+  Send("0000000000000001 00 POWER R\n");
+  ASSERT_TRUE(PumpUntil(countdown_shown, 10000)) << "WINDOWS.OFF____ shows the countdown";
+  Send("0000000000000002 00 BACK R\n");
+  EXPECT_TRUE(PumpUntil([&] { return !countdown_shown(); }, 10000)) << "cancelled by the role";
+  Close();
 }
 
 }  // namespace

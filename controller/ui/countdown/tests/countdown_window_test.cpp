@@ -1,0 +1,217 @@
+// The countdown window for real on the display: shown over the foreground window without
+// taking it, its texts and colours following the remote's roles, and the system action asked
+// of a recording desktop at 0. ZORVIK_SHOT_PAUSE_MS keeps the window on screen for screenshots.
+#include "controller/ui/countdown/countdown_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "controller/core/database/menu_roles.h"
+#include "controller/ui/countdown/CountdownRes.h"
+#include "controller/ui/countdown/tests/recording_desktop.h"
+
+namespace zorvik {
+namespace {
+
+void PumpFor(DWORD milliseconds, const std::function<bool()>& done = nullptr) {
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < milliseconds && !(done && done())) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    Sleep(10);
+  }
+}
+
+// An ordinary application window that holds the foreground while the countdown appears.
+HWND CreateFrontWindow() {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = DefWindowProcW;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"CountdownTestFront";
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  RegisterClassW(&wc);
+  HWND front = CreateWindowExW(0, wc.lpszClassName, L"Front", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40,
+                               40, 500, 400, nullptr, nullptr, wc.hInstance, nullptr);
+  SetForegroundWindow(front);
+  PumpFor(200);
+  return front;
+}
+
+class CountdownWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    roles.SetEntry(kRoleUp, L"RC5", L"CH+");
+    roles.SetEntry(kRoleRight, L"RC5", L"OK");
+    ASSERT_TRUE(window.Create());
+  }
+
+  std::wstring Text(int control) const { return WindowTextOf(GetDlgItem(window.hwnd(), control)); }
+  void Tick() { SendMessageW(window.hwnd(), WM_TIMER, IDT_COUNTDOWN_SECOND, 0); }
+  void Roles(std::initializer_list<int> codes) {
+    for (int code : codes) window.upravlenie(code);
+  }
+  // The only line drawn in the highlight colour.
+  int HighlightedLine() const {
+    int found = 0;
+    for (int control : {IDC_COUNTDOWN_ACTION, IDC_COUNTDOWN_TIMER, IDC_COUNTDOWN_CANCEL}) {
+      if (window.TextColor(control) == CountdownWindow::kHighlightColor) {
+        EXPECT_EQ(found, 0) << "two lines highlighted";
+        found = control;
+      }
+    }
+    return found;
+  }
+  static DWORD ShotPause() {
+    const char* pause = std::getenv("ZORVIK_SHOT_PAUSE_MS");
+    return pause ? static_cast<DWORD>(std::atoi(pause)) : 0;
+  }
+
+  RecordingDesktop desktop;
+  MenuRoleTable roles;
+  int program_closes = 0;
+  CountdownWindow window{desktop, roles, [this] { ++program_closes; }};
+};
+
+TEST_F(CountdownWindowTest, AppearsOnTopWithoutTakingTheForeground) {
+  HWND front = CreateFrontWindow();
+  ASSERT_EQ(GetForegroundWindow(), front);
+  EXPECT_FALSE(IsWindowVisible(window.hwnd()));
+
+  window.woff(30, L"OFF____");
+  PumpFor(200);
+  EXPECT_TRUE(IsWindowVisible(window.hwnd()));
+  EXPECT_EQ(GetForegroundWindow(), front);
+  EXPECT_NE(GetFocus(), window.hwnd());
+  EXPECT_EQ(FindWindowW(kCountdownWindowClass, nullptr), window.hwnd());
+  const LONG ex_style = GetWindowLongW(window.hwnd(), GWL_EXSTYLE);
+  EXPECT_TRUE(ex_style & WS_EX_TOPMOST);
+  EXPECT_TRUE(ex_style & WS_EX_NOACTIVATE);
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  ASSERT_TRUE(GetLayeredWindowAttributes(window.hwnd(), nullptr, &alpha, &flags));
+  EXPECT_EQ(alpha, 200);
+  EXPECT_TRUE(flags & LWA_ALPHA);
+
+  RECT client, place;
+  GetClientRect(window.hwnd(), &client);
+  GetWindowRect(window.hwnd(), &place);
+  EXPECT_EQ(client.right, 838);
+  EXPECT_EQ(client.bottom, 361);
+  EXPECT_EQ(place.left, (GetSystemMetrics(SM_CXSCREEN) - 838) / 2);
+  EXPECT_EQ(place.top, (GetSystemMetrics(SM_CYSCREEN) - 361) / 2);
+
+  EXPECT_EQ(WindowTextOf(window.hwnd()), L"OFF____");
+  EXPECT_EQ(Text(IDC_COUNTDOWN_ACTION), L"ВЫКЛ");
+  EXPECT_EQ(Text(IDC_COUNTDOWN_TIMER), L"ТАЙМЕР");
+  EXPECT_EQ(Text(IDC_COUNTDOWN_SECONDS), L"30");
+  EXPECT_EQ(Text(IDC_COUNTDOWN_CANCEL), L"ОТМЕНА");
+  EXPECT_EQ(Text(IDC_COUNTDOWN_SEPARATOR).find_first_not_of(L'_'), std::wstring::npos);
+  EXPECT_EQ(Text(IDC_COUNTDOWN_HINT_UP), L"Вверх  CH+");
+  EXPECT_EQ(Text(IDC_COUNTDOWN_HINT_DOWN), L"Вниз не задано (настройте)) ");
+  EXPECT_EQ(Text(IDC_COUNTDOWN_HINT_OK), L"Выбор  OK");
+  EXPECT_EQ(Text(IDC_COUNTDOWN_HINT_BACK), L"Отмена  не задано (настройте) ");
+  EXPECT_EQ(HighlightedLine(), IDC_COUNTDOWN_ACTION);
+
+  // Every line fits inside the window, and long hints stay out of each other's column.
+  RECT label;
+  for (int control = IDC_COUNTDOWN_ACTION; control <= IDC_COUNTDOWN_HINT_BACK; ++control) {
+    GetWindowRect(GetDlgItem(window.hwnd(), control), &label);
+    EXPECT_LE(label.right, place.right) << control;
+    EXPECT_LE(label.bottom, place.bottom) << control;
+  }
+  RECT right_hint;
+  GetWindowRect(GetDlgItem(window.hwnd(), IDC_COUNTDOWN_HINT_BACK), &right_hint);
+  GetWindowRect(GetDlgItem(window.hwnd(), IDC_COUNTDOWN_HINT_DOWN), &label);
+  EXPECT_LT(label.right, right_hint.left);
+
+  Roles({kRoleDown});  // input keeps it on top, still without the focus
+  EXPECT_EQ(GetForegroundWindow(), front);
+  DestroyWindow(front);
+}
+
+TEST_F(CountdownWindowTest, RolesMoveTheHighlightAndRetypeTheSeconds) {
+  window.woff(40, L"REB____");
+  Tick();
+  EXPECT_EQ(Text(IDC_COUNTDOWN_SECONDS), L"39");
+
+  Roles({kRoleUp});
+  EXPECT_EQ(HighlightedLine(), IDC_COUNTDOWN_CANCEL);
+  Roles({kRoleUp});
+  EXPECT_EQ(HighlightedLine(), IDC_COUNTDOWN_TIMER);
+  EXPECT_EQ(window.TextColor(IDC_COUNTDOWN_SECONDS), CountdownWindow::kHighlightColor);
+
+  Roles({kRoleRight});  // "Выбор" on the timer line: type new seconds
+  EXPECT_EQ(Text(IDC_COUNTDOWN_SECONDS), L"_");
+  Tick();  // paused
+  Roles({kRoleDigit1 + 4});
+  EXPECT_EQ(Text(IDC_COUNTDOWN_SECONDS), L"5_");
+  Roles({kRoleDigit1 + 2});
+  EXPECT_EQ(Text(IDC_COUNTDOWN_SECONDS), L"53_");
+  Roles({kRoleRight});
+  EXPECT_EQ(Text(IDC_COUNTDOWN_SECONDS), L"53");
+  Tick();
+  EXPECT_EQ(Text(IDC_COUNTDOWN_SECONDS), L"52");
+
+  Roles({kRoleRight, kRoleDigit0, kRoleDigit0, kRoleDigit1 + 6});  // third digit resumes
+  EXPECT_EQ(Text(IDC_COUNTDOWN_SECONDS), L"7");
+  EXPECT_TRUE(window.countdown().ticking());
+  EXPECT_TRUE(desktop.power.empty());
+}
+
+TEST_F(CountdownWindowTest, CancelHidesAndTheNextStartShowsAgain) {
+  window.woff(20, L"OFF____");
+  Roles({kRoleLeft});
+  EXPECT_FALSE(IsWindowVisible(window.hwnd()));
+  Tick();
+  EXPECT_TRUE(desktop.power.empty());
+
+  window.woff(9, L"EXIT___");
+  EXPECT_TRUE(IsWindowVisible(window.hwnd()));
+  EXPECT_EQ(Text(IDC_COUNTDOWN_ACTION), L"ВЫХОД ПОЛЬЗОВАТЕЛЯ");
+  EXPECT_EQ(Text(IDC_COUNTDOWN_SECONDS), L"9");
+  EXPECT_EQ(HighlightedLine(), IDC_COUNTDOWN_ACTION);
+  window.woff(50, L"OFF____");  // ignored while open
+  EXPECT_EQ(WindowTextOf(window.hwnd()), L"EXIT___");
+  EXPECT_EQ(program_closes, 0);
+}
+
+TEST_F(CountdownWindowTest, RealTimerReachesZeroAndAsksTheDesktopForTheAction) {
+  window.woff(1, L"REB____");
+  PumpFor(3000, [this] { return !desktop.power.empty(); });
+  EXPECT_EQ(desktop.power, std::vector{PowerAction::kReboot});
+  EXPECT_EQ(program_closes, 1);
+  EXPECT_FALSE(IsWindowVisible(window.hwnd()));
+  PumpFor(1300);  // the timer is stopped: no second action
+  EXPECT_EQ(desktop.power.size(), 1u);
+}
+
+TEST_F(CountdownWindowTest, ChoosingTheActionLineActsAtTheNextTick) {
+  window.woff(12, L"OFF____");
+  Roles({kRoleRight});
+  EXPECT_EQ(Text(IDC_COUNTDOWN_SECONDS), L"0");
+  EXPECT_TRUE(desktop.power.empty());
+  Tick();
+  EXPECT_EQ(desktop.power, std::vector{PowerAction::kShutdown});
+  EXPECT_EQ(program_closes, 1);
+}
+
+TEST_F(CountdownWindowTest, ShowsForScreenshots) {
+  const DWORD pause = ShotPause();
+  if (pause == 0) GTEST_SKIP() << "set ZORVIK_SHOT_PAUSE_MS to look at the window";
+  HWND front = CreateFrontWindow();
+  window.woff(25, L"OFF____");
+  PumpFor(pause);  // counting, the action line highlighted
+  Roles({kRoleDown, kRoleRight, kRoleDigit1 + 4});
+  PumpFor(pause);  // typing "5_" on the blue box
+  Roles({kRoleRight, kRoleDown});
+  PumpFor(pause);  // counting from 5, the cancel line highlighted
+  window.Close();
+  DestroyWindow(front);
+}
+
+}  // namespace
+}  // namespace zorvik

@@ -1,0 +1,183 @@
+#include "controller/ui/indicators/indicator_controls.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "controller/ui/indicators/indicator_logic.h"
+
+namespace zorvik {
+
+namespace {
+
+constexpr wchar_t kLabelClass[] = L"TZorvikShadowLabel";
+constexpr wchar_t kBarClass[] = L"TZorvikSegmentBar";
+constexpr int kFontHeight = 48;
+constexpr int kShadowOffset = 3;
+constexpr COLORREF kShadowColour = 1;
+
+HBRUSH BlackBrush() { return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)); }
+
+// Draws into an off-screen bitmap first so that frequent updates (a held volume button) do not
+// flicker.
+template <typename Draw>
+void PaintBuffered(HWND hwnd, Draw draw) {
+  PAINTSTRUCT ps;
+  HDC target = BeginPaint(hwnd, &ps);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  HDC memory = CreateCompatibleDC(target);
+  HBITMAP bitmap = CreateCompatibleBitmap(target, client.right, client.bottom);
+  HGDIOBJ old_bitmap = SelectObject(memory, bitmap);
+  FillRect(memory, &client, BlackBrush());
+  draw(memory, client);
+  BitBlt(target, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old_bitmap);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  EndPaint(hwnd, &ps);
+}
+
+uint32_t ToPixel(COLORREF colour) {
+  return (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+}
+
+// The glass cylinder: darker towards the top and bottom edges, with a reflection over the
+// upper half that ends in a sharp line at the middle. Returns the pixel of `colour` on row `row`
+// of `height`.
+uint32_t ShadedPixel(COLORREF colour, int row, int height) {
+  const double t = (row + 0.5) / height;
+  const double body = 0.6 + 0.4 * std::sin(std::numbers::pi * t);
+  const double gloss = t < 0.5 ? 0.12 + 0.38 * (1.0 - t / 0.5) : 0.0;
+  auto channel = [&](int value) {
+    const double lit = value * body;
+    // Never exactly 0: black is the transparent colour when the background is hidden.
+    return std::clamp(static_cast<int>(std::lround(lit + (255.0 - lit) * gloss)), 1, 255);
+  };
+  return ToPixel(
+      RGB(channel(GetRValue(colour)), channel(GetGValue(colour)), channel(GetBValue(colour))));
+}
+
+}  // namespace
+
+ShadowLabel::~ShadowLabel() {
+  if (font_) DeleteObject(font_);
+}
+
+bool ShadowLabel::Create(HWND parent, int id, int left, int top, int width) {
+  font_ = CreateFontW(-kFontHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                      OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                      DEFAULT_PITCH | FF_SWISS, L"Arial");
+  if (!CreateWindowOfClass(kLabelClass, 0, WS_CHILD | WS_VISIBLE, left, top, width, kHeight, parent,
+                           BlackBrush())) {
+    return false;
+  }
+  SetWindowLongPtrW(hwnd(), GWLP_ID, id);
+  return true;
+}
+
+void ShadowLabel::SetText(const std::wstring& text) { SetWindowTextW(hwnd(), text.c_str()); }
+
+void ShadowLabel::SetColour(COLORREF colour) {
+  colour_ = colour;
+  InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+LRESULT ShadowLabel::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_SETTEXT: {
+      const LRESULT result = Window::OnMessage(message, wparam, lparam);
+      InvalidateRect(hwnd(), nullptr, FALSE);
+      return result;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      PaintBuffered(hwnd(), [this](HDC dc, RECT client) {
+        const std::wstring text = Text();
+        HGDIOBJ old_font = SelectObject(dc, font_);
+        SetBkMode(dc, TRANSPARENT);
+        const UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
+        RECT shadow = client;
+        OffsetRect(&shadow, kShadowOffset, kShadowOffset);
+        SetTextColor(dc, kShadowColour);
+        DrawTextW(dc, text.c_str(), -1, &shadow, format);
+        client.right -= kShadowOffset;
+        SetTextColor(dc, colour_);
+        DrawTextW(dc, text.c_str(), -1, &client, format);
+        SelectObject(dc, old_font);
+      });
+      return 0;
+  }
+  return Window::OnMessage(message, wparam, lparam);
+}
+
+bool SegmentBar::Create(HWND parent, int id, int left, int top, int width, int height) {
+  if (!CreateWindowOfClass(kBarClass, 0, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
+                           BlackBrush())) {
+    return false;
+  }
+  SetWindowLongPtrW(hwnd(), GWLP_ID, id);
+  return true;
+}
+
+void SegmentBar::SetPosition(int position) {
+  position_ = std::clamp(position, 0, kBarMaximum);
+  Redraw();
+}
+
+void SegmentBar::SetBlocks(int block_width, int gap) {
+  block_width_ = block_width;
+  gap_ = gap;
+  Redraw();
+}
+
+void SegmentBar::SetColours(COLORREF start, COLORREF final) {
+  start_ = start;
+  final_ = final;
+  Redraw();
+}
+
+void SegmentBar::Redraw() {
+  if (hwnd()) InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+LRESULT SegmentBar::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case PBM_GETPOS:
+      return position_;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      PaintBuffered(hwnd(), [this](HDC dc, RECT client) { Paint(dc, client); });
+      return 0;
+  }
+  return Window::OnMessage(message, wparam, lparam);
+}
+
+void SegmentBar::Paint(HDC dc, RECT client) {
+  const int width = client.right, height = client.bottom;
+  if (width <= 0 || height <= 0) return;
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0);
+  for (const BarBlock& block : FilledBlocks(width, position_, block_width_, gap_)) {
+    const COLORREF colour = BlockColour(block, width, start_, final_);
+    for (int row = 0; row < height; ++row) {
+      const uint32_t pixel = ShadedPixel(colour, row, height);
+      uint32_t* line = pixels.data() + static_cast<size_t>(row) * width;
+      std::fill(line + block.left, line + block.left + block.width, pixel);
+    }
+  }
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+}
+
+}  // namespace zorvik

@@ -1,0 +1,66 @@
+#include "controller/ui/indicators/indicators.h"
+
+#include "controller/ui/indicators/indicator_logic.h"
+
+namespace zorvik {
+
+namespace {
+
+constexpr int kAnnouncementSeconds = 2;
+constexpr int kInfoPreviewSeconds = 8;
+
+}  // namespace
+
+bool Indicators::Create() {
+  if (!info_.Create() || !volume_.Create() || !mute_.Create()) return false;
+  Natuda1();
+  Natuda2();
+  return true;
+}
+
+void Indicators::VisvetInfi(const std::wstring& title, const std::wstring& text, bool unless_quiet,
+                            int seconds) {
+  if (unless_quiet && settings_.AllInd) return;
+  info_.Show(title, text, seconds);
+}
+
+void Indicators::AnnounceScenario(int tab) {
+  const std::wstring text = ScenarioAnnouncementText(tab);
+  switch (ChooseAnnouncement(settings_)) {
+    case AnnouncementWay::kNone:
+      break;
+    case AnnouncementWay::kInfoWindow:
+      VisvetInfi(text, L"", false, kAnnouncementSeconds);
+      break;
+    case AnnouncementWay::kBalloon:
+      if (balloon_) balloon_(kBalloonTitle, text);
+      break;
+  }
+}
+
+void Indicators::Natuda1() {
+  info_.SetTextColour(static_cast<COLORREF>(settings_.C4));
+  info_.SetOpacity(settings_.Proz2);
+  info_.SetBackgroundShown(settings_.Tr2);
+}
+
+void Indicators::Natuda2() {
+  volume_.SetBarPosition(settings_.IzPoz);
+  volume_.SetBlocks(settings_.ShKv, settings_.PrKv);
+  volume_.SetOpacity(settings_.Proz1);
+  volume_.SetBackgroundShown(settings_.Tr1);
+  volume_.SetBarColours(static_cast<COLORREF>(settings_.C1), static_cast<COLORREF>(settings_.C2));
+  volume_.SetTextColour(static_cast<COLORREF>(settings_.C3));
+}
+
+void Indicators::PreviewVolumeIndicator() { volume_.Preview(settings_.IzPoz); }
+
+void Indicators::PreviewInfoWindow() {
+  VisvetInfi(L"Проверка", L"информационного меню", true, kInfoPreviewSeconds);
+}
+
+void Indicators::ShowVolume(int level, const std::wstring& text) { volume_.Show(level, text); }
+
+void Indicators::ShowMute(bool muted) { mute_.Show(muted); }
+
+}  // namespace zorvik

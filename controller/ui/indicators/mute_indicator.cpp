@@ -1,0 +1,199 @@
+#include "controller/ui/indicators/mute_indicator.h"
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace zorvik {
+
+namespace {
+
+// GDI draws no smooth edges, so a picture is drawn this many times larger and each square of
+// pixels is then averaged into one.
+constexpr int kScale = 4;
+// The picture is a rounded panel; the window is cut to the same shape.
+constexpr int kCorner = 36;
+
+struct Dib {
+  HBITMAP bitmap = nullptr;
+  uint32_t* pixels = nullptr;
+};
+
+Dib CreateDib(int width, int height) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  Dib dib;
+  void* bits = nullptr;
+  dib.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  dib.pixels = static_cast<uint32_t*>(bits);
+  return dib;
+}
+
+HPEN RoundPen(double width, COLORREF colour) {
+  LOGBRUSH brush = {BS_SOLID, colour, 0};
+  return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
+                      static_cast<DWORD>(width * kScale), &brush, 0, nullptr);
+}
+
+// Drawing in the picture's own units; everything is scaled up by kScale.
+class Canvas {
+ public:
+  explicit Canvas(HDC dc) : dc_(dc) {}
+
+  void Panel() {
+    HBRUSH fill = CreateSolidBrush(RGB(22, 30, 44));
+    HPEN edge = RoundPen(2, RGB(58, 132, 170));
+    HGDIOBJ old_brush = SelectObject(dc_, fill), old_pen = SelectObject(dc_, edge);
+    RoundRect(dc_, S(1), S(1), S(170), S(161), S(kCorner), S(kCorner));
+    SelectObject(dc_, old_brush);
+    SelectObject(dc_, old_pen);
+    DeleteObject(fill);
+    DeleteObject(edge);
+  }
+
+  void Speaker(COLORREF colour) {
+    const POINT outline[] = {{S(34), S(63)},  {S(58), S(63)}, {S(84), S(39)},
+                             {S(84), S(123)}, {S(58), S(99)}, {S(34), S(99)}};
+    HBRUSH fill = CreateSolidBrush(colour);
+    HPEN edge = RoundPen(3, colour);
+    HGDIOBJ old_brush = SelectObject(dc_, fill), old_pen = SelectObject(dc_, edge);
+    Polygon(dc_, outline, static_cast<int>(std::size(outline)));
+    SelectObject(dc_, old_brush);
+    SelectObject(dc_, old_pen);
+    DeleteObject(fill);
+    DeleteObject(edge);
+  }
+
+  // Arcs to the right of (x, y), from 50 degrees below the axis to 50 above.
+  void Waves(double x, double y, COLORREF colour) {
+    HPEN pen = RoundPen(7, colour);
+    HGDIOBJ old_pen = SelectObject(dc_, pen);
+    const double angle = 50 * std::numbers::pi / 180;
+    for (double radius : {20.0, 36.0, 52.0}) {
+      const int dx = S(radius * std::cos(angle)), dy = S(radius * std::sin(angle));
+      Arc(dc_, S(x - radius), S(y - radius), S(x + radius), S(y + radius), S(x) + dx, S(y) + dy,
+          S(x) + dx, S(y) - dy);
+    }
+    SelectObject(dc_, old_pen);
+    DeleteObject(pen);
+  }
+
+  void Cross(double x, double y, double half, COLORREF colour) {
+    HPEN pen = RoundPen(10, colour);
+    HGDIOBJ old_pen = SelectObject(dc_, pen);
+    Line(x - half, y - half, x + half, y + half);
+    Line(x + half, y - half, x - half, y + half);
+    SelectObject(dc_, old_pen);
+    DeleteObject(pen);
+  }
+
+ private:
+  static int S(double units) { return static_cast<int>(std::lround(units * kScale)); }
+  void Line(double x1, double y1, double x2, double y2) {
+    MoveToEx(dc_, S(x1), S(y1), nullptr);
+    LineTo(dc_, S(x2), S(y2));
+  }
+  HDC dc_;
+};
+
+// Each kScale x kScale square of `large` becomes one pixel of `small`.
+void Shrink(const uint32_t* large, uint32_t* small, int width, int height) {
+  const int large_width = width * kScale;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      uint32_t sum[3] = {};
+      for (int dy = 0; dy < kScale; ++dy) {
+        const uint32_t* row = large + static_cast<size_t>(y * kScale + dy) * large_width;
+        for (int dx = 0; dx < kScale; ++dx) {
+          const uint32_t pixel = row[x * kScale + dx];
+          for (int c = 0; c < 3; ++c) sum[c] += (pixel >> (8 * c)) & 0xFF;
+        }
+      }
+      uint32_t pixel = 0;
+      for (int c = 0; c < 3; ++c) pixel |= (sum[c] / (kScale * kScale)) << (8 * c);
+      small[static_cast<size_t>(y) * width + x] = pixel;
+    }
+  }
+}
+
+}  // namespace
+
+HBITMAP DrawMuteFrame(bool muted) {
+  const int width = MuteIndicator::kWidth, height = MuteIndicator::kHeight;
+  Dib large = CreateDib(width * kScale, height * kScale);
+  Dib small = CreateDib(width, height);
+  if (!large.bitmap || !small.bitmap) {
+    if (large.bitmap) DeleteObject(large.bitmap);
+    return small.bitmap;
+  }
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old_bitmap = SelectObject(dc, large.bitmap);
+  Canvas canvas(dc);
+  canvas.Panel();
+  if (muted) {
+    canvas.Speaker(RGB(150, 158, 170));
+    canvas.Cross(124, 81, 17, RGB(238, 58, 58));
+  } else {
+    canvas.Speaker(RGB(236, 242, 250));
+    canvas.Waves(84, 81, RGB(64, 214, 255));
+  }
+  GdiFlush();
+  Shrink(large.pixels, small.pixels, width, height);
+  SelectObject(dc, old_bitmap);
+  DeleteDC(dc);
+  DeleteObject(large.bitmap);
+  return small.bitmap;
+}
+
+MuteIndicator::~MuteIndicator() {
+  for (HBITMAP frame : frames_) {
+    if (frame) DeleteObject(frame);
+  }
+}
+
+bool MuteIndicator::Create() {
+  frames_[kSoundOn] = DrawMuteFrame(false);
+  frames_[kSoundOff] = DrawMuteFrame(true);
+  if (!CreateIndicator(L"TKV_MUTE", L"mute", kWidth, kHeight)) return false;
+  SetWindowRgn(hwnd(), CreateRoundRectRgn(0, 0, kWidth + 1, kHeight + 1, kCorner, kCorner), FALSE);
+  return true;
+}
+
+void MuteIndicator::Show(bool muted) {
+  frame_ = muted ? kSoundOff : kSoundOn;
+  InvalidateRect(hwnd(), nullptr, FALSE);
+  Present();
+  set_counter(0);
+}
+
+void MuteIndicator::Place() {
+  SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2, kWidth, kHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT MuteIndicator::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC target = BeginPaint(hwnd(), &ps);
+      HDC memory = CreateCompatibleDC(target);
+      HGDIOBJ old_bitmap = SelectObject(memory, frames_[frame_]);
+      BitBlt(target, 0, 0, kWidth, kHeight, memory, 0, 0, SRCCOPY);
+      SelectObject(memory, old_bitmap);
+      DeleteDC(memory);
+      EndPaint(hwnd(), &ps);
+      return 0;
+    }
+  }
+  return IndicatorWindow::OnMessage(message, wparam, lparam);
+}
+
+}  // namespace zorvik

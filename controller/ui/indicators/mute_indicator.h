@@ -1,0 +1,35 @@
+// The mute indicator `TKV_MUTE`: a loudspeaker in the middle of the screen, with sound waves
+// while the sound is on and crossed out while it is off.
+#pragma once
+
+#include "controller/ui/indicators/indicator_window.h"
+
+namespace zorvik {
+
+class MuteIndicator : public IndicatorWindow {
+ public:
+  static constexpr int kWidth = 171;
+  static constexpr int kHeight = 162;
+  static constexpr int kSoundOn = 0;
+  static constexpr int kSoundOff = 1;
+
+  MuteIndicator() : IndicatorWindow(200, 2) {}
+  ~MuteIndicator() override;
+  bool Create();
+  // Shows the sound-off picture when `muted`, else the sound-on one, for two ticks from now.
+  void Show(bool muted);
+  int frame() const { return frame_; }
+
+ protected:
+  void Place() override;
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  HBITMAP frames_[2] = {};
+  int frame_ = kSoundOn;
+};
+
+// One picture of the mute indicator, kWidth x kHeight, drawn with GDI and smoothed.
+HBITMAP DrawMuteFrame(bool muted);
+
+}  // namespace zorvik

@@ -1,0 +1,53 @@
+#include "controller/ui/indicators/volume_indicator.h"
+
+#include "controller/ui/indicators/IndicatorsRes.h"
+
+namespace zorvik {
+
+namespace {
+
+constexpr int kSideMargin = 17;
+constexpr int kDistanceFromBottom = 190;
+constexpr int kLabelLeft = 14;
+constexpr int kLabelTop = 16;
+constexpr int kBarLeft = 12;
+constexpr int kBarTop = 72;
+constexpr int kBarHeight = 57;
+constexpr wchar_t kPreviewText[] = L"ПРОВЕРКА ";
+
+int IndicatorWidth() { return GetSystemMetrics(SM_CXSCREEN) - 2 * kSideMargin; }
+
+}  // namespace
+
+bool VolumeIndicator::Create() {
+  const int width = IndicatorWidth();
+  return CreateIndicator(L"TZORVIK_VL", L"Volume", width, kHeight) &&
+         label_.Create(hwnd(), IDC_VOLUME_TEXT, kLabelLeft, kLabelTop, width - kLabelLeft) &&
+         bar_.Create(hwnd(), IDC_VOLUME_BAR, kBarLeft, kBarTop, width - 2 * kBarLeft, kBarHeight);
+}
+
+void VolumeIndicator::Show(int position, const std::wstring& text) {
+  bar_.SetPosition(position);
+  label_.SetText(text);
+  Present();
+  set_counter(0);
+}
+
+void VolumeIndicator::Preview(int position) {
+  label_.SetText(kPreviewText);
+  bar_.SetPosition(position);
+  set_counter(kPreviewCounter);
+  Present();
+}
+
+void VolumeIndicator::Place() {
+  const int width = IndicatorWidth();
+  SetWindowPos(hwnd(), nullptr, kSideMargin, GetSystemMetrics(SM_CYSCREEN) - kDistanceFromBottom,
+               width, kHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(label_.hwnd(), nullptr, 0, 0, width - kLabelLeft, ShadowLabel::kHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  SetWindowPos(bar_.hwnd(), nullptr, kBarLeft, kBarTop, width - 2 * kBarLeft, kBarHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace zorvik

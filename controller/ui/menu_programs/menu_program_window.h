@@ -1,0 +1,67 @@
+// The window TKV_MENUPROGRAM: the user's list of programs that the on-screen menu offers for
+// opening a folder. Created once, shown modally from the main window's settings page; every
+// close writes PREPEAR.BKV (both of its tables) to the path the program gave.
+#pragma once
+
+#include <string>
+
+#include "controller/core/database/prepear_file.h"
+#include "controller/ui/base/window.h"
+#include "controller/ui/menu_programs/open_program_dialog.h"
+
+namespace zorvik {
+
+class MenuProgramWindow : public Window {
+ public:
+  static constexpr wchar_t kClassName[] = L"TKV_MENUPROGRAM";
+  static constexpr int kWidth = 754;
+  static constexpr int kHeight = 570;
+  // Pressing in this strip (picture or title) drags the window.
+  static constexpr int kDragStripHeight = 34;
+
+  // `tables` belong to the program (loaded at start-up); the window edits their program list.
+  MenuProgramWindow(PrepearTables& tables, std::wstring prepear_path);
+  ~MenuProgramWindow() override;
+
+  // Creates the hidden window, owned by `owner`; false when that failed.
+  bool Create(HWND owner);
+  // Shows the window with the owner disabled and returns when the user closed it, after the
+  // file was written. Creates the window first when needed.
+  void ShowModal();
+
+  // Whether the last close wrote the file; a failure was shown to the user.
+  bool last_save_ok() const { return last_save_ok_; }
+  // Where the close picture sits, in client coordinates.
+  static RECT ClosePictureRect();
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void CreateControls();
+  void FillGrid();
+  int SelectedRow() const;
+  void SelectRow(int row);
+  void AddRow();
+  void EditRow(int row);
+  void DeleteSelectedRow();
+  void ShowContextMenu(LPARAM screen_point);
+  void Close();
+  void Save();
+  void Paint();
+  LRESULT HitTest(LPARAM screen_point);
+  bool OnNotify(const NMHDR& header);
+
+  PrepearTables& tables_;
+  std::wstring prepear_path_;
+  OpenProgramDialog dialog_;
+  HWND grid_ = nullptr;
+  HFONT font_ = nullptr;
+  HFONT title_font_ = nullptr;
+  HMENU context_menu_ = nullptr;
+  bool open_ = false;
+  bool close_pressed_ = false;  // the press began on the close picture
+  bool last_save_ok_ = true;
+};
+
+}  // namespace zorvik

@@ -1,0 +1,424 @@
+// The real window and dialog on the Wine display, driven from a second thread with the
+// messages a user's clicks and typing would produce, while the test thread runs the modal loop.
+// ZORVIK_SHOT_PAUSE_MS=n pauses n ms at the moments worth a screenshot (printed as "SHOT ...").
+#include "controller/ui/menu_programs/menu_program_window.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "controller/ui/menu_programs/menu_programs_res.h"
+#include "controller/ui/menu_programs/program_list.h"
+
+namespace zorvik {
+namespace {
+
+constexpr wchar_t kDialogClass[] = L"#32770";
+
+template <class Condition>
+bool WaitFor(Condition condition, int timeout_ms = 5000) {
+  for (int waited = 0; waited < timeout_ms; waited += 10) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return condition();
+}
+
+HWND WaitForVisible(const wchar_t* window_class, const wchar_t* caption) {
+  HWND found = nullptr;
+  WaitFor([&] {
+    found = FindWindowW(window_class, caption);
+    return found && IsWindowVisible(found);
+  });
+  return found && IsWindowVisible(found) ? found : nullptr;
+}
+
+void PauseForScreenshot(const char* name) {
+  const char* pause = std::getenv("ZORVIK_SHOT_PAUSE_MS");
+  if (!pause) return;
+  std::printf("SHOT %s\n", name);
+  std::fflush(stdout);
+  std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(pause)));
+}
+
+std::vector<ProgramEntry> GridRows(HWND grid) {
+  std::vector<ProgramEntry> rows;
+  const int count = static_cast<int>(SendMessageW(grid, LVM_GETITEMCOUNT, 0, 0));
+  for (int row = 0; row < count; ++row) {
+    std::wstring cells[2];
+    for (int column = 0; column < 2; ++column) {
+      wchar_t text[1024] = {};
+      LVITEMW item = {};
+      item.iSubItem = column;
+      item.pszText = text;
+      item.cchTextMax = 1024;
+      SendMessageW(grid, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+      cells[column] = text;
+    }
+    rows.push_back({cells[0], cells[1]});
+  }
+  return rows;
+}
+
+std::vector<ProgramEntry> TableRows(const TextGrid& grid) {
+  std::vector<ProgramEntry> rows;
+  for (int row = 0; row < grid.RowCount(); ++row) rows.push_back(ProgramAt(grid, row));
+  return rows;
+}
+
+// Opens the program dialog (through the add button or a double click on a row), checks what
+// it shows, types the entry and presses the given button.
+class ProgramDialogDriver {
+ public:
+  explicit ProgramDialogDriver(HWND dialog) : dialog_(dialog) {}
+  bool opened() const { return dialog_ != nullptr; }
+  ProgramEntry Fields() const {
+    return {WindowTextOf(GetDlgItem(dialog_, IDC_PROGRAM_PATH)),
+            WindowTextOf(GetDlgItem(dialog_, IDC_PROGRAM_NAME))};
+  }
+  void Type(const ProgramEntry& entry) {
+    SetWindowTextW(GetDlgItem(dialog_, IDC_PROGRAM_PATH), entry.path.c_str());
+    SetWindowTextW(GetDlgItem(dialog_, IDC_PROGRAM_NAME), entry.name.c_str());
+  }
+  void Press(int button) {
+    PostMessageW(GetDlgItem(dialog_, button), BM_CLICK, 0, 0);
+    WaitFor([&] { return !IsWindow(dialog_); });
+  }
+
+ private:
+  HWND dialog_;
+};
+
+class MenuProgramWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    folder_ = std::wstring(temp) + L"zorvik_menu_programs_" +
+              std::to_wstring(GetCurrentProcessId()) + L"_" + std::to_wstring(++counter_);
+    CreateDirectoryW(folder_.c_str(), nullptr);
+    path_ = folder_ + L"\\PREPEAR.BKV";
+    // The device names share the file: every save must carry them along unchanged.
+    tables_.device_names.SetCell(0, 0, L"3");
+    tables_.device_names.SetCell(1, 0, L"Лампа в коридоре");
+    ui_thread_ = GetCurrentThreadId();
+  }
+  void TearDown() override {
+    DeleteFileW(path_.c_str());
+    RemoveDirectoryW(folder_.c_str());
+  }
+
+  // Shows the window modally on this thread while `script` drives it from another. A script
+  // that fails half-way leaves the window open: it is closed then, so the loop always ends.
+  void Run(MenuProgramWindow& window, const std::function<void(HWND)>& script) {
+    std::thread driver([&] {
+      HWND shown = WaitForVisible(MenuProgramWindow::kClassName, nullptr);
+      EXPECT_NE(shown, nullptr) << "the window did not appear";
+      if (shown) script(shown);
+      if (IsWindowVisible(window.hwnd())) {
+        ADD_FAILURE() << "the script left the window open";
+        EnumThreadWindows(ui_thread_, CancelIfDialog, 0);
+        PostMessageW(window.hwnd(), WM_CLOSE, 0, 0);
+      }
+    });
+    window.ShowModal();
+    driver.join();
+  }
+
+  // Closes the window with `message` and waits until it is hidden.
+  static void CloseWith(HWND window, UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
+    PostMessageW(window, message, wparam, lparam);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(window); }));
+  }
+
+  static BOOL CALLBACK CancelIfDialog(HWND open, LPARAM) {
+    wchar_t name[16] = {};
+    GetClassNameW(open, name, 16);
+    if (std::wstring(name) == kDialogClass && IsWindowVisible(open)) {
+      PostMessageW(open, WM_COMMAND, IDCANCEL, 0);
+    }
+    return TRUE;
+  }
+
+  ProgramDialogDriver OpenAddDialog(HWND window) {
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDC_ADD_PROGRAM, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(window, IDC_ADD_PROGRAM)));
+    return ProgramDialogDriver(WaitForVisible(kDialogClass, L"Добавление программы"));
+  }
+
+  ProgramDialogDriver DoubleClickRow(HWND window, int row) {
+    HWND grid = GetDlgItem(window, IDC_PROGRAM_GRID);
+    RECT bounds = {};
+    bounds.left = LVIR_BOUNDS;
+    SendMessageW(grid, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
+    const LPARAM at = MAKELPARAM(bounds.left + 40, (bounds.top + bounds.bottom) / 2);
+    PostMessageW(grid, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    PostMessageW(grid, WM_LBUTTONUP, 0, at);
+    return ProgramDialogDriver(WaitForVisible(kDialogClass, L"Редактирование "));
+  }
+
+  // Right-clicks the selected row's context menu open and chooses its only item; returns the
+  // item's text.
+  std::wstring DeleteThroughContextMenu(HWND window, int row) {
+    HWND grid = GetDlgItem(window, IDC_PROGRAM_GRID);
+    LVITEMW select = {};
+    select.stateMask = select.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(grid, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&select));
+    RECT bounds = {};
+    bounds.left = LVIR_BOUNDS;
+    SendMessageW(grid, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
+    POINT at = {bounds.left + 40, (bounds.top + bounds.bottom) / 2};
+    ClientToScreen(grid, &at);
+    PostMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(grid), MAKELPARAM(at.x, at.y));
+    HWND menu = WaitForVisible(L"#32768", nullptr);
+    if (!menu) return L"(no menu)";
+    wchar_t item[64] = {};
+    GetMenuStringW(reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0)), 0, item, 64,
+                   MF_BYPOSITION);
+    // The menu's own loop reads the keys of the whole thread.
+    PostMessageW(window, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(window, WM_KEYDOWN, VK_RETURN, 0);
+    WaitFor([&] { return !IsWindowVisible(menu); });
+    return item;
+  }
+
+  void ClickClosePicture(HWND window) {
+    const RECT close = MenuProgramWindow::ClosePictureRect();
+    const LPARAM at = MAKELPARAM((close.left + close.right) / 2, (close.top + close.bottom) / 2);
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    CloseWith(window, WM_LBUTTONUP, 0, at);
+  }
+
+  PrepearTables ReadBack() {
+    PrepearTables read;
+    read.programs.SetCell(0, 0, L"not read");
+    EXPECT_TRUE(LoadPrepearFile(path_, read));
+    return read;
+  }
+
+  static inline int counter_ = 0;
+  std::wstring folder_;
+  std::wstring path_;
+  PrepearTables tables_;
+  DWORD ui_thread_ = 0;
+};
+
+const ProgramEntry kTotal{L"C:\\Program Files\\Total Commander\\TOTALCMD.EXE", L"Тотал"};
+const ProgramEntry kExplorer{L"C:\\WINDOWS\\explorer.exe", L"Проводник"};
+const ProgramEntry kFar{L"C:\\Far\\Far.exe", L"Фар"};
+const ProgramEntry kFarRenamed{L"D:\\Far3\\Far.exe", L"Фар 3"};
+
+TEST_F(MenuProgramWindowTest, IsABorderlessCentredWindowWithTheTwoColumnGrid) {
+  MenuProgramWindow window(tables_, path_);
+  ASSERT_TRUE(window.Create(nullptr));
+  Run(window, [&](HWND shown) {
+    EXPECT_EQ(WindowTextOf(shown), L"Список программ для открытия папок через меню");
+    RECT rect;
+    GetWindowRect(shown, &rect);
+    EXPECT_EQ(rect.right - rect.left, 754);
+    EXPECT_EQ(rect.bottom - rect.top, 570);
+    EXPECT_EQ(rect.left, (GetSystemMetrics(SM_CXSCREEN) - 754) / 2);
+    EXPECT_EQ(rect.top, (GetSystemMetrics(SM_CYSCREEN) - 570) / 2);
+    EXPECT_EQ(GetWindowLongW(shown, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME | WS_BORDER), 0);
+
+    HWND grid = GetDlgItem(shown, IDC_PROGRAM_GRID);
+    EXPECT_EQ(GetWindowLongW(grid, GWL_STYLE) & LVS_TYPEMASK, LVS_REPORT);
+    EXPECT_TRUE(SendMessageW(grid, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_FULLROWSELECT);
+    const wchar_t* headings[] = {L"Путь программы", L"Заданое имя программы"};
+    for (int column = 0; column < 2; ++column) {
+      wchar_t text[64] = {};
+      LVCOLUMNW lvc = {};
+      lvc.mask = LVCF_TEXT | LVCF_WIDTH;
+      lvc.pszText = text;
+      lvc.cchTextMax = 64;
+      SendMessageW(grid, LVM_GETCOLUMNW, column, reinterpret_cast<LPARAM>(&lvc));
+      EXPECT_STREQ(text, headings[column]);
+      EXPECT_EQ(lvc.cx, 350);
+    }
+    EXPECT_EQ(WindowTextOf(GetDlgItem(shown, IDC_ADD_PROGRAM)), L"Добавить прогр.");
+    EXPECT_EQ(WindowTextOf(GetDlgItem(shown, IDOK)), L"Ok");
+    // The empty list is one row of empty cells, as stored.
+    EXPECT_EQ(GridRows(grid), std::vector<ProgramEntry>{ProgramEntry{}});
+
+    // Dragged by the top strip, but not by the close picture or below the strip.
+    auto hit = [&](int x, int y) {
+      POINT at = {x, y};
+      ClientToScreen(shown, &at);
+      return SendMessageW(shown, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y));
+    };
+    const RECT close = MenuProgramWindow::ClosePictureRect();
+    EXPECT_EQ(hit(200, 5), HTCAPTION);
+    EXPECT_EQ(hit(200, 33), HTCAPTION);
+    EXPECT_EQ(hit(200, 34), HTCLIENT);
+    EXPECT_EQ(hit(close.left + 3, close.top + 3), HTCLIENT);
+    CloseWith(shown, WM_KEYDOWN, VK_ESCAPE);  // Esc closes like "Ok"
+  });
+  EXPECT_TRUE(window.last_save_ok());
+  EXPECT_EQ(ReadBack(), tables_);
+}
+
+TEST_F(MenuProgramWindowTest, AddEditDeleteThenOkWritesTheTableToTheFile) {
+  HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  MenuProgramWindow window(tables_, path_);
+  ASSERT_TRUE(window.Create(owner));
+  Run(window, [&](HWND shown) {
+    EXPECT_FALSE(IsWindowEnabled(owner)) << "shown modally";
+    HWND grid = GetDlgItem(shown, IDC_PROGRAM_GRID);
+
+    // The first program fills the empty row; the fields then keep their last contents.
+    ProgramDialogDriver add = OpenAddDialog(shown);
+    ASSERT_TRUE(add.opened());
+    HWND dialog = FindWindowW(kDialogClass, L"Добавление программы");
+    EXPECT_EQ(WindowTextOf(GetDlgItem(dialog, IDC_PROGRAM_PATH_LABEL)), L"Путь программы");
+    EXPECT_EQ(WindowTextOf(GetDlgItem(dialog, IDC_PROGRAM_NAME_LABEL)),
+              L"Любое имя программы, которое будет отображаться в списке меню ");
+    EXPECT_EQ(WindowTextOf(GetDlgItem(dialog, IDC_BROWSE_PROGRAM)), L"Открыть");
+    EXPECT_EQ(WindowTextOf(GetDlgItem(dialog, IDOK)), L"Ок");
+    EXPECT_EQ(WindowTextOf(GetDlgItem(dialog, IDCANCEL)), L"Отмена");
+    add.Type(kTotal);
+    add.Press(IDOK);
+    EXPECT_EQ(GridRows(grid), std::vector<ProgramEntry>{kTotal});
+
+    ProgramEntry last = kTotal;
+    for (const ProgramEntry& next : {kExplorer, kFar}) {
+      ProgramDialogDriver again = OpenAddDialog(shown);
+      ASSERT_TRUE(again.opened());
+      EXPECT_EQ(again.Fields(), last);
+      again.Type(next);
+      again.Press(IDOK);
+      last = next;
+    }
+    EXPECT_EQ(GridRows(grid), (std::vector<ProgramEntry>{kTotal, kExplorer, kFar}));
+
+    // Cancel changes nothing, though the typed texts stay in the fields.
+    ProgramDialogDriver cancelled = OpenAddDialog(shown);
+    ASSERT_TRUE(cancelled.opened());
+    EXPECT_EQ(cancelled.Fields(), kFar);
+    cancelled.Type({L"C:\\x.exe", L"x"});
+    cancelled.Press(IDCANCEL);
+    EXPECT_EQ(GridRows(grid), (std::vector<ProgramEntry>{kTotal, kExplorer, kFar}));
+    PauseForScreenshot("list");
+
+    // A double click edits that row, the dialog showing its cells.
+    ProgramDialogDriver edit = DoubleClickRow(shown, 2);
+    ASSERT_TRUE(edit.opened());
+    EXPECT_EQ(edit.Fields(), kFar);
+    edit.Type(kFarRenamed);
+    PauseForScreenshot("edit-dialog");
+    edit.Press(IDOK);
+    EXPECT_EQ(GridRows(grid), (std::vector<ProgramEntry>{kTotal, kExplorer, kFarRenamed}));
+
+    EXPECT_EQ(DeleteThroughContextMenu(shown, 0), L"Удалить");
+    EXPECT_EQ(GridRows(grid), (std::vector<ProgramEntry>{kExplorer, kFarRenamed}));
+
+    CloseWith(GetDlgItem(shown, IDOK), BM_CLICK);
+    EXPECT_FALSE(IsWindowVisible(shown));
+  });
+
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_TRUE(window.last_save_ok());
+  EXPECT_EQ(TableRows(tables_.programs), (std::vector<ProgramEntry>{kExplorer, kFarRenamed}));
+  EXPECT_EQ(ReadBack(), tables_);
+  DestroyWindow(owner);
+}
+
+TEST_F(MenuProgramWindowTest, DeletingTheOnlyRowStoresOneEmptyRowAndTheWindowIsReused) {
+  AddProgram(tables_.programs, kTotal);
+  MenuProgramWindow window(tables_, path_);
+  ASSERT_TRUE(window.Create(nullptr));
+  Run(window, [&](HWND shown) {
+    EXPECT_EQ(GridRows(GetDlgItem(shown, IDC_PROGRAM_GRID)), std::vector<ProgramEntry>{kTotal});
+    DeleteThroughContextMenu(shown, 0);
+    EXPECT_EQ(GridRows(GetDlgItem(shown, IDC_PROGRAM_GRID)),
+              std::vector<ProgramEntry>{ProgramEntry{}});
+    ClickClosePicture(shown);
+  });
+  PrepearTables stored = ReadBack();
+  EXPECT_EQ(stored.programs, TextGrid(2, 1));
+  EXPECT_EQ(stored.device_names, tables_.device_names);
+
+  // Shown again, the same window lists the table as it now is; closing saves again.
+  AddProgram(tables_.programs, kFar);
+  const HWND first = window.hwnd();
+  Run(window, [&](HWND shown) {
+    EXPECT_EQ(shown, first);
+    EXPECT_EQ(GridRows(GetDlgItem(shown, IDC_PROGRAM_GRID)), std::vector<ProgramEntry>{kFar});
+    CloseWith(shown, WM_CLOSE);
+  });
+  EXPECT_EQ(ReadBack(), tables_);
+}
+
+TEST_F(MenuProgramWindowTest, BrowseButtonPutsTheChosenProgramsFullPathIntoTheField) {
+  const std::wstring program = folder_ + L"\\Player.exe";
+  HANDLE file = CreateFileW(program.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+
+  MenuProgramWindow window(tables_, path_);
+  ASSERT_TRUE(window.Create(nullptr));
+  Run(window, [&](HWND shown) {
+    ProgramDialogDriver add = OpenAddDialog(shown);
+    ASSERT_TRUE(add.opened());
+    HWND dialog = FindWindowW(kDialogClass, L"Добавление программы");
+    PostMessageW(GetDlgItem(dialog, IDC_BROWSE_PROGRAM), BM_CLICK, 0, 0);
+    HWND chooser = nullptr;
+    WaitFor([&] {
+      chooser = GetLastActivePopup(dialog);
+      return chooser && chooser != dialog && IsWindowVisible(chooser);
+    });
+    ASSERT_TRUE(chooser && chooser != dialog) << "no file dialog";
+    PauseForScreenshot("file-dialog");
+    HWND name_field = GetDlgItem(chooser, 0x47c);  // cmb13, the file-name box
+    if (!name_field) name_field = GetDlgItem(chooser, 0x480);  // edt1
+    ASSERT_NE(name_field, nullptr);
+    SetWindowTextW(name_field, program.c_str());
+    PostMessageW(chooser, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(chooser); }));
+    EXPECT_EQ(_wcsicmp(add.Fields().path.c_str(), program.c_str()), 0) << add.Fields().path;
+    add.Press(IDOK);
+    CloseWith(shown, WM_CLOSE);
+  });
+  ASSERT_EQ(tables_.programs.RowCount(), 1);
+  EXPECT_EQ(_wcsicmp(tables_.programs.Cell(0, 0).c_str(), program.c_str()), 0);
+  DeleteFileW(program.c_str());
+}
+
+BOOL CALLBACK KeepTextNamingTheFile(HWND child, LPARAM text) {
+  const std::wstring child_text = WindowTextOf(child);
+  if (child_text.find(L"PREPEAR.BKV") != std::wstring::npos) {
+    *reinterpret_cast<std::wstring*>(text) = child_text;
+  }
+  return TRUE;
+}
+
+TEST_F(MenuProgramWindowTest, AFailedSaveIsShownAndKeepsTheTable) {
+  AddProgram(tables_.programs, kTotal);
+  const PrepearTables before = tables_;
+  const std::wstring missing = folder_ + L"\\no such folder\\PREPEAR.BKV";
+  MenuProgramWindow window(tables_, missing);
+  ASSERT_TRUE(window.Create(nullptr));
+  std::wstring shown_text;
+  Run(window, [&](HWND shown) {
+    CloseWith(shown, WM_CLOSE);
+    HWND box = WaitForVisible(kDialogClass, L"ERROR  ");
+    ASSERT_NE(box, nullptr);
+    EnumChildWindows(box, KeepTextNamingTheFile, reinterpret_cast<LPARAM>(&shown_text));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    WaitFor([&] { return !IsWindow(box); });
+  });
+  EXPECT_FALSE(window.last_save_ok());
+  EXPECT_EQ(shown_text, L"Не удалось записать файл " + missing);
+  EXPECT_EQ(tables_, before);
+}
+
+}  // namespace
+}  // namespace zorvik
