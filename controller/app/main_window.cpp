@@ -161,16 +161,17 @@ void MainWindow::AppendRemote(const std::wstring& name) {
   ListView_InsertItem(remotes_, &item);
 }
 
-void MainWindow::SelectRemote(int index) {
+void MainWindow::SelectRow(HWND list, int index) {
   filling_ = true;
-  ListView_SetItemState(remotes_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
   if (index >= 0) {
-    ListView_SetItemState(remotes_, index, LVIS_SELECTED | LVIS_FOCUSED,
-                          LVIS_SELECTED | LVIS_FOCUSED);
-    ListView_EnsureVisible(remotes_, index, FALSE);
+    ListView_SetItemState(list, index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_EnsureVisible(list, index, FALSE);
   }
   filling_ = false;
 }
+
+void MainWindow::SelectRemote(int index) { SelectRow(remotes_, index); }
 
 void MainWindow::SetButtons(const std::vector<std::pair<std::wstring, std::wstring>>& rows) {
   filling_ = true;
@@ -188,16 +189,7 @@ void MainWindow::AppendButton(const std::wstring& name, const std::wstring& pres
   ListView_SetItemText(buttons_, row, 1, const_cast<wchar_t*>(presence.c_str()));
 }
 
-void MainWindow::SelectButton(int index) {
-  filling_ = true;
-  ListView_SetItemState(buttons_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-  if (index >= 0) {
-    ListView_SetItemState(buttons_, index, LVIS_SELECTED | LVIS_FOCUSED,
-                          LVIS_SELECTED | LVIS_FOCUSED);
-    ListView_EnsureVisible(buttons_, index, FALSE);
-  }
-  filling_ = false;
-}
+void MainWindow::SelectButton(int index) { SelectRow(buttons_, index); }
 
 int MainWindow::SelectedButton() const {
   return ListView_GetNextItem(buttons_, -1, LVNI_SELECTED);

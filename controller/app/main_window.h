@@ -51,6 +51,8 @@ class MainWindow : public Window {
 
  private:
   void CreateControls();
+  // Selects a row (none for -1) without raising the list's selection events.
+  void SelectRow(HWND list, int index);
   void AddTrayIcon();
   void OnTimer();
   void OnTrayMessage(LPARAM lparam);

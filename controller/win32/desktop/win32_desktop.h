@@ -6,16 +6,8 @@
 
 #include <cstdint>
 
-// <windows.h> maps these names to their W functions, which would rename the interface's methods
-// in any file that sees both. It is included above so that its include guard keeps the macros
-// from coming back; call PostMessageW and SendMessageW by their own names.
-#ifdef PostMessage
-#undef PostMessage
-#endif
-#ifdef SendMessage
-#undef SendMessage
-#endif
-
+// Included after <windows.h>, whose include guard then keeps the PostMessage and SendMessage
+// macros that desktop.h removes from coming back; call PostMessageW and SendMessageW by name.
 #include "controller/core/platform/desktop.h"
 
 namespace zorvik {
