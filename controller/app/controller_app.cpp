@@ -3,6 +3,7 @@
 #include <mmsystem.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "controller/core/database/database_file.h"
 #include "controller/core/devices/device_commands.h"
@@ -49,7 +50,8 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       receiver_(dispatcher_),
       // At the end of a countdown the program closes as on every close, saving its data.
       countdown_(desktop_, database_.Roles(),
-                 [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }) {
+                 [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }),
+      list_editor_(database_, *this, dispatcher_) {
   mixer_table_.OpenMixer(mixer_device_.get());
 }
 
@@ -66,7 +68,14 @@ bool ControllerApp::Start() {
     database_.SetSelectedRemote(remote);
     FillButtonList(remote);
   };
-  events.on_button_selected = [](int) {};
+  events.on_button_selected = [this](int button) {
+    FillScenarioLists(database_.SelectedRemote(), button);
+  };
+  events.on_list_operation = [this](ListOperation operation) { list_editor_.Perform(operation); };
+  events.on_scenario_tab = [this](int tab) {
+    scenario_ = tab;
+    ShowInfo(L"Активирован " + std::to_wstring(tab + 1) + L" сценарий.", L"", true, 2);
+  };
   if (!window_.Create(std::wstring(L"ZORVIK - ") + kVersionText + L"  ZE-Rareviza", events) ||
       !countdown_.Create() || !indicators_.Create()) {
     return false;
@@ -104,8 +113,9 @@ void ControllerApp::StartUp() {
   LoadPrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
   catalogue_.BuildCatalogue();
   receiver_.client().Connect();
+  window_.SetScenarioTab(scenario_);
   LoadDatabaseFile(DataFile(L"PULT.PUL"), database_);
-  FillRemoteList();
+  FillRemoteList(database_.SelectedRemote());
 }
 
 void ControllerApp::ShutDown() {
@@ -124,12 +134,16 @@ void ControllerApp::ShutDown() {
   receiver_.client().Deactivate();
 }
 
-void ControllerApp::FillRemoteList() {
+void ControllerApp::FillRemoteList(int selected_remote) {
   std::vector<std::wstring> names;
   for (int r = 0; r < database_.RemoteCount(); ++r) names.push_back(database_.RemoteName(r));
   window_.SetRemotes(names);
   listed_remote_ = kNoRemote;
+  database_.SetSelectedRemote(selected_remote);
   SelectRemote(database_.SelectedRemote());
+  SelectButton(database_.SelectedRemote() != kNoRemote && database_.ButtonCount(selected_remote) > 0
+                   ? 0
+                   : -1);
 }
 
 void ControllerApp::FillButtonList(int remote) {
@@ -141,8 +155,40 @@ void ControllerApp::FillButtonList(int remote) {
   listed_remote_ = remote;
 }
 
+void ControllerApp::FillScenarioLists(int remote, int button) {
+  for (int s = 0; s < kScenarioCount; ++s) {
+    std::vector<std::wstring> lines;
+    if (remote != kNoRemote && button >= 0 && button < database_.ButtonCount(remote)) {
+      for (const auto& command : database_.Scenario(remote, button, s)) {
+        lines.push_back(DescribeCommand(command, *this));
+      }
+    }
+    window_.SetScenarioLines(s, lines);
+  }
+}
+
+bool ControllerApp::Ask(const std::wstring& text, const std::wstring& caption) {
+  return MessageBoxW(window_.hwnd(), text.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION) ==
+         IDYES;
+}
+
+std::vector<std::wstring> ControllerApp::MixerDestinations() const {
+  return mixer_table_.ListDestinations();
+}
+
+std::vector<std::wstring> ControllerApp::MixerSources() const {
+  return mixer_table_.ListSources(0);
+}
+
+std::wstring ControllerApp::DeviceName(std::wstring_view type_text,
+                                       std::wstring_view number_text) const {
+  return zorvik::DeviceName(type_text, number_text, prepear_.device_names);
+}
+
 void ControllerApp::SetCurrentScenario(int index) {
-  if (index >= 0 && index < kScenarioCount) scenario_ = index;
+  if (index < 0 || index >= kScenarioCount) return;
+  scenario_ = index;
+  window_.SetScenarioTab(index);
 }
 
 void ControllerApp::AnnounceScenario() { indicators_.AnnounceScenario(scenario_); }
@@ -158,7 +204,7 @@ void ControllerApp::StartCountdown(int seconds, std::wstring_view action) {
 
 std::wstring ControllerApp::DeviceName(std::wstring_view type_text,
                                        std::wstring_view number_text) {
-  return zorvik::DeviceName(type_text, number_text, prepear_.device_names);
+  return std::as_const(*this).DeviceName(type_text, number_text);
 }
 
 void ControllerApp::MonitorOff() {
@@ -180,7 +226,10 @@ void ControllerApp::ButtonAppended(int button) {
                        ScenarioNote(database_.Button(remote, button)));
 }
 
-void ControllerApp::SelectButton(int button) { window_.SelectButton(button); }
+void ControllerApp::SelectButton(int button) {
+  window_.SelectButton(button);
+  FillScenarioLists(database_.SelectedRemote(), button);
+}
 
 PressFeedback ControllerApp::Feedback() {
   const Settings& values = settings_.values();

@@ -8,12 +8,14 @@
 
 #include "controller/app/main_window.h"
 #include "controller/core/commands/catalogue.h"
+#include "controller/core/commands/descriptions.h"
 #include "controller/core/database/prepear_file.h"
 #include "controller/core/database/remote_database.h"
 #include "controller/core/devices/device_bus.h"
 #include "controller/core/dispatcher/dispatcher.h"
 #include "controller/core/executor/executor.h"
 #include "controller/core/input/input_emulator.h"
+#include "controller/core/lists/list_editing.h"
 #include "controller/core/mixer/mixer_table.h"
 #include "controller/core/mixer/volume_commands.h"
 #include "controller/core/settings/settings.h"
@@ -37,7 +39,9 @@ ProgramPaths CurrentProgramPaths();
 class ControllerApp : public ExecutorHost,
                       public TimedActions,
                       public DispatchUi,
-                      public SettingsHost {
+                      public SettingsHost,
+                      public ListEditingUi,
+                      public DescriptionLookups {
  public:
   explicit ControllerApp(ProgramPaths paths);
   ~ControllerApp() override;
@@ -62,6 +66,17 @@ class ControllerApp : public ExecutorHost,
   void MonitorOff() override;
   void MuteSound() override { volume_.SetMute(0, 0, true, false); }
   bool WarnOneMinuteBefore() override { return settings_.values().Time1; }
+
+  // ListEditingUi (ShowError as for the settings)
+  bool Ask(const std::wstring& text, const std::wstring& caption) override;
+  void FillButtonList(int remote) override;
+  void FillRemoteList(int selected_remote) override;
+
+  // DescriptionLookups
+  std::vector<std::wstring> MixerDestinations() const override;
+  std::vector<std::wstring> MixerSources() const override;
+  std::wstring DeviceName(std::wstring_view type_text,
+                          std::wstring_view number_text) const override;
 
   // DispatchUi
   void RemoteAppended(int remote) override;
@@ -90,8 +105,7 @@ class ControllerApp : public ExecutorHost,
  private:
   void StartUp();
   void ShutDown();
-  void FillRemoteList();
-  void FillButtonList(int remote);
+  void FillScenarioLists(int remote, int button);
   std::wstring DataFile(const wchar_t* name) const;
   std::vector<std::wstring> SoundFiles() const;
 
@@ -120,6 +134,7 @@ class ControllerApp : public ExecutorHost,
   Win32Receiver receiver_;
   zorvik::MainWindow window_;
   CountdownWindow countdown_;
+  ListEditor list_editor_;
   int listed_remote_ = kNoRemote;
 };
 

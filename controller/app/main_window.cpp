@@ -21,6 +21,35 @@ enum : int {
   kPageButton = 110,  // five ids from here, in page order 0..4
   kTrayOpen = 200,
   kTrayExit = 201,
+  kScenarioTabs = 120,
+  kScenarioList = 121,  // three ids from here
+  kMenuOperation = 300,  // + the ListOperation
+};
+
+// The list menus: item texts (with the keys they show) and their operations.
+struct MenuItem {
+  const wchar_t* text;
+  ListOperation operation;
+};
+constexpr MenuItem kRemoteMenu[] = {
+    {L"Удалить этот пульт                                 Del", ListOperation::kDeleteRemote},
+    {L"Бэкапить команды и настройки             Shiftl+Z", ListOperation::kBackup},
+};
+constexpr MenuItem kButtonMenu[] = {
+    {L"Эмулировать нажатие этой кнопки                         Enter",
+     ListOperation::kEmulatePress},
+    {L"Удалить кнопку                                                          Del ",
+     ListOperation::kDeleteButton},
+    {L"Очистить от команд кнопку (все сценарии)            Ziva+Del",
+     ListOperation::kClearAllScenarios},
+    {L"Очистить 1 сценарий                                                Ziva+1",
+     ListOperation::kClearScenario1},
+    {L"Очистить 2 сценарий                                                Ziva+2",
+     ListOperation::kClearScenario2},
+    {L"Очистить 3 сценарий                                                Ziva+3",
+     ListOperation::kClearScenario3},
+    {L"Бэкапить команды и настройки                               Shiftl+Z",
+     ListOperation::kBackup},
 };
 
 // The page buttons left to right, with the page each shows.
@@ -113,6 +142,20 @@ void MainWindow::CreateControls() {
   page_title_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE, 280, 104, 650, 24,
                                 hwnd(), nullptr, nullptr, nullptr);
   SendMessageW(page_title_, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+  scenario_tabs_ = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_CLIPSIBLINGS, 280, 140,
+                                   650, 484, hwnd(), reinterpret_cast<HMENU>(kScenarioTabs),
+                                   nullptr, nullptr);
+  SendMessageW(scenario_tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+  const wchar_t* tab_texts[] = {L"1 сценарий ", L"2 сценарий ", L"3 сценарий "};
+  for (int i = 0; i < 3; ++i) {
+    TCITEMW tab = {};
+    tab.mask = TCIF_TEXT;
+    tab.pszText = const_cast<wchar_t*>(tab_texts[i]);
+    TabCtrl_InsertItem(scenario_tabs_, i, &tab);
+    scenario_lists_[i] = MakeList(kScenarioList + i, 290, 176, 630, 436, {L"Команды"});
+    ListView_SetExtendedListViewStyle(scenario_lists_[i], LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES);
+    ListView_SetColumnWidth(scenario_lists_[i], 0, 600);
+  }
 }
 
 HWND MainWindow::MakeList(int id, int x, int y, int w, int h,
@@ -203,6 +246,77 @@ void MainWindow::ShowPage(int page) {
   }
   for (const auto& entry : kPageButtons) {
     if (entry.page == page) SetWindowTextW(page_title_, entry.text);
+  }
+  ShowWindow(scenario_tabs_, page == 0 ? SW_SHOW : SW_HIDE);
+  for (int i = 0; i < 3; ++i) {
+    ShowWindow(scenario_lists_[i], page == 0 && i == scenario_tab_ ? SW_SHOW : SW_HIDE);
+  }
+}
+
+void MainWindow::SetScenarioTab(int scenario) {
+  if (scenario < 0 || scenario > 2) return;
+  scenario_tab_ = scenario;
+  TabCtrl_SetCurSel(scenario_tabs_, scenario);
+  ShowPage(page_);
+}
+
+void MainWindow::SetScenarioLines(int scenario, const std::vector<std::wstring>& lines) {
+  HWND list = scenario_lists_[scenario];
+  ListView_DeleteAllItems(list);
+  for (const auto& line : lines) {
+    LVITEMW item = {};
+    item.mask = LVIF_TEXT;
+    item.iItem = ListView_GetItemCount(list);
+    item.pszText = const_cast<wchar_t*>(line.c_str());
+    ListView_InsertItem(list, &item);
+  }
+}
+
+void MainWindow::ShowListMenu(ListKind list) {
+  HMENU menu = CreatePopupMenu();
+  const auto add = [&](const auto& items) {
+    for (const MenuItem& item : items) {
+      AppendMenuW(menu, MF_STRING, kMenuOperation + static_cast<int>(item.operation), item.text);
+    }
+  };
+  if (list == ListKind::kRemotes) {
+    add(kRemoteMenu);
+  } else {
+    add(kButtonMenu);
+  }
+  POINT cursor;
+  GetCursorPos(&cursor);
+  TrackPopupMenu(menu, TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, hwnd(), nullptr);
+  DestroyMenu(menu);
+}
+
+void MainWindow::OnListNotify(const NMHDR* header) {
+  const bool remotes = header->idFrom == kRemoteList, buttons = header->idFrom == kButtonList;
+  if (header->idFrom == kScenarioTabs && header->code == TCN_SELCHANGE) {
+    scenario_tab_ = TabCtrl_GetCurSel(scenario_tabs_);
+    ShowPage(page_);
+    if (events_.on_scenario_tab) events_.on_scenario_tab(scenario_tab_);
+    return;
+  }
+  if (!remotes && !buttons) return;
+  const ListKind kind = remotes ? ListKind::kRemotes : ListKind::kButtons;
+  if (header->code == NM_RCLICK) ShowListMenu(kind);
+  if (header->code == NM_DBLCLK && buttons && events_.on_list_operation) {
+    events_.on_list_operation(ListOperation::kEmulatePress);
+  }
+  if (header->code == LVN_KEYDOWN && events_.on_list_operation) {
+    const auto* key = reinterpret_cast<const NMLVKEYDOWN*>(header);
+    const auto down = [](int vk) { return (GetKeyState(vk) & 0x8000) != 0; };
+    const ListOperation operation =
+        OperationForKey(kind, key->wVKey, down(VK_SHIFT), down(VK_CONTROL), down(VK_MENU));
+    if (operation != ListOperation::kNone) events_.on_list_operation(operation);
+  }
+  if (header->code == LVN_ITEMCHANGED && !filling_) {
+    const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
+    if ((change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED)) {
+      if (remotes && events_.on_remote_selected) events_.on_remote_selected(change->iItem);
+      if (buttons && events_.on_button_selected) events_.on_button_selected(change->iItem);
+    }
   }
 }
 
@@ -303,23 +417,15 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       if (id >= kPageButton && id < kPageButton + 5) ShowPage(id - kPageButton);
       if (id == kTrayOpen) ShowFromTray();
       if (id == kTrayExit) PostMessageW(hwnd(), WM_CLOSE, 0, 0);
-      return 0;
-    }
-    case WM_NOTIFY: {
-      const auto* header = reinterpret_cast<const NMHDR*>(lparam);
-      if (header->code == LVN_ITEMCHANGED && !filling_) {
-        const auto* change = reinterpret_cast<const NMLISTVIEW*>(lparam);
-        if ((change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED)) {
-          if (header->idFrom == kRemoteList && events_.on_remote_selected) {
-            events_.on_remote_selected(change->iItem);
-          }
-          if (header->idFrom == kButtonList && events_.on_button_selected) {
-            events_.on_button_selected(change->iItem);
-          }
-        }
+      if (id >= kMenuOperation && id <= kMenuOperation + static_cast<int>(ListOperation::kEmulatePress) &&
+          events_.on_list_operation) {
+        events_.on_list_operation(static_cast<ListOperation>(id - kMenuOperation));
       }
       return 0;
     }
+    case WM_NOTIFY:
+      OnListNotify(reinterpret_cast<const NMHDR*>(lparam));
+      return 0;
     case WM_LBUTTONDOWN: {
       const POINT at = {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
       if (at.y < kTitleStrip) {

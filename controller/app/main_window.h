@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/core/lists/list_editing.h"
 #include "controller/ui/base/window.h"
 
 namespace zorvik {
@@ -22,6 +23,10 @@ class MainWindow : public Window {
     std::function<void()> on_end_session;
     std::function<void(int)> on_remote_selected;
     std::function<void(int)> on_button_selected;
+    // A list operation chosen from a list's menu or by its key.
+    std::function<void(ListOperation)> on_list_operation;
+    // The user switched the scenario tab (0..2).
+    std::function<void(int)> on_scenario_tab;
   };
 
   bool Create(const std::wstring& title, Events events);
@@ -35,6 +40,10 @@ class MainWindow : public Window {
   void SelectButton(int index);
   int SelectedButton() const;
   int CurrentPage() const { return page_; }
+  // The descriptions of the commands of scenario 0..2 of the selected button.
+  void SetScenarioLines(int scenario, const std::vector<std::wstring>& lines);
+  int ScenarioTab() const { return scenario_tab_; }
+  void SetScenarioTab(int scenario);
   void ShowPage(int page);
 
   void HideToTray();
@@ -56,6 +65,8 @@ class MainWindow : public Window {
   void AddTrayIcon();
   void OnTimer();
   void OnTrayMessage(LPARAM lparam);
+  void OnListNotify(const NMHDR* header);
+  void ShowListMenu(ListKind list);
   void Paint();
   HWND MakeList(int id, int x, int y, int w, int h, std::initializer_list<const wchar_t*> columns);
 
@@ -65,6 +76,9 @@ class MainWindow : public Window {
   HWND buttons_ = nullptr;
   std::vector<HWND> page_buttons_;
   HWND page_title_ = nullptr;
+  HWND scenario_tabs_ = nullptr;
+  HWND scenario_lists_[3] = {};
+  int scenario_tab_ = 0;
   HFONT title_font_ = nullptr;
   HFONT text_font_ = nullptr;
   HICON icon_ = nullptr;

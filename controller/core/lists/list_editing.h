@@ -1,0 +1,73 @@
+// Editing the remote and button lists of the main window: delete a remote or a button, clear
+// all or one scenario of a button, emulate a press, and which list keys ask for which.
+#pragma once
+
+#include <string>
+
+namespace zorvik {
+
+class PressSink;
+class RemoteDatabase;
+
+// What the editing asks of the main window.
+class ListEditingUi {
+ public:
+  virtual ~ListEditingUi() = default;
+  virtual void ShowError(const std::wstring& text, const std::wstring& caption) = 0;
+  // A Yes/No question with the question icon; true for Yes.
+  virtual bool Ask(const std::wstring& text, const std::wstring& caption) = 0;
+  virtual int SelectedButton() = 0;  // -1 none
+  // Rebuilds the button list of the remote; the scenario lists follow `SelectButton`.
+  virtual void FillButtonList(int remote) = 0;
+  virtual void SelectButton(int button) = 0;  // -1 selects none and empties the scenario lists
+  // Rebuilds the remote list with the remote to select (-1 none), listing its buttons.
+  virtual void FillRemoteList(int selected_remote) = 0;
+};
+
+enum class ListOperation {
+  kNone,
+  kDeleteRemote,
+  kBackup,
+  kDeleteButton,
+  kClearAllScenarios,
+  kClearScenario1,
+  kClearScenario2,
+  kClearScenario3,
+  kEmulatePress,
+};
+
+enum class ListKind { kRemotes, kButtons };
+
+// The operation of a key in a list: keys act only with exactly their modifiers (Shift alone
+// for Z, Ziva alone for the Ziva keys, none otherwise); the scenario keys are those of the
+// numeric keypad.
+ListOperation OperationForKey(ListKind list, int virtual_key, bool shift, bool ziva, bool alt);
+
+class ListEditor {
+ public:
+  ListEditor(RemoteDatabase& database, ListEditingUi& ui, PressSink& presses)
+      : database_(database), ui_(ui), presses_(presses) {}
+
+  // Performs an operation on the selected remote and button. kBackup is the backup's own.
+  void Perform(ListOperation operation);
+
+  void DeleteRemote();
+  void DeleteButton();
+  // Scenario 0..2, or -1 for all three.
+  void ClearScenarios(int scenario);
+  void EmulatePress();
+
+ private:
+  // The selected button, or -1 after telling the user none is selected.
+  int RequireButton();
+
+  RemoteDatabase& database_;
+  ListEditingUi& ui_;
+  PressSink& presses_;
+};
+
+inline constexpr wchar_t kNoButtonSelected[] = L"Не выбрана кнопка. ";
+inline constexpr wchar_t kErrorCaption[] = L"ERROR  ";
+inline constexpr wchar_t kDeleteCaption[] = L"Удаление  ";
+
+}  // namespace zorvik

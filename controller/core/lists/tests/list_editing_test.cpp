@@ -1,0 +1,142 @@
+#include "controller/core/lists/list_editing.h"
+
+#include <gtest/gtest.h>
+
+#include "controller/core/database/remote_database.h"
+#include "controller/core/receiver/press_sink.h"
+
+namespace zorvik {
+namespace {
+
+class FakeListUi : public ListEditingUi {
+ public:
+  std::vector<std::wstring> errors, questions;
+  bool answer = true;
+  int selected_button = -1;
+  std::vector<std::string> events;
+
+  void ShowError(const std::wstring& text, const std::wstring& caption) override {
+    errors.push_back(text + L"|" + caption);
+  }
+  bool Ask(const std::wstring& text, const std::wstring& caption) override {
+    questions.push_back(text + L"|" + caption);
+    return answer;
+  }
+  int SelectedButton() override { return selected_button; }
+  void FillButtonList(int remote) override { events.push_back("buttons " + std::to_string(remote)); }
+  void SelectButton(int button) override {
+    selected_button = button;
+    events.push_back("select " + std::to_string(button));
+  }
+  void FillRemoteList(int selected) override { events.push_back("remotes " + std::to_string(selected)); }
+};
+
+struct Press {
+  std::wstring remote, button;
+  int repeat;
+  bool select;
+  bool operator==(const Press&) const = default;
+};
+
+class RecordingPresses : public PressSink {
+ public:
+  std::vector<Press> presses;
+  void DispatchPress(const std::wstring& remote, const std::wstring& button, int repeat,
+                     bool select) override {
+    presses.push_back({remote, button, repeat, select});
+  }
+};
+
+class ListEditingTest : public ::testing::Test {
+ protected:
+  ListEditingTest() {
+    database.AppendRemote(L"Пульт");
+    for (const wchar_t* name : {L"A", L"B", L"C", L"D"}) database.AppendButton(0, name);
+    database.Scenario(0, 1, 0) = {L"x"};
+    database.Scenario(0, 1, 2) = {L"y"};
+    database.SetSelectedRemote(0);
+  }
+
+  RemoteDatabase database;
+  FakeListUi ui;
+  RecordingPresses presses;
+  ListEditor editor{database, ui, presses};
+};
+
+TEST_F(ListEditingTest, EveryOperationNeedsASelectedButton) {
+  for (auto operation : {ListOperation::kDeleteButton, ListOperation::kClearAllScenarios,
+                         ListOperation::kClearScenario2, ListOperation::kEmulatePress}) {
+    editor.Perform(operation);
+  }
+  EXPECT_EQ(ui.errors, std::vector<std::wstring>(4, L"Не выбрана кнопка. |ERROR  "));
+  EXPECT_TRUE(ui.questions.empty());
+  EXPECT_EQ(database.ButtonCount(0), 4);
+}
+
+TEST_F(ListEditingTest, ClearOneOrAllScenariosAfterAsking) {
+  ui.selected_button = 1;
+  editor.Perform(ListOperation::kClearScenario1);
+  EXPECT_EQ(ScenarioNote(database.Button(0, 1)), L"3 сценарии ");
+  EXPECT_EQ(ui.events, (std::vector<std::string>{"buttons 0", "select 1"}));
+  ui.answer = false;
+  editor.Perform(ListOperation::kClearAllScenarios);
+  EXPECT_EQ(ScenarioNote(database.Button(0, 1)), L"3 сценарии ") << "No keeps everything";
+  ui.answer = true;
+  editor.Perform(ListOperation::kClearAllScenarios);
+  EXPECT_EQ(ScenarioNote(database.Button(0, 1)), L"");
+  EXPECT_EQ(ui.questions.back(), L"Удалить команды  ?  |Удаление  ");
+}
+
+TEST_F(ListEditingTest, DeletingTheSecondOfFourButtonsKeepsTheOrderAndSelectsTheFirst) {
+  ui.selected_button = 1;
+  editor.Perform(ListOperation::kDeleteButton);
+  EXPECT_EQ(ui.questions, (std::vector<std::wstring>{L"Удалить кнопку B  ?  |Удаление  "}));
+  ASSERT_EQ(database.ButtonCount(0), 3);
+  EXPECT_EQ(database.ButtonName(0, 0), L"A");
+  EXPECT_EQ(database.ButtonName(0, 1), L"C");
+  EXPECT_EQ(database.ButtonName(0, 2), L"D");
+  EXPECT_EQ(ui.selected_button, 0);
+}
+
+TEST_F(ListEditingTest, DeletingTheOnlyRemoteEmptiesTheLists) {
+  editor.Perform(ListOperation::kDeleteRemote);
+  EXPECT_EQ(ui.questions, (std::vector<std::wstring>{L"Удалить пульт Пульт  ?  |Удаление  "}));
+  EXPECT_EQ(database.RemoteCount(), 0);
+  EXPECT_EQ(ui.events, (std::vector<std::string>{"remotes -1"}));
+  editor.Perform(ListOperation::kDeleteRemote);
+  EXPECT_EQ(ui.questions.size(), 1u) << "nothing to delete: nothing asked";
+}
+
+TEST_F(ListEditingTest, EmulatedPressIsReportZeroOfTheSelectedButton) {
+  ui.selected_button = 2;
+  editor.Perform(ListOperation::kEmulatePress);
+  EXPECT_EQ(presses.presses, (std::vector<Press>{{L"Пульт", L"C", 0, false}}));
+}
+
+TEST(ListKeys, ExactlyTheirModifiers) {
+  struct Case {
+    ListKind list;
+    int key;
+    bool shift, ziva, alt;
+    ListOperation operation;
+  } cases[] = {
+      {ListKind::kRemotes, 0x2E, false, false, false, ListOperation::kDeleteRemote},
+      {ListKind::kRemotes, 0x2E, false, true, false, ListOperation::kNone},
+      {ListKind::kRemotes, 'Z', true, false, false, ListOperation::kBackup},
+      {ListKind::kButtons, 'Z', true, true, false, ListOperation::kNone},
+      {ListKind::kButtons, 0x2E, false, false, false, ListOperation::kDeleteButton},
+      {ListKind::kButtons, 0x2E, false, true, false, ListOperation::kClearAllScenarios},
+      {ListKind::kButtons, 97, false, true, false, ListOperation::kClearScenario1},
+      {ListKind::kButtons, 99, false, true, false, ListOperation::kClearScenario3},
+      {ListKind::kButtons, '1', false, true, false, ListOperation::kNone},  // top-row 1
+      {ListKind::kButtons, 97, true, true, false, ListOperation::kNone},
+      {ListKind::kButtons, 0x0D, false, false, false, ListOperation::kEmulatePress},
+      {ListKind::kButtons, 0x0D, false, false, true, ListOperation::kNone},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OperationForKey(c.list, c.key, c.shift, c.ziva, c.alt), c.operation) << c.key;
+  }
+}
+
+}  // namespace
+}  // namespace zorvik
