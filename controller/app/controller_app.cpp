@@ -3,6 +3,7 @@
 #include <mmsystem.h>
 
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "controller/core/database/database_file.h"
@@ -72,6 +73,18 @@ bool ControllerApp::Start() {
     FillScenarioLists(database_.SelectedRemote(), button);
   };
   events.on_list_operation = [this](ListOperation operation) { list_editor_.Perform(operation); };
+  events.on_assign_role = [this](int row) {
+    std::optional<zorvik::SelectedButton> selected;
+    const int remote = database_.SelectedRemote(), button = window_.SelectedButton();
+    if (remote != kNoRemote && button >= 0 && button < database_.ButtonCount(remote)) {
+      selected = zorvik::SelectedButton{database_.RemoteName(remote),
+                                        database_.ButtonName(remote, button)};
+    }
+    if (AssignMenuRole(database_.Roles(), row, selected, *this)) FillRoleList();
+  };
+  events.on_clear_role = [this](int row) {
+    if (ClearMenuRole(database_.Roles(), row, *this)) FillRoleList();
+  };
   events.on_scenario_tab = [this](int tab) {
     scenario_ = tab;
     ShowInfo(L"Активирован " + std::to_wstring(tab + 1) + L" сценарий.", L"", true, 2);
@@ -116,6 +129,16 @@ void ControllerApp::StartUp() {
   window_.SetScenarioTab(scenario_);
   LoadDatabaseFile(DataFile(L"PULT.PUL"), database_);
   FillRemoteList(database_.SelectedRemote());
+  FillRoleList();
+}
+
+void ControllerApp::FillRoleList() {
+  std::vector<std::array<std::wstring, 3>> rows;
+  for (int code = 0; code < kMenuRoleCount; ++code) {
+    const MenuRoleEntry& entry = database_.Roles().Entry(code);
+    rows.push_back({std::wstring(MenuRoleCaption(code)), entry.remote, entry.button});
+  }
+  window_.SetRoles(rows);
 }
 
 void ControllerApp::ShutDown() {

@@ -41,6 +41,7 @@ class ControllerApp : public ExecutorHost,
                       public DispatchUi,
                       public SettingsHost,
                       public ListEditingUi,
+                      public RoleMessages,
                       public DescriptionLookups {
  public:
   explicit ControllerApp(ProgramPaths paths);
@@ -71,6 +72,11 @@ class ControllerApp : public ExecutorHost,
   bool Ask(const std::wstring& text, const std::wstring& caption) override;
   void FillButtonList(int remote) override;
   void FillRemoteList(int selected_remote) override;
+
+  // RoleMessages
+  void Error(const std::wstring& text, const std::wstring& caption) override {
+    ShowError(text, caption);
+  }
 
   // DescriptionLookups
   std::vector<std::wstring> MixerDestinations() const override;
@@ -106,6 +112,7 @@ class ControllerApp : public ExecutorHost,
   void StartUp();
   void ShutDown();
   void FillScenarioLists(int remote, int button);
+  void FillRoleList();
   std::wstring DataFile(const wchar_t* name) const;
   std::vector<std::wstring> SoundFiles() const;
 

@@ -22,6 +22,9 @@ enum : int {
   kTrayOpen = 200,
   kTrayExit = 201,
   kScenarioTabs = 120,
+  kRoleList = 130,
+  kAssignRole = 131,
+  kClearRole = 132,
   kScenarioList = 121,  // three ids from here
   kMenuOperation = 300,  // + the ListOperation
 };
@@ -156,6 +159,16 @@ void MainWindow::CreateControls() {
     ListView_SetExtendedListViewStyle(scenario_lists_[i], LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES);
     ListView_SetColumnWidth(scenario_lists_[i], 0, 600);
   }
+  roles_ = MakeList(kRoleList, 280, 140, 460, 484, {L"Роль в меню", L"Пульт", L"Кнопка"});
+  ListView_SetColumnWidth(roles_, 2, 236);
+  const auto make_button = [&](const wchar_t* text, int id, int y) {
+    HWND button = CreateWindowExW(0, WC_BUTTONW, text, WS_CHILD | BS_PUSHBUTTON, 760, y, 150, 30,
+                                  hwnd(), reinterpret_cast<HMENU>(id), nullptr, nullptr);
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+    return button;
+  };
+  assign_role_ = make_button(L"Назначить >>", kAssignRole, 140);
+  clear_role_ = make_button(L"Убрать   Х ", kClearRole, 180);
 }
 
 HWND MainWindow::MakeList(int id, int x, int y, int w, int h,
@@ -248,6 +261,9 @@ void MainWindow::ShowPage(int page) {
     if (entry.page == page) SetWindowTextW(page_title_, entry.text);
   }
   ShowWindow(scenario_tabs_, page == 0 ? SW_SHOW : SW_HIDE);
+  for (HWND control : {roles_, assign_role_, clear_role_}) {
+    ShowWindow(control, page == 1 ? SW_SHOW : SW_HIDE);
+  }
   for (int i = 0; i < 3; ++i) {
     ShowWindow(scenario_lists_[i], page == 0 && i == scenario_tab_ ? SW_SHOW : SW_HIDE);
   }
@@ -270,6 +286,21 @@ void MainWindow::SetScenarioLines(int scenario, const std::vector<std::wstring>&
     item.pszText = const_cast<wchar_t*>(line.c_str());
     ListView_InsertItem(list, &item);
   }
+}
+
+void MainWindow::SetRoles(const std::vector<std::array<std::wstring, 3>>& rows) {
+  const int selected = ListView_GetNextItem(roles_, -1, LVNI_SELECTED);
+  ListView_DeleteAllItems(roles_);
+  for (const auto& row : rows) {
+    LVITEMW item = {};
+    item.mask = LVIF_TEXT;
+    item.iItem = ListView_GetItemCount(roles_);
+    item.pszText = const_cast<wchar_t*>(row[0].c_str());
+    const int index = ListView_InsertItem(roles_, &item);
+    ListView_SetItemText(roles_, index, 1, const_cast<wchar_t*>(row[1].c_str()));
+    ListView_SetItemText(roles_, index, 2, const_cast<wchar_t*>(row[2].c_str()));
+  }
+  if (selected >= 0) ListView_SetItemState(roles_, selected, LVIS_SELECTED, LVIS_SELECTED);
 }
 
 void MainWindow::ShowListMenu(ListKind list) {
@@ -417,6 +448,9 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       if (id >= kPageButton && id < kPageButton + 5) ShowPage(id - kPageButton);
       if (id == kTrayOpen) ShowFromTray();
       if (id == kTrayExit) PostMessageW(hwnd(), WM_CLOSE, 0, 0);
+      const int role_row = ListView_GetNextItem(roles_, -1, LVNI_SELECTED);
+      if (id == kAssignRole && events_.on_assign_role) events_.on_assign_role(role_row);
+      if (id == kClearRole && events_.on_clear_role) events_.on_clear_role(role_row);
       if (id >= kMenuOperation && id <= kMenuOperation + static_cast<int>(ListOperation::kEmulatePress) &&
           events_.on_list_operation) {
         events_.on_list_operation(static_cast<ListOperation>(id - kMenuOperation));

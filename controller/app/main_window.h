@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ class MainWindow : public Window {
     std::function<void(ListOperation)> on_list_operation;
     // The user switched the scenario tab (0..2).
     std::function<void(int)> on_scenario_tab;
+    // "Назначить >>" and "Убрать   Х " of the menu-role page, with the selected row (-1 none).
+    std::function<void(int)> on_assign_role;
+    std::function<void(int)> on_clear_role;
   };
 
   bool Create(const std::wstring& title, Events events);
@@ -43,6 +47,8 @@ class MainWindow : public Window {
   // The descriptions of the commands of scenario 0..2 of the selected button.
   void SetScenarioLines(int scenario, const std::vector<std::wstring>& lines);
   int ScenarioTab() const { return scenario_tab_; }
+  // The menu-role page: one row per role, (caption, remote, button).
+  void SetRoles(const std::vector<std::array<std::wstring, 3>>& rows);
   void SetScenarioTab(int scenario);
   void ShowPage(int page);
 
@@ -77,6 +83,9 @@ class MainWindow : public Window {
   std::vector<HWND> page_buttons_;
   HWND page_title_ = nullptr;
   HWND scenario_tabs_ = nullptr;
+  HWND roles_ = nullptr;
+  HWND assign_role_ = nullptr;
+  HWND clear_role_ = nullptr;
   HWND scenario_lists_[3] = {};
   int scenario_tab_ = 0;
   HFONT title_font_ = nullptr;
