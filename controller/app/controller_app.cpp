@@ -52,7 +52,8 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       // At the end of a countdown the program closes as on every close, saving its data.
       countdown_(desktop_, database_.Roles(),
                  [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }),
-      list_editor_(database_, *this, dispatcher_) {
+      list_editor_(database_, *this, dispatcher_),
+      virtual_remote_(dispatcher_, [] {}) {
   mixer_table_.OpenMixer(mixer_device_.get());
 }
 
@@ -90,9 +91,11 @@ bool ControllerApp::Start() {
     ShowInfo(L"Активирован " + std::to_wstring(tab + 1) + L" сценарий.", L"", true, 2);
   };
   if (!window_.Create(std::wstring(L"ZORVIK - ") + kVersionText + L"  ZE-Rareviza", events) ||
-      !countdown_.Create() || !indicators_.Create()) {
+      !countdown_.Create() || !indicators_.Create() ||
+      !virtual_remote_.Create(window_.hwnd(), 280, 130)) {
     return false;
   }
+  window_.AddPageWindow(4, virtual_remote_.hwnd());
   StartUp();
   if (!window_.hidden()) ShowWindow(window_.hwnd(), SW_SHOWNORMAL);
   return true;

@@ -264,6 +264,9 @@ void MainWindow::ShowPage(int page) {
   for (HWND control : {roles_, assign_role_, clear_role_}) {
     ShowWindow(control, page == 1 ? SW_SHOW : SW_HIDE);
   }
+  for (const auto& [owner_page, child] : page_windows_) {
+    ShowWindow(child, page == owner_page ? SW_SHOW : SW_HIDE);
+  }
   for (int i = 0; i < 3; ++i) {
     ShowWindow(scenario_lists_[i], page == 0 && i == scenario_tab_ ? SW_SHOW : SW_HIDE);
   }
@@ -286,6 +289,11 @@ void MainWindow::SetScenarioLines(int scenario, const std::vector<std::wstring>&
     item.pszText = const_cast<wchar_t*>(line.c_str());
     ListView_InsertItem(list, &item);
   }
+}
+
+void MainWindow::AddPageWindow(int page, HWND child) {
+  page_windows_.emplace_back(page, child);
+  ShowPage(page_);
 }
 
 void MainWindow::SetRoles(const std::vector<std::array<std::wstring, 3>>& rows) {

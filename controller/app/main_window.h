@@ -47,6 +47,8 @@ class MainWindow : public Window {
   // The descriptions of the commands of scenario 0..2 of the selected button.
   void SetScenarioLines(int scenario, const std::vector<std::wstring>& lines);
   int ScenarioTab() const { return scenario_tab_; }
+  // A child window that belongs to one page: shown only while that page is.
+  void AddPageWindow(int page, HWND child);
   // The menu-role page: one row per role, (caption, remote, button).
   void SetRoles(const std::vector<std::array<std::wstring, 3>>& rows);
   void SetScenarioTab(int scenario);
@@ -83,6 +85,7 @@ class MainWindow : public Window {
   std::vector<HWND> page_buttons_;
   HWND page_title_ = nullptr;
   HWND scenario_tabs_ = nullptr;
+  std::vector<std::pair<int, HWND>> page_windows_;
   HWND roles_ = nullptr;
   HWND assign_role_ = nullptr;
   HWND clear_role_ = nullptr;

@@ -54,7 +54,7 @@ int ListEditor::RequireButton() {
   const int remote = database_.SelectedRemote();
   const int button = ui_.SelectedButton();
   if (remote == kNoRemote || button < 0 || button >= database_.ButtonCount(remote)) {
-    ui_.ShowError(kNoButtonSelected, kErrorCaption);
+    ui_.ShowError(kNoButtonSelected, kListErrorCaption);
     return -1;
   }
   return button;

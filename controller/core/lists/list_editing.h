@@ -67,7 +67,7 @@ class ListEditor {
 };
 
 inline constexpr wchar_t kNoButtonSelected[] = L"Не выбрана кнопка. ";
-inline constexpr wchar_t kErrorCaption[] = L"ERROR  ";
+inline constexpr wchar_t kListErrorCaption[] = L"ERROR  ";
 inline constexpr wchar_t kDeleteCaption[] = L"Удаление  ";
 
 }  // namespace zorvik

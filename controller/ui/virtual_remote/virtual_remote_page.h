@@ -1,0 +1,65 @@
+// The page "Эмулятор ПДУ" of the main window: a picture of the remote Panasonic EUR511211 whose
+// 38 buttons can be pressed with the mouse, the explanations, the help link and the pulse
+// animation with its counter. Drawn with GDI; the decisions live in VirtualRemote.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "controller/core/receiver/press_sink.h"
+#include "controller/ui/base/window.h"
+#include "controller/ui/virtual_remote/core/virtual_remote.h"
+
+namespace zorvik {
+
+class Win32RepeatingTimer;
+
+inline constexpr wchar_t kVirtualRemotePageClass[] = L"TKV_VirtualRemote";
+
+class VirtualRemotePage : public Window {
+ public:
+  static constexpr int kWidth = 650;
+  static constexpr int kHeight = 490;
+
+  // Presses go to `sink`; `open_help` opens the help (the link "СПРАВКЕ").
+  VirtualRemotePage(PressSink& sink, std::function<void()> open_help);
+  ~VirtualRemotePage() override;
+
+  // Creates the page as a visible child of `parent` at (x, y), kWidth x kHeight.
+  bool Create(HWND parent, int x, int y);
+
+  // Where button `index` of kVirtualButtons sits, in page coordinates.
+  static RECT ButtonRect(int index);
+  // The help link "СПРАВКЕ", in page coordinates.
+  static RECT HelpLinkRect();
+
+  const VirtualRemote& remote() const { return *remote_; }
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void Paint(HDC dc);
+  void PaintBackground(HDC dc);
+  void PaintRemote(HDC dc);
+  void PaintButton(HDC dc, int index);
+  void PaintTexts(HDC dc);
+  void PaintPulses(HDC dc);
+  void OnMouseMove(POINT at);
+  void OnButtonDown(POINT at);
+  void OnButtonUp(POINT at);
+  void OnTick();
+  static int ButtonAt(POINT at);
+  HFONT Font(int pixels, int weight, bool underline = false);
+
+  std::unique_ptr<Win32RepeatingTimer> timer_;
+  std::unique_ptr<VirtualRemote> remote_;
+  std::function<void()> open_help_;
+  bool tracking_leave_ = false;
+  HFONT fonts_[6] = {};
+};
+
+}  // namespace zorvik
