@@ -53,7 +53,8 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       countdown_(desktop_, database_.Roles(),
                  [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }),
       list_editor_(database_, *this, dispatcher_),
-      virtual_remote_(dispatcher_, [] {}) {
+      virtual_remote_(dispatcher_, [] {}),
+      menu_programs_(prepear_, paths.program_folder + L"SERVICE\\PREPEAR.BKV") {
   mixer_table_.OpenMixer(mixer_device_.get());
 }
 
@@ -86,13 +87,14 @@ bool ControllerApp::Start() {
   events.on_clear_role = [this](int row) {
     if (ClearMenuRole(database_.Roles(), row, *this)) FillRoleList();
   };
+  events.on_menu_programs = [this] { menu_programs_.ShowModal(); };
   events.on_scenario_tab = [this](int tab) {
     scenario_ = tab;
     ShowInfo(L"Активирован " + std::to_wstring(tab + 1) + L" сценарий.", L"", true, 2);
   };
   if (!window_.Create(std::wstring(L"ZORVIK - ") + kVersionText + L"  ZE-Rareviza", events) ||
       !countdown_.Create() || !indicators_.Create() ||
-      !virtual_remote_.Create(window_.hwnd(), 280, 130)) {
+      !virtual_remote_.Create(window_.hwnd(), 280, 130) || !menu_programs_.Create(window_.hwnd())) {
     return false;
   }
   window_.AddPageWindow(4, virtual_remote_.hwnd());

@@ -22,6 +22,7 @@
 #include "controller/core/timer/command_timer.h"
 #include "controller/ui/countdown/countdown_window.h"
 #include "controller/ui/indicators/indicators.h"
+#include "controller/ui/menu_programs/menu_program_window.h"
 #include "controller/ui/virtual_remote/virtual_remote_page.h"
 #include "controller/win32/desktop/win32_desktop.h"
 #include "controller/win32/input/win32_input_system.h"
@@ -144,6 +145,7 @@ class ControllerApp : public ExecutorHost,
   CountdownWindow countdown_;
   ListEditor list_editor_;
   VirtualRemotePage virtual_remote_;
+  MenuProgramWindow menu_programs_;
   int listed_remote_ = kNoRemote;
 };
 

@@ -25,6 +25,9 @@ enum : int {
   kRoleList = 130,
   kAssignRole = 131,
   kClearRole = 132,
+  kReceiverDriver = 140,
+  kMenuPrograms = 141,
+  kSettings = 142,
   kScenarioList = 121,  // three ids from here
   kMenuOperation = 300,  // + the ListOperation
 };
@@ -169,6 +172,29 @@ void MainWindow::CreateControls() {
   };
   assign_role_ = make_button(L"Назначить >>", kAssignRole, 140);
   clear_role_ = make_button(L"Убрать   Х ", kClearRole, 180);
+  // The settings page: a caption and its button per row.
+  const struct {
+    const wchar_t* caption;
+    const wchar_t* button;
+    int id;
+  } settings_rows[] = {
+      {L"Способ приема ИК - сигналов", L"Настроить", kReceiverDriver},
+      {L"Программы, для открытия папок в меню", L"Открыть", kMenuPrograms},
+      {L"Настройка программы", L"Открыть", kSettings},
+  };
+  int row_y = 160;
+  for (const auto& row : settings_rows) {
+    HWND caption = CreateWindowExW(0, WC_STATICW, row.caption, WS_CHILD, 300, row_y + 6, 400, 22,
+                                   hwnd(), nullptr, nullptr, nullptr);
+    SendMessageW(caption, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+    HWND button = CreateWindowExW(0, WC_BUTTONW, row.button, WS_CHILD | BS_PUSHBUTTON, 720, row_y,
+                                  150, 30, hwnd(), reinterpret_cast<HMENU>(row.id), nullptr,
+                                  nullptr);
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+    settings_page_.push_back(caption);
+    settings_page_.push_back(button);
+    row_y += 50;
+  }
 }
 
 HWND MainWindow::MakeList(int id, int x, int y, int w, int h,
@@ -264,6 +290,7 @@ void MainWindow::ShowPage(int page) {
   for (HWND control : {roles_, assign_role_, clear_role_}) {
     ShowWindow(control, page == 1 ? SW_SHOW : SW_HIDE);
   }
+  for (HWND control : settings_page_) ShowWindow(control, page == 2 ? SW_SHOW : SW_HIDE);
   for (const auto& [owner_page, child] : page_windows_) {
     ShowWindow(child, page == owner_page ? SW_SHOW : SW_HIDE);
   }
@@ -459,6 +486,9 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       const int role_row = ListView_GetNextItem(roles_, -1, LVNI_SELECTED);
       if (id == kAssignRole && events_.on_assign_role) events_.on_assign_role(role_row);
       if (id == kClearRole && events_.on_clear_role) events_.on_clear_role(role_row);
+      if (id == kReceiverDriver && events_.on_receiver_driver) events_.on_receiver_driver();
+      if (id == kMenuPrograms && events_.on_menu_programs) events_.on_menu_programs();
+      if (id == kSettings && events_.on_settings) events_.on_settings();
       if (id >= kMenuOperation && id <= kMenuOperation + static_cast<int>(ListOperation::kEmulatePress) &&
           events_.on_list_operation) {
         events_.on_list_operation(static_cast<ListOperation>(id - kMenuOperation));

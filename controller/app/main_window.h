@@ -31,6 +31,11 @@ class MainWindow : public Window {
     // "Назначить >>" and "Убрать   Х " of the menu-role page, with the selected row (-1 none).
     std::function<void(int)> on_assign_role;
     std::function<void(int)> on_clear_role;
+    // The entry buttons of the settings page: the receiver driver, the menu program list and
+    // the settings window.
+    std::function<void()> on_receiver_driver;
+    std::function<void()> on_menu_programs;
+    std::function<void()> on_settings;
   };
 
   bool Create(const std::wstring& title, Events events);
@@ -86,6 +91,7 @@ class MainWindow : public Window {
   HWND page_title_ = nullptr;
   HWND scenario_tabs_ = nullptr;
   std::vector<std::pair<int, HWND>> page_windows_;
+  std::vector<HWND> settings_page_;
   HWND roles_ = nullptr;
   HWND assign_role_ = nullptr;
   HWND clear_role_ = nullptr;
