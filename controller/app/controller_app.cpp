@@ -1,6 +1,7 @@
 #include "controller/app/controller_app.h"
 
 #include <mmsystem.h>
+#include <shellapi.h>
 
 #include <filesystem>
 #include <optional>
@@ -14,6 +15,7 @@ namespace zorvik {
 namespace {
 
 constexpr wchar_t kVersionText[] = L"3";
+
 constexpr uintptr_t kScMonitorPowerCommand = 0xF170;
 
 bool FileExists(const std::wstring& path) {
@@ -88,6 +90,7 @@ bool ControllerApp::Start() {
     if (ClearMenuRole(database_.Roles(), row, *this)) FillRoleList();
   };
   events.on_menu_programs = [this] { menu_programs_.ShowModal(); };
+  events.on_help_link = [this](int index) { OpenHelp(HelpLinks().at(index).action); };
   events.on_scenario_tab = [this](int tab) {
     scenario_ = tab;
     ShowInfo(L"Активирован " + std::to_wstring(tab + 1) + L" сценарий.", L"", true, 2);
@@ -135,6 +138,32 @@ void ControllerApp::StartUp() {
   LoadDatabaseFile(DataFile(L"PULT.PUL"), database_);
   FillRemoteList(database_.SelectedRemote());
   FillRoleList();
+}
+
+void ControllerApp::OpenHelp(HelpAction action) {
+  const auto mail = [](const wchar_t* query) {
+    const std::wstring target = std::wstring(L"mailto:") + kAuthorMail + query;
+    ShellExecuteW(nullptr, L"Open", target.c_str(), nullptr, nullptr, SW_RESTORE);
+  };
+  const auto topic = [this](int n) {
+    const std::wstring page = DataFile(L"help\\topic") + std::to_wstring(n) + L".html";
+    ShellExecuteW(nullptr, L"Open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  };
+  switch (action) {
+    case HelpAction::kTopic1: return topic(1);
+    case HelpAction::kTopic2: return topic(2);
+    case HelpAction::kTopic3: return topic(3);
+    case HelpAction::kTopic4: return topic(4);
+    case HelpAction::kAskQuestion:
+      return mail(L"?subject=Помощь&Body=Описание%20вопроса:%0D%0A");
+    case HelpAction::kWishes:
+      return mail(L"?subject=Пожелания&Body=Описание%20пожелания:%0D%0A");
+    case HelpAction::kModule:
+      return mail(L"?subject=ZULМодуль&Body=Прекрепите%20фаил%20*.ZUL%0D%0AОписание:");
+    case HelpAction::kSite:
+      ShellExecuteW(nullptr, L"Open", kSiteAddress, nullptr, nullptr, SW_SHOWNORMAL);
+      return;
+  }
 }
 
 void ControllerApp::FillRoleList() {

@@ -115,6 +115,7 @@ class ControllerApp : public ExecutorHost,
   void ShutDown();
   void FillScenarioLists(int remote, int button);
   void FillRoleList();
+  void OpenHelp(HelpAction action);
   std::wstring DataFile(const wchar_t* name) const;
   std::vector<std::wstring> SoundFiles() const;
 

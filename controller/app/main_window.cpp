@@ -28,6 +28,7 @@ enum : int {
   kReceiverDriver = 140,
   kMenuPrograms = 141,
   kSettings = 142,
+  kHelpLink = 150,  // one id per help line from here
   kScenarioList = 121,  // three ids from here
   kMenuOperation = 300,  // + the ListOperation
 };
@@ -107,6 +108,21 @@ HICON DrawIcon(COLORREF colour) {
 }
 
 }  // namespace
+
+const std::vector<HelpLink>& HelpLinks() {
+  static const std::vector<HelpLink> links = {
+      {L"Главное меню ", HelpAction::kTopic1},
+      {L"Как все работает и что нужно сделать, чтобы все заработало", HelpAction::kTopic2},
+      {L"Интерфейс программы. Работа с программой", HelpAction::kTopic3},
+      {L"Внешние ZUL модули команд для управления программами", HelpAction::kTopic4},
+      {L"Если Вы не нашли ответ на интересующий Вас вопрос, то задайте его",
+       HelpAction::kAskQuestion},
+      {L"Следите за обновлением, новостями на сайте программы:", HelpAction::kSite},
+      {L"Все пожелания направляйте по адресу с пометкой \"пожелания\": ", HelpAction::kWishes},
+      {L"Разработанные вами Zul модули управления программами вы можете", HelpAction::kModule},
+  };
+  return links;
+}
 
 bool MainWindow::Create(const std::wstring& title, Events events) {
   title_ = title;
@@ -194,6 +210,21 @@ void MainWindow::CreateControls() {
     settings_page_.push_back(caption);
     settings_page_.push_back(button);
     row_y += 50;
+  }
+  int link_y = 150;
+  for (size_t i = 0; i < HelpLinks().size(); ++i) {
+    const HelpAction action = HelpLinks()[i].action;
+    std::wstring text = std::wstring(L"<a>") + HelpLinks()[i].text + L"</a>";
+    if (action == HelpAction::kSite) text += std::wstring(L"  ") + kSiteAddress;
+    if (action == HelpAction::kAskQuestion || action == HelpAction::kWishes) {
+      text += std::wstring(L"  ") + kAuthorMail;
+    }
+    HWND link = CreateWindowExW(0, WC_LINK, text.c_str(), WS_CHILD | WS_TABSTOP, 300, link_y, 620,
+                                22, hwnd(), reinterpret_cast<HMENU>(kHelpLink + i), nullptr,
+                                nullptr);
+    SendMessageW(link, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+    help_page_.push_back(link);
+    link_y += i == 3 ? 60 : 34;  // the topics, then the ways to reach the author
   }
 }
 
@@ -291,6 +322,7 @@ void MainWindow::ShowPage(int page) {
     ShowWindow(control, page == 1 ? SW_SHOW : SW_HIDE);
   }
   for (HWND control : settings_page_) ShowWindow(control, page == 2 ? SW_SHOW : SW_HIDE);
+  for (HWND control : help_page_) ShowWindow(control, page == 3 ? SW_SHOW : SW_HIDE);
   for (const auto& [owner_page, child] : page_windows_) {
     ShowWindow(child, page == owner_page ? SW_SHOW : SW_HIDE);
   }
@@ -362,6 +394,11 @@ void MainWindow::OnListNotify(const NMHDR* header) {
     scenario_tab_ = TabCtrl_GetCurSel(scenario_tabs_);
     ShowPage(page_);
     if (events_.on_scenario_tab) events_.on_scenario_tab(scenario_tab_);
+    return;
+  }
+  if ((header->code == NM_CLICK || header->code == NM_RETURN) && header->idFrom >= kHelpLink &&
+      header->idFrom < kHelpLink + HelpLinks().size() && events_.on_help_link) {
+    events_.on_help_link(static_cast<int>(header->idFrom - kHelpLink));
     return;
   }
   if (!remotes && !buttons) return;

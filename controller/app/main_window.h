@@ -17,6 +17,18 @@ namespace zorvik {
 
 inline constexpr wchar_t kMainWindowClass[] = L"TKV_P_D_ZIVA";
 
+// Where users reach the author and the product's news (the help page shows and opens them).
+inline constexpr wchar_t kAuthorMail[] = L"zorvik@zorvik.invalid";
+inline constexpr wchar_t kSiteAddress[] = L"https://zorvik.invalid/";
+
+// The lines of the help page: each a link to a help topic, a mail or the web site.
+enum class HelpAction { kTopic1, kTopic2, kTopic3, kTopic4, kAskQuestion, kSite, kWishes, kModule };
+struct HelpLink {
+  const wchar_t* text;
+  HelpAction action;
+};
+const std::vector<HelpLink>& HelpLinks();
+
 class MainWindow : public Window {
  public:
   struct Events {
@@ -36,6 +48,8 @@ class MainWindow : public Window {
     std::function<void()> on_receiver_driver;
     std::function<void()> on_menu_programs;
     std::function<void()> on_settings;
+    // A link of the help page, by its position in HelpLinks().
+    std::function<void(int)> on_help_link;
   };
 
   bool Create(const std::wstring& title, Events events);
@@ -92,6 +106,7 @@ class MainWindow : public Window {
   HWND scenario_tabs_ = nullptr;
   std::vector<std::pair<int, HWND>> page_windows_;
   std::vector<HWND> settings_page_;
+  std::vector<HWND> help_page_;
   HWND roles_ = nullptr;
   HWND assign_role_ = nullptr;
   HWND clear_role_ = nullptr;
