@@ -56,7 +56,8 @@ ControllerApp::ControllerApp(ProgramPaths paths)
                  [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }),
       list_editor_(database_, *this, dispatcher_),
       virtual_remote_(dispatcher_, [] {}),
-      menu_programs_(prepear_, paths.program_folder + L"SERVICE\\PREPEAR.BKV") {
+      menu_programs_(prepear_, paths.program_folder + L"SERVICE\\PREPEAR.BKV"),
+      settings_window_(settings_, indicators_, *this, paths.program_folder) {
   mixer_table_.OpenMixer(mixer_device_.get());
 }
 
@@ -90,6 +91,14 @@ bool ControllerApp::Start() {
     if (ClearMenuRole(database_.Roles(), row, *this)) FillRoleList();
   };
   events.on_menu_programs = [this] { menu_programs_.ShowModal(); };
+  events.on_receiver_driver = [this] { IrdaDriverDialog().Show(window_.hwnd()); };
+  events.on_settings = [this] {
+    // A stored value that does not convert is reported and the window is not shown.
+    if (const auto error = settings_window_.ShowModal()) {
+      ShowError(L"\"" + error->text + L"\" - недопустимое значение параметра " + error->name,
+                kListErrorCaption);
+    }
+  };
   events.on_help_link = [this](int index) { OpenHelp(HelpLinks().at(index).action); };
   events.on_scenario_tab = [this](int tab) {
     scenario_ = tab;
@@ -97,7 +106,8 @@ bool ControllerApp::Start() {
   };
   if (!window_.Create(std::wstring(L"ZORVIK - ") + kVersionText + L"  ZE-Rareviza", events) ||
       !countdown_.Create() || !indicators_.Create() ||
-      !virtual_remote_.Create(window_.hwnd(), 280, 130) || !menu_programs_.Create(window_.hwnd())) {
+      !virtual_remote_.Create(window_.hwnd(), 280, 130) || !menu_programs_.Create(window_.hwnd()) ||
+      !settings_window_.Create(window_.hwnd())) {
     return false;
   }
   window_.AddPageWindow(4, virtual_remote_.hwnd());
@@ -133,6 +143,9 @@ void ControllerApp::StartUp() {
   dispatcher_.set_press_armed(true);
   LoadPrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
   catalogue_.BuildCatalogue();
+  receiver_.client().SetIndicator([this](bool connected) {
+    settings_window_.SetConnected(connected);
+  });
   receiver_.client().Connect();
   window_.SetScenarioTab(scenario_);
   LoadDatabaseFile(DataFile(L"PULT.PUL"), database_);
@@ -295,6 +308,11 @@ PressFeedback ControllerApp::Feedback() {
 
 void ControllerApp::PlaySoundFile(const std::wstring& path) {
   if (FileExists(path)) PlaySoundW(path.c_str(), nullptr, SND_ASYNC | SND_FILENAME | SND_NODEFAULT);
+}
+
+void ControllerApp::OpenConnection(const std::wstring& host, int port) {
+  receiver_.client().SetServer(host, port);
+  receiver_.client().Reconnect();
 }
 
 void ControllerApp::SetReceiverAddress(const std::wstring& host, int port) {

@@ -23,6 +23,9 @@
 #include "controller/ui/countdown/countdown_window.h"
 #include "controller/ui/indicators/indicators.h"
 #include "controller/ui/menu_programs/menu_program_window.h"
+#include "controller/ui/settings/irda_driver_dialog.h"
+#include "controller/ui/settings/settings_window.h"
+#include "controller/ui/settings/winlirc_control.h"
 #include "controller/ui/virtual_remote/virtual_remote_page.h"
 #include "controller/win32/desktop/win32_desktop.h"
 #include "controller/win32/input/win32_input_system.h"
@@ -44,7 +47,8 @@ class ControllerApp : public ExecutorHost,
                       public SettingsHost,
                       public ListEditingUi,
                       public RoleMessages,
-                      public DescriptionLookups {
+                      public DescriptionLookups,
+                      public WinlircControl {
  public:
   explicit ControllerApp(ProgramPaths paths);
   ~ControllerApp() override;
@@ -79,6 +83,11 @@ class ControllerApp : public ExecutorHost,
   void Error(const std::wstring& text, const std::wstring& caption) override {
     ShowError(text, caption);
   }
+
+  // WinlircControl
+  void CloseConnection() override { receiver_.client().Deactivate(); }
+  void OpenConnection(const std::wstring& host, int port) override;
+  bool Connected() override { return receiver_.client().IsConnected(); }
 
   // DescriptionLookups
   std::vector<std::wstring> MixerDestinations() const override;
@@ -147,6 +156,7 @@ class ControllerApp : public ExecutorHost,
   ListEditor list_editor_;
   VirtualRemotePage virtual_remote_;
   MenuProgramWindow menu_programs_;
+  SettingsWindow settings_window_;
   int listed_remote_ = kNoRemote;
 };
 

@@ -8,14 +8,7 @@
 #include <string_view>
 #include <vector>
 
-// <windows.h> makes PostMessage and SendMessage macros for their W functions; a file that has
-// seen it before this one still gets the interface's own names.
-#ifdef PostMessage
-#undef PostMessage
-#endif
-#ifdef SendMessage
-#undef SendMessage
-#endif
+#include "controller/core/platform/no_window_macros.h"
 
 namespace zorvik {
 

@@ -6,9 +6,8 @@
 
 #include <cstdint>
 
-// Included after <windows.h>, whose include guard then keeps the PostMessage and SendMessage
-// macros that desktop.h removes from coming back; call PostMessageW and SendMessageW by name.
 #include "controller/core/platform/desktop.h"
+#include "controller/core/platform/no_window_macros.h"
 
 namespace zorvik {
 

@@ -1,0 +1,98 @@
+// Resource IDs of the settings window and the IR receiver window (range 4000-4999). The page
+// controls of the settings window are numbered by page: page p owns 4100 + 100 * p .. + 99, so
+// that switching pages shows exactly one range.
+#pragma once
+
+#define IDD_SETTINGS 4000
+#define IDD_IRDADRIVER 4001
+
+#define IDC_SETTINGS_TITLE 4010
+#define IDC_SECTION_TREE 4011
+#define IDC_SECTION_ICON 4012
+#define IDC_SECTION_NAME 4013
+#define IDC_SETTINGS_PICTURE 4014
+
+#define IDC_PAGE_FIRST 4100
+#define IDC_PAGE_LAST 4699
+
+// Page 0 "No".
+#define IDC_NO_SECTION 4100
+
+// Page 1 "Автозагрузка".
+#define IDC_GROUP_AUTOSTART 4201
+#define IDC_CHECKBOX5 4202
+#define IDC_GROUP_WINLIRC 4203
+#define IDC_CHECKBOX6 4204
+#define IDC_CHECKBOX7 4205
+#define IDC_WL_IND 4206
+#define IDC_PATH_LABEL 4207
+#define IDC_EDIT1 4208
+#define IDC_BUTTON3 4209
+#define IDC_BUTTON5 4210
+#define IDC_BUTTON6 4211
+#define IDC_GROUP_CONNECTION 4212
+#define IDC_SERVER_LABEL 4213
+#define IDC_EDIT2 4214
+#define IDC_PORT_LABEL 4215
+#define IDC_EDIT3 4216
+#define IDC_BUTTON7 4217
+#define IDC_BUTTON4 4218
+
+// Page 2 "Звуки".
+#define IDC_GROUP_SOUND 4301
+#define IDC_CHECKBOX1 4302
+#define IDC_CHECKBOX2 4303
+#define IDC_SOUND_LABEL 4304
+#define IDC_COMBOBOX1 4305
+#define IDC_BUTTON2 4306
+
+// Page 3 "Работа с меню".
+#define IDC_GROUP_INFO_MENU 4401
+#define IDC_CHECKBOX3 4402
+#define IDC_ANNOUNCE_LABEL 4403
+#define IDC_RADIOBUTTON1 4404
+#define IDC_RADIOBUTTON2 4405
+#define IDC_RADIOBUTTON3 4406
+#define IDC_RADIO3_LINE2 4407
+#define IDC_RADIO3_LINE3 4408
+#define IDC_RADIOBUTTON4 4409
+#define IDC_CHECKBOX10 4410
+#define IDC_GROUP_PROGRAM_MENU 4411
+#define IDC_CHECKBOX4 4412
+
+// Page 4 "Информационное меню".
+#define IDC_GROUP_INFO_OTHER 4501
+#define IDC_INFO_ALPHA_LABEL 4502
+#define IDC_TRACKBAR4 4503
+#define IDC_CHECKBOX8 4504
+#define IDC_GROUP_INFO_COLOURS 4505
+#define IDC_COLO4 4506
+#define IDC_BUTTON12 4507
+#define IDC_BUTTON1 4508
+
+// Page 5 "Индикатор громкости".
+#define IDC_GROUP_PREVIEW 4601
+#define IDC_PREVIEW_LABEL 4602
+#define IDC_TRACKBAR2 4603
+#define IDC_GROUP_SQUARES 4604
+#define IDC_GAP_LABEL 4605
+#define IDC_TRACKBAR1 4606
+#define IDC_WIDTH_LABEL 4607
+#define IDC_TRACKBAR3 4608
+#define IDC_GROUP_VOLUME_OTHER 4609
+#define IDC_VOLUME_ALPHA_LABEL 4610
+#define IDC_TRACKBAR5 4611
+#define IDC_CHECKBOX9 4612
+#define IDC_GROUP_VOLUME_COLOURS 4613
+#define IDC_COLO1 4614
+#define IDC_BUTTON9 4615
+#define IDC_COLO2 4616
+#define IDC_BUTTON10 4617
+#define IDC_COLO3 4618
+#define IDC_BUTTON11 4619
+#define IDC_BUTTON8 4620
+
+// TKV_IRDADRIVER.
+#define IDC_IRDA_HEADING 4050
+#define IDC_IRDA_WAY 4051
+#define IDC_IRDA_SETUP 4052

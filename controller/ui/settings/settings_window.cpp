@@ -1,0 +1,707 @@
+#include "controller/ui/settings/settings_window.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "common/command_fields.h"
+#include "controller/ui/settings/SettingsRes.h"
+
+namespace zorvik {
+
+namespace {
+
+constexpr int kWidth = 751;
+constexpr int kHeight = 463;
+constexpr int kDragStrip = 34;
+constexpr COLORREF kStripColour = RGB(38, 52, 92);
+constexpr COLORREF kFrameColour = RGB(20, 28, 52);
+constexpr UINT_PTR kPictureTimer = 1;
+constexpr UINT kPictureFrameMs = 150;
+
+// Page captions in the order of SettingsPage; a tree node opens the page named like it.
+constexpr std::array<const wchar_t*, 6> kPageCaptions = {L"No",
+                                                         L"Автозагрузка",
+                                                         L"Звуки",
+                                                         L"Работа с меню",
+                                                         L"Информационное меню",
+                                                         L"Индикатор громкости"};
+
+struct Section {
+  const wchar_t* text;
+  int icon;
+  bool child;
+};
+constexpr std::array<Section, 8> kSections = {{
+    {L"Главные", 0, false},
+    {L"Автозагрузка", 1, true},
+    {L"Звуки", 2, true},
+    {L"Меню", 3, false},
+    {L"Работа с меню", 4, true},
+    {L"Настройка интерфейса", 5, false},
+    {L"Информационное меню", 6, true},
+    {L"Индикатор громкости", 7, true},
+}};
+
+// Section icons drawn here: a coloured tile per section, its colour shared by the group.
+constexpr std::array<COLORREF, 8> kIconColours = {
+    RGB(52, 101, 164), RGB(90, 140, 210), RGB(90, 140, 210), RGB(78, 154, 6),
+    RGB(115, 190, 50), RGB(206, 92, 0),   RGB(245, 140, 40), RGB(245, 140, 40)};
+
+struct BoolBox {
+  int control;
+  bool Settings::*value;
+};
+// Check boxes that only set their value; the others act at once on something else as well.
+constexpr std::array<BoolBox, 6> kPlainBoxes = {{{IDC_CHECKBOX1, &Settings::V1},
+                                                 {IDC_CHECKBOX2, &Settings::V2},
+                                                 {IDC_CHECKBOX3, &Settings::AllInd},
+                                                 {IDC_CHECKBOX4, &Settings::PMP},
+                                                 {IDC_CHECKBOX7, &Settings::WLD},
+                                                 {IDC_CHECKBOX10, &Settings::Time1}}};
+
+struct Track {
+  int control;
+  int Settings::*value;
+  int maximum;
+};
+constexpr std::array<Track, 5> kTracks = {{{IDC_TRACKBAR1, &Settings::PrKv, 150},
+                                           {IDC_TRACKBAR2, &Settings::IzPoz, 255},
+                                           {IDC_TRACKBAR3, &Settings::ShKv, 150},
+                                           {IDC_TRACKBAR4, &Settings::Proz2, 255},
+                                           {IDC_TRACKBAR5, &Settings::Proz1, 255}}};
+
+struct Swatch {
+  int control;  // the swatch
+  int button;   // the button that opens its colour dialog
+  int32_t Settings::*value;
+};
+constexpr std::array<Swatch, 4> kSwatches = {{{IDC_COLO1, IDC_BUTTON9, &Settings::C1},
+                                              {IDC_COLO2, IDC_BUTTON10, &Settings::C2},
+                                              {IDC_COLO3, IDC_BUTTON11, &Settings::C3},
+                                              {IDC_COLO4, IDC_BUTTON12, &Settings::C4}}};
+
+constexpr std::array<int, 4> kRadios = {IDC_RADIOBUTTON1, IDC_RADIOBUTTON2, IDC_RADIOBUTTON3,
+                                        IDC_RADIOBUTTON4};
+
+std::optional<COLORREF> ChooseColourDialog(HWND owner, COLORREF initial) {
+  static COLORREF custom[16] = {};
+  CHOOSECOLORW choose = {};
+  choose.lStructSize = sizeof(choose);
+  choose.hwndOwner = owner;
+  choose.rgbResult = initial;
+  choose.lpCustColors = custom;
+  choose.Flags = CC_RGBINIT | CC_FULLOPEN;
+  if (!ChooseColorW(&choose)) return std::nullopt;
+  return choose.rgbResult;
+}
+
+std::optional<std::wstring> OpenFileDialog(HWND owner, const std::wstring& filter) {
+  std::wstring filters = filter + L'|';
+  std::replace(filters.begin(), filters.end(), L'|', L'\0');
+  std::vector<wchar_t> file(MAX_PATH * 4, L'\0');
+  OPENFILENAMEW open = {};
+  open.lStructSize = sizeof(open);
+  open.hwndOwner = owner;
+  open.lpstrFilter = filters.c_str();
+  open.lpstrFile = file.data();
+  open.nMaxFile = static_cast<DWORD>(file.size());
+  open.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  if (!GetOpenFileNameW(&open)) return std::nullopt;
+  return std::wstring(file.data());
+}
+
+std::wstring FileNameOf(const std::wstring& path) {
+  const size_t slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+// The .wav files of `folder`, by name.
+std::vector<std::wstring> WavFiles(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW((folder + L"*.wav").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+HIMAGELIST MakeSectionIcons() {
+  const HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 8, 0);
+  const HDC screen = GetDC(nullptr);
+  const HDC dc = CreateCompatibleDC(screen);
+  for (const COLORREF colour : kIconColours) {
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    const HBRUSH white = CreateSolidBrush(RGB(255, 0, 255));
+    const RECT all = {0, 0, 16, 16};
+    FillRect(dc, &all, white);
+    DeleteObject(white);
+    const HBRUSH fill = CreateSolidBrush(colour);
+    const HPEN pen = CreatePen(PS_SOLID, 1, RGB(40, 40, 40));
+    SelectObject(dc, fill);
+    SelectObject(dc, pen);
+    RoundRect(dc, 1, 1, 15, 15, 5, 5);
+    const HPEN light = CreatePen(PS_SOLID, 2, RGB(255, 255, 255));
+    SelectObject(dc, light);
+    MoveToEx(dc, 4, 6, nullptr);
+    LineTo(dc, 12, 6);
+    MoveToEx(dc, 4, 10, nullptr);
+    LineTo(dc, 10, 10);
+    SelectObject(dc, old);
+    DeleteObject(light);
+    DeleteObject(pen);
+    DeleteObject(fill);
+    ImageList_AddMasked(list, bitmap, RGB(255, 0, 255));
+    DeleteObject(bitmap);
+  }
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return list;
+}
+
+void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
+  const HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &rect, brush);
+  DeleteObject(brush);
+}
+
+// A lamp: dark red while disconnected (first frame), green while connected (second frame).
+void DrawLamp(HDC dc, const RECT& rect, bool on) {
+  FillSolid(dc, rect, GetSysColor(COLOR_BTNFACE));
+  const HBRUSH body = CreateSolidBrush(on ? RGB(40, 200, 60) : RGB(150, 30, 30));
+  const HPEN rim = CreatePen(PS_SOLID, 2, RGB(60, 60, 60));
+  const HGDIOBJ old_brush = SelectObject(dc, body);
+  const HGDIOBJ old_pen = SelectObject(dc, rim);
+  Ellipse(dc, rect.left + 3, rect.top + 3, rect.right - 3, rect.bottom - 3);
+  const HBRUSH shine = CreateSolidBrush(on ? RGB(200, 255, 200) : RGB(220, 120, 120));
+  SelectObject(dc, shine);
+  SelectObject(dc, GetStockObject(NULL_PEN));
+  const int size = (rect.right - rect.left) / 4;
+  Ellipse(dc, rect.left + size, rect.top + size, rect.left + 2 * size, rect.top + 2 * size);
+  SelectObject(dc, old_brush);
+  SelectObject(dc, old_pen);
+  DeleteObject(shine);
+  DeleteObject(rim);
+  DeleteObject(body);
+}
+
+// The picture at the top right: a small remote whose lamp blinks (frame 1) while hovered.
+void DrawRemote(HDC dc, const RECT& rect, int frame) {
+  FillSolid(dc, rect, kStripColour);
+  const int middle = (rect.left + rect.right) / 2;
+  const HBRUSH body = CreateSolidBrush(RGB(70, 70, 80));
+  const HGDIOBJ old_brush = SelectObject(dc, body);
+  const HGDIOBJ old_pen = SelectObject(dc, GetStockObject(WHITE_PEN));
+  RoundRect(dc, middle - 7, rect.top + 2, middle + 7, rect.bottom - 2, 6, 6);
+  const HBRUSH red = CreateSolidBrush(frame % 2 ? RGB(255, 200, 60) : RGB(220, 40, 40));
+  SelectObject(dc, red);
+  Ellipse(dc, middle - 3, rect.top + 5, middle + 3, rect.top + 11);
+  SelectObject(dc, old_brush);
+  SelectObject(dc, old_pen);
+  DeleteObject(red);
+  DeleteObject(body);
+}
+
+}  // namespace
+
+SettingsDialogs CommonDialogs() {
+  return {ChooseColourDialog, OpenFileDialog, [](HWND owner, const std::wstring& text) {
+            MessageBoxW(owner, text.c_str(), L"Zorvik", MB_OK | MB_ICONERROR);
+          }};
+}
+
+SettingsWindow::SettingsWindow(SettingsStore& store, Indicators& indicators,
+                               WinlircControl& winlirc, std::wstring program_folder,
+                               SettingsDialogs dialogs)
+    : store_(store),
+      values_(store.values()),
+      indicators_(indicators),
+      winlirc_(winlirc),
+      program_folder_(std::move(program_folder)),
+      dialogs_(std::move(dialogs)) {}
+
+SettingsWindow::~SettingsWindow() {
+  if (hwnd_) DestroyWindow(hwnd_);
+  if (icons_) ImageList_Destroy(icons_);
+  if (header_font_) DeleteObject(header_font_);
+  if (strip_brush_) DeleteObject(strip_brush_);
+}
+
+bool SettingsWindow::Create(HWND owner) {
+  if (hwnd_) return true;
+  INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES};
+  InitCommonControlsEx(&classes);
+  owner_ = owner;
+  hwnd_ = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_SETTINGS), owner,
+                             Procedure, reinterpret_cast<LPARAM>(this));
+  return hwnd_ != nullptr;
+}
+
+INT_PTR CALLBACK SettingsWindow::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_INITDIALOG) {
+    auto* self = reinterpret_cast<SettingsWindow*>(lparam);
+    SetWindowLongPtrW(hwnd, DWLP_USER, lparam);
+    self->hwnd_ = hwnd;
+    self->OnInit();
+    return TRUE;
+  }
+  auto* self = reinterpret_cast<SettingsWindow*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+  return self ? self->OnMessage(message, wparam, lparam) : FALSE;
+}
+
+void SettingsWindow::OnInit() {
+  strip_brush_ = CreateSolidBrush(kStripColour);
+  // The template's caption names the window; the window itself has no title bar.
+  SetWindowLongW(hwnd_, GWL_STYLE, GetWindowLongW(hwnd_, GWL_STYLE) & ~WS_CAPTION);
+  LOGFONTW font = {};
+  font.lfHeight = -16;
+  font.lfWeight = FW_BOLD;
+  font.lfCharSet = RUSSIAN_CHARSET;
+  lstrcpyW(font.lfFaceName, L"Tahoma");
+  header_font_ = CreateFontIndirectW(&font);
+  SendDlgItemMessageW(hwnd_, IDC_SECTION_NAME, WM_SETFONT, reinterpret_cast<WPARAM>(header_font_),
+                      FALSE);
+  SendDlgItemMessageW(hwnd_, IDC_SETTINGS_TITLE, WM_SETFONT, reinterpret_cast<WPARAM>(header_font_),
+                      FALSE);
+  for (const Track& track : kTracks) {
+    SendDlgItemMessageW(hwnd_, track.control, TBM_SETRANGE, FALSE, MAKELPARAM(0, track.maximum));
+  }
+  // Exactly the window's pixel size, whatever the dialog units come to, centred on the screen.
+  SetWindowPos(hwnd_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2, kWidth, kHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  FillTree();
+  SelectSection(kSections[0].text);
+}
+
+void SettingsWindow::FillTree() {
+  const HWND tree = GetDlgItem(hwnd_, IDC_SECTION_TREE);
+  icons_ = MakeSectionIcons();
+  TreeView_SetImageList(tree, icons_, TVSIL_NORMAL);
+  HTREEITEM parent = TVI_ROOT;
+  std::vector<HTREEITEM> roots;
+  for (const Section& section : kSections) {
+    TVINSERTSTRUCTW insert = {};
+    insert.hParent = section.child ? parent : TVI_ROOT;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+    insert.item.pszText = const_cast<wchar_t*>(section.text);
+    insert.item.iImage = insert.item.iSelectedImage = section.icon;
+    insert.item.lParam = section.icon;
+    const HTREEITEM item = TreeView_InsertItem(tree, &insert);
+    if (!section.child) roots.push_back(parent = item);
+  }
+  for (const HTREEITEM root : roots) TreeView_Expand(tree, root, TVE_EXPAND);
+}
+
+bool SettingsWindow::SelectSection(const std::wstring& text) {
+  const HWND tree = GetDlgItem(hwnd_, IDC_SECTION_TREE);
+  std::vector<HTREEITEM> pending = {TreeView_GetRoot(tree)};
+  while (!pending.empty()) {
+    const HTREEITEM item = pending.back();
+    pending.pop_back();
+    if (!item) continue;
+    wchar_t buffer[128] = {};
+    TVITEMW read = {};
+    read.mask = TVIF_TEXT;
+    read.hItem = item;
+    read.pszText = buffer;
+    read.cchTextMax = 128;
+    TreeView_GetItem(tree, &read);
+    if (text == buffer) {
+      TreeView_SelectItem(tree, item);
+      OnSectionSelected(item);  // also when it was already selected
+      return true;
+    }
+    pending.push_back(TreeView_GetNextSibling(tree, item));
+    pending.push_back(TreeView_GetChild(tree, item));
+  }
+  return false;
+}
+
+void SettingsWindow::OnSectionSelected(HTREEITEM item) {
+  wchar_t buffer[128] = {};
+  TVITEMW read = {};
+  read.mask = TVIF_TEXT | TVIF_PARAM;
+  read.hItem = item;
+  read.pszText = buffer;
+  read.cchTextMax = 128;
+  if (!TreeView_GetItem(GetDlgItem(hwnd_, IDC_SECTION_TREE), &read)) return;
+  header_icon_ = static_cast<int>(read.lParam);
+  SetDlgItemTextW(hwnd_, IDC_SECTION_NAME, buffer);
+  InvalidateRect(GetDlgItem(hwnd_, IDC_SECTION_ICON), nullptr, TRUE);
+  const auto page =
+      std::find_if(kPageCaptions.begin(), kPageCaptions.end(),
+                   [&](const wchar_t* caption) { return caption == std::wstring(buffer); });
+  ShowPage(page == kPageCaptions.end() ? SettingsPage::kNo
+                                       : static_cast<SettingsPage>(page - kPageCaptions.begin()));
+}
+
+void SettingsWindow::ShowPage(SettingsPage page) {
+  page_ = page;
+  const int first = IDC_PAGE_FIRST + 100 * static_cast<int>(page);
+  for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const int id = GetDlgCtrlID(child);
+    if (id < IDC_PAGE_FIRST || id > IDC_PAGE_LAST) continue;
+    ShowWindow(child, id >= first && id < first + 100 ? SW_SHOWNA : SW_HIDE);
+  }
+}
+
+std::wstring SettingsWindow::header() const {
+  return WindowTextOf(GetDlgItem(hwnd_, IDC_SECTION_NAME));
+}
+
+std::optional<SettingsLoadError> SettingsWindow::ShowModal() {
+  if (const auto error = store_.LoadSettings(false)) return error;
+  const bool owner_enabled = owner_ && IsWindowEnabled(owner_);
+  if (owner_enabled) EnableWindow(owner_, FALSE);
+  Open();
+  MSG message;
+  while (visible()) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got <= 0) {
+      if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));  // for the main loop
+      Close();
+      break;
+    }
+    if (!IsDialogMessageW(hwnd_, &message)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+  if (owner_enabled) EnableWindow(owner_, TRUE);
+  store_.SaveSettings();
+  return std::nullopt;
+}
+
+void SettingsWindow::Open() {
+  Refresh();
+  connected_ = winlirc_.Connected();
+  ShowWindow(hwnd_, SW_SHOW);
+  SetForegroundWindow(hwnd_);
+}
+
+void SettingsWindow::Close() {
+  if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
+  if (owner_ && IsWindow(owner_)) SetForegroundWindow(owner_);
+}
+
+void SettingsWindow::SetConnected(bool connected) {
+  connected_ = connected;
+  if (hwnd_) InvalidateRect(GetDlgItem(hwnd_, IDC_WL_IND), nullptr, FALSE);
+}
+
+void SettingsWindow::Refresh() {
+  filling_ = true;
+  for (const BoolBox& box : kPlainBoxes) CheckDlgButton(hwnd_, box.control, values_.*box.value);
+  CheckDlgButton(hwnd_, IDC_CHECKBOX5, values_.autostart);
+  CheckDlgButton(hwnd_, IDC_CHECKBOX6, values_.WLA);
+  CheckDlgButton(hwnd_, IDC_CHECKBOX8, values_.Tr2);
+  CheckDlgButton(hwnd_, IDC_CHECKBOX9, values_.Tr1);
+  const std::array<bool, 4> radios = {values_.SlAllIm, values_.SlAllVm, values_.SlAllDiff,
+                                      values_.SlNo};
+  for (size_t i = 0; i < kRadios.size(); ++i) CheckDlgButton(hwnd_, kRadios[i], radios[i]);
+  for (const Track& track : kTracks) {
+    SendDlgItemMessageW(hwnd_, track.control, TBM_SETPOS, TRUE, values_.*track.value);
+  }
+  for (const Swatch& swatch : kSwatches) {
+    InvalidateRect(GetDlgItem(hwnd_, swatch.control), nullptr, FALSE);
+  }
+  SetDlgItemTextW(hwnd_, IDC_EDIT1, values_.WLPath.c_str());
+  SetDlgItemTextW(hwnd_, IDC_EDIT2, values_.WLServer.c_str());
+  SetDlgItemTextW(hwnd_, IDC_EDIT3, values_.WLPort.c_str());
+  RefreshSounds();
+  filling_ = false;
+}
+
+void SettingsWindow::RefreshSounds() {
+  const HWND combo = GetDlgItem(hwnd_, IDC_COMBOBOX1);
+  SendMessageW(combo, CB_RESETCONTENT, 0, 0);
+  for (const std::wstring& name : values_.sounds) {
+    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+  }
+  SendMessageW(combo, CB_SETCURSEL, values_.sound, 0);
+}
+
+INT_PTR SettingsWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wparam), HIWORD(wparam));
+      return TRUE;
+    case WM_HSCROLL:
+      if (lparam && LOWORD(wparam) != TB_ENDTRACK) {
+        const auto control = reinterpret_cast<HWND>(lparam);
+        OnTrackBar(GetDlgCtrlID(control),
+                   static_cast<int>(SendMessageW(control, TBM_GETPOS, 0, 0)));
+      }
+      return TRUE;
+    case WM_NOTIFY: {
+      const auto* notice = reinterpret_cast<const NMHDR*>(lparam);
+      if (notice->idFrom == IDC_SECTION_TREE && notice->code == TVN_SELCHANGEDW) {
+        OnSectionSelected(reinterpret_cast<const NMTREEVIEWW*>(lparam)->itemNew.hItem);
+      }
+      return FALSE;
+    }
+    case WM_DRAWITEM:
+      return Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+    case WM_MOUSEMOVE:
+      OnMouseMove(POINT{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))});
+      return TRUE;
+    case WM_TIMER:
+      if (wparam == kPictureTimer) NextPictureFrame();
+      return TRUE;
+    case WM_LBUTTONDOWN:
+      if (static_cast<short>(HIWORD(lparam)) < kDragStrip) {
+        ReleaseCapture();
+        SendMessageW(hwnd_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+      }
+      return TRUE;
+    case WM_CTLCOLORSTATIC:
+      if (reinterpret_cast<HWND>(lparam) == GetDlgItem(hwnd_, IDC_SETTINGS_TITLE)) {
+        const auto dc = reinterpret_cast<HDC>(wparam);
+        SetTextColor(dc, RGB(255, 255, 255));
+        SetBkColor(dc, kStripColour);
+        return reinterpret_cast<INT_PTR>(strip_brush_);
+      }
+      return FALSE;
+    case WM_PAINT:
+      PaintFrame();
+      return TRUE;
+    case WM_MOUSELEAVE:
+      OnMouseMove(POINT{-1, -1});
+      return TRUE;
+    case WM_CLOSE:
+      return TRUE;  // "Ok" is the only way out
+    default:
+      return FALSE;
+  }
+}
+
+// The picture animates only while the mouse is over it; the connection lamp never animates.
+void SettingsWindow::OnMouseMove(POINT point) {
+  RECT picture;
+  GetWindowRect(GetDlgItem(hwnd_, IDC_SETTINGS_PICTURE), &picture);
+  MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&picture), 2);
+  const bool over = PtInRect(&picture, point);
+  if (over == picture_animating_) return;
+  picture_animating_ = over;
+  if (over) {
+    SetTimer(hwnd_, kPictureTimer, kPictureFrameMs, nullptr);
+    TRACKMOUSEEVENT leave = {sizeof(leave), TME_LEAVE, hwnd_, 0};
+    TrackMouseEvent(&leave);
+  } else {
+    KillTimer(hwnd_, kPictureTimer);
+    picture_frame_ = 0;
+    InvalidateRect(GetDlgItem(hwnd_, IDC_SETTINGS_PICTURE), nullptr, FALSE);
+  }
+}
+
+void SettingsWindow::NextPictureFrame() {
+  ++picture_frame_;
+  InvalidateRect(GetDlgItem(hwnd_, IDC_SETTINGS_PICTURE), nullptr, FALSE);
+}
+
+void SettingsWindow::PaintFrame() {
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(hwnd_, &paint);
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  RECT strip = client;
+  strip.bottom = kDragStrip;
+  FillRect(dc, &strip, strip_brush_);
+  const HBRUSH frame = CreateSolidBrush(kFrameColour);
+  FrameRect(dc, &client, frame);
+  DeleteObject(frame);
+  EndPaint(hwnd_, &paint);
+}
+
+bool SettingsWindow::Draw(const DRAWITEMSTRUCT& item) {
+  const int id = static_cast<int>(item.CtlID);
+  if (id == IDC_WL_IND) {
+    DrawLamp(item.hDC, item.rcItem, connected_);
+    return true;
+  }
+  if (id == IDC_SECTION_ICON) {
+    FillSolid(item.hDC, item.rcItem, GetSysColor(COLOR_BTNFACE));
+    ImageList_Draw(icons_, header_icon_, item.hDC, item.rcItem.left, item.rcItem.top,
+                   ILD_TRANSPARENT);
+    return true;
+  }
+  if (id == IDC_SETTINGS_PICTURE) {
+    DrawRemote(item.hDC, item.rcItem, picture_frame_);
+    return true;
+  }
+  for (const Swatch& swatch : kSwatches) {
+    if (swatch.control != id) continue;
+    FillSolid(item.hDC, item.rcItem, static_cast<COLORREF>(values_.*swatch.value));
+    FrameRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    return true;
+  }
+  return false;
+}
+
+void SettingsWindow::OnCommand(int control, int notification) {
+  if (filling_) return;
+  if (notification == EN_CHANGE) return OnEditChanged(control);
+  if (control == IDC_COMBOBOX1 && notification == CBN_SELCHANGE) {
+    values_.sound = static_cast<int>(SendDlgItemMessageW(hwnd_, control, CB_GETCURSEL, 0, 0));
+    return;
+  }
+  if (notification != BN_CLICKED) return;
+  for (size_t i = 0; i < kRadios.size(); ++i) {
+    if (kRadios[i] == control) return values_.SetAnnouncement(static_cast<int>(i), true);
+  }
+  for (const Swatch& swatch : kSwatches) {
+    if (swatch.button == control) return OnColourButton(control);
+  }
+  switch (control) {
+    case IDOK:
+      return Close();
+    case IDC_BUTTON2:
+      return AddSound();
+    case IDC_BUTTON3:
+      return BrowseWinlirc();
+    case IDC_BUTTON5:
+      if (const auto port = Port())
+        StartWinlircNow(winlirc_, values_.WLPath, values_.WLServer, *port);
+      return;
+    case IDC_BUTTON6:
+      CloseWinlircNow();
+      return;
+    case IDC_BUTTON7:
+      if (const auto port = Port()) ReconnectWinlirc(winlirc_, values_.WLServer, *port);
+      return;
+    case IDC_BUTTON4:
+      store_.RestoreAutostartDefaults();
+      return Refresh();
+    case IDC_BUTTON1:
+      store_.RestoreInfoWindowDefaults();
+      return Refresh();
+    case IDC_BUTTON8:
+      store_.RestoreVolumeIndicatorDefaults();
+      return Refresh();
+    default:
+      return OnCheckBox(control, IsDlgButtonChecked(hwnd_, control) == BST_CHECKED);
+  }
+}
+
+void SettingsWindow::OnCheckBox(int control, bool checked) {
+  for (const BoolBox& box : kPlainBoxes) {
+    if (box.control == control) values_.*box.value = checked;
+  }
+  switch (control) {
+    case IDC_CHECKBOX5:
+      return store_.SetStartWithWindows(checked);
+    case IDC_CHECKBOX6:
+      return store_.SetStartWinlirc(checked);
+    case IDC_CHECKBOX8:
+      values_.Tr2 = checked;
+      indicators_.info().SetBackgroundShown(checked);
+      return PreviewInfo();
+    case IDC_CHECKBOX9:
+      values_.Tr1 = checked;
+      indicators_.volume().SetBackgroundShown(checked);
+      return PreviewVolume();
+    default:
+      return;
+  }
+}
+
+void SettingsWindow::OnTrackBar(int control, int position) {
+  const auto track = std::find_if(kTracks.begin(), kTracks.end(),
+                                  [control](const Track& t) { return t.control == control; });
+  if (track == kTracks.end() || values_.*track->value == position) return;
+  values_.*track->value = position;
+  VolumeIndicator& volume = indicators_.volume();
+  switch (control) {
+    case IDC_TRACKBAR1:
+    case IDC_TRACKBAR3:
+      volume.SetBlocks(values_.ShKv, values_.PrKv);
+      return PreviewVolume();
+    case IDC_TRACKBAR2:
+      volume.SetBarPosition(position);
+      return PreviewVolume();
+    case IDC_TRACKBAR5:
+      volume.SetOpacity(position);
+      return PreviewVolume();
+    case IDC_TRACKBAR4:
+      indicators_.info().SetOpacity(position);
+      return PreviewInfo();
+  }
+}
+
+void SettingsWindow::OnEditChanged(int control) {
+  const std::wstring text = WindowTextOf(GetDlgItem(hwnd_, control));
+  if (control == IDC_EDIT1) values_.WLPath = text;
+  if (control == IDC_EDIT2) values_.WLServer = text;
+  if (control == IDC_EDIT3) values_.WLPort = text;
+}
+
+void SettingsWindow::OnColourButton(int control) {
+  const auto swatch = std::find_if(kSwatches.begin(), kSwatches.end(),
+                                   [control](const Swatch& s) { return s.button == control; });
+  const auto chosen = dialogs_.choose_colour(hwnd_, static_cast<COLORREF>(values_.*swatch->value));
+  if (!chosen) return;
+  values_.*swatch->value = static_cast<int32_t>(*chosen);
+  InvalidateRect(GetDlgItem(hwnd_, swatch->control), nullptr, FALSE);
+  if (swatch->control == IDC_COLO4) {
+    indicators_.info().SetTextColour(*chosen);
+    return PreviewInfo();
+  }
+  VolumeIndicator& volume = indicators_.volume();
+  if (swatch->control == IDC_COLO3) {
+    volume.SetTextColour(*chosen);
+  } else {
+    volume.SetBarColours(static_cast<COLORREF>(values_.C1), static_cast<COLORREF>(values_.C2));
+  }
+  PreviewVolume();
+}
+
+// The chosen file is copied into the sound folder under its own name (a failure to write is
+// ignored: the list then shows what is really there), and becomes the selected sound.
+void SettingsWindow::AddSound() {
+  const auto chosen = dialogs_.choose_file(hwnd_, kSoundFilter);
+  if (!chosen) return;
+  const std::wstring folder = program_folder_ + kSoundFolder;
+  CreateDirectoryW((program_folder_ + L"SERVICE").c_str(), nullptr);
+  CreateDirectoryW(folder.c_str(), nullptr);
+  const std::wstring name = FileNameOf(*chosen);
+  CopyFileW(chosen->c_str(), (folder + name).c_str(), FALSE);
+  values_.sounds = WavFiles(folder);
+  const auto found = std::find(values_.sounds.begin(), values_.sounds.end(), name);
+  values_.sound =
+      found == values_.sounds.end() ? -1 : static_cast<int>(found - values_.sounds.begin());
+  RefreshSounds();
+}
+
+void SettingsWindow::BrowseWinlirc() {
+  if (const auto chosen = dialogs_.choose_file(hwnd_, kWinlircFilter)) {
+    SetDlgItemTextW(hwnd_, IDC_EDIT1, chosen->c_str());
+  }
+}
+
+// The port of Edit3; a text that is no port is reported and nothing is connected.
+std::optional<int> SettingsWindow::Port() {
+  const std::optional<int32_t> port = ParseNumberField(values_.WLPort);
+  if (port && *port >= 0 && *port <= 65535) return *port;
+  dialogs_.show_error(hwnd_, L"\"" + values_.WLPort + L"\" - неверный номер порта");
+  return std::nullopt;
+}
+
+void SettingsWindow::PreviewVolume() {
+  if (visible()) indicators_.PreviewVolumeIndicator();
+}
+
+void SettingsWindow::PreviewInfo() {
+  if (visible()) indicators_.PreviewInfoWindow();
+}
+
+}  // namespace zorvik

@@ -1,0 +1,119 @@
+// The settings window `TKV_Nastroy`: a tree of sections on the left, one page of controls on the
+// right. Its controls edit the live settings of the SettingsStore at once (the rest of the
+// program reads them there), and the indicator windows follow the look settings as they change.
+// It is created once, hidden, and shown modally from the main window.
+#pragma once
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "controller/core/settings/settings.h"
+#include "controller/ui/indicators/indicators.h"
+#include "controller/ui/settings/winlirc_control.h"
+
+namespace zorvik {
+
+// The common dialogs the window opens; tests put their own answers in their place.
+struct SettingsDialogs {
+  // The colour dialog, starting at `initial`; nothing when cancelled.
+  std::function<std::optional<COLORREF>(HWND owner, COLORREF initial)> choose_colour;
+  // A file-open dialog; `filter` is "description|pattern". Nothing when cancelled.
+  std::function<std::optional<std::wstring>(HWND owner, const std::wstring& filter)> choose_file;
+  std::function<void(HWND owner, const std::wstring& text)> show_error;
+};
+// ChooseColorW, GetOpenFileNameW and a message box.
+SettingsDialogs CommonDialogs();
+
+inline constexpr wchar_t kSoundFilter[] = L"Аудио формат wav|*.wav";
+inline constexpr wchar_t kWinlircFilter[] = L"Winlirc|*.exe";
+inline constexpr wchar_t kSoundFolder[] = L"SERVICE\\Sound\\";
+
+// The pages, in the order of their resource ID ranges.
+enum class SettingsPage { kNo, kAutostart, kSounds, kMenu, kInfoWindow, kVolumeIndicator };
+
+class SettingsWindow {
+ public:
+  // `program_folder` ends with a backslash; the sounds live in its SERVICE\Sound.
+  SettingsWindow(SettingsStore& store, Indicators& indicators, WinlircControl& winlirc,
+                 std::wstring program_folder, SettingsDialogs dialogs = CommonDialogs());
+  ~SettingsWindow();
+  SettingsWindow(const SettingsWindow&) = delete;
+  SettingsWindow& operator=(const SettingsWindow&) = delete;
+
+  // Creates the window hidden; false when it could not be created.
+  bool Create(HWND owner);
+
+  // The main window's "Открыть": loads the settings, shows the window modally until "Ok" and
+  // saves the settings. A value that did not load is returned and the window is not shown.
+  std::optional<SettingsLoadError> ShowModal();
+
+  // Shows the window with the store's values, and closes it as "Ok" does (ShowModal uses both).
+  void Open();
+  void Close();
+
+  // The connection indicator `WL_Ind`: the program calls it when the WinLIRC connection opens,
+  // drops or fails.
+  void SetConnected(bool connected);
+  bool connected() const { return connected_; }
+
+  // Selects the tree node with this text, as a click on it does.
+  bool SelectSection(const std::wstring& text);
+  SettingsPage page() const { return page_; }
+  std::wstring header() const;
+
+  HWND hwnd() const { return hwnd_; }
+  bool visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
+
+ private:
+  static INT_PTR CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  INT_PTR OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  void OnInit();
+  void FillTree();
+  void OnSectionSelected(HTREEITEM item);
+  void ShowPage(SettingsPage page);
+
+  // Values to controls, and one control back to its value.
+  void Refresh();
+  void RefreshSounds();
+  void OnCommand(int control, int notification);
+  void OnCheckBox(int control, bool checked);
+  void OnTrackBar(int control, int position);
+  void OnEditChanged(int control);
+  void OnColourButton(int control);
+  void AddSound();
+  void BrowseWinlirc();
+  std::optional<int> Port();
+
+  void PreviewVolume();
+  void PreviewInfo();
+  bool Draw(const DRAWITEMSTRUCT& item);
+  void OnMouseMove(POINT point);
+  void NextPictureFrame();
+  void PaintFrame();
+
+  SettingsStore& store_;
+  Settings& values_;
+  Indicators& indicators_;
+  WinlircControl& winlirc_;
+  std::wstring program_folder_;
+  SettingsDialogs dialogs_;
+
+  HWND owner_ = nullptr;
+  HWND hwnd_ = nullptr;
+  HIMAGELIST icons_ = nullptr;
+  HFONT header_font_ = nullptr;
+  HBRUSH strip_brush_ = nullptr;
+  int header_icon_ = 0;
+  SettingsPage page_ = SettingsPage::kNo;
+  bool connected_ = false;
+  bool picture_animating_ = false;
+  int picture_frame_ = 0;
+  bool filling_ = false;  // controls are being set from the values: their notices are ours
+};
+
+}  // namespace zorvik

@@ -1,0 +1,596 @@
+// The settings window for real on the display: its pages follow the section tree, its controls
+// show and edit the live settings (and through SaveSettings the registry), the restore buttons,
+// colour and sound choices, WinLIRC start/close/reconnect, and TKV_IRDADRIVER.
+// ZORVIK_SHOT_DIR=<Windows folder> saves a bitmap of the window for every page there.
+#include "controller/ui/settings/settings_window.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <deque>
+#include <thread>
+#include <vector>
+
+#include "controller/core/settings/tests/fake_registry.h"
+#include "controller/core/settings/tests/recording_settings_host.h"
+#include "controller/ui/settings/SettingsRes.h"
+#include "controller/ui/settings/irda_driver_dialog.h"
+
+namespace zorvik {
+namespace {
+
+constexpr wchar_t kRun[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr wchar_t kParam[] = L"SOFTWARE\\Zorvik\\Param";
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+void PumpFor(DWORD ms) {
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < ms) {
+    Pump();
+    Sleep(10);
+  }
+}
+
+// A fresh folder under the temporary folder, with a trailing backslash.
+std::wstring TempFolder(const wchar_t* name) {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring folder =
+      std::wstring(temp) + name + std::to_wstring(GetCurrentProcessId()) + L"\\";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  return folder;
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+std::string ReadBytes(const std::wstring& path) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "<missing>";
+  char buffer[256];
+  DWORD read = 0;
+  ::ReadFile(file, buffer, sizeof(buffer), &read, nullptr);
+  CloseHandle(file);
+  return std::string(buffer, read);
+}
+
+// The screen under `window` as a 24-bit BMP file.
+void SaveBitmap(HWND window, const std::wstring& path) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  const HDC screen = GetDC(nullptr);
+  const HDC dc = CreateCompatibleDC(screen);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ old = SelectObject(dc, bitmap);
+  BitBlt(dc, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  GdiFlush();
+  const DWORD stride = ((width * 3 + 3) / 4) * 4, size = stride * height;
+  BITMAPFILEHEADER header = {
+      0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
+      sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+  std::string bytes(reinterpret_cast<const char*>(&header), sizeof(header));
+  bytes.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof(BITMAPINFOHEADER));
+  bytes.append(static_cast<const char*>(bits), size);
+  WriteBytes(path, bytes);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+}
+
+class FakeWinlirc : public WinlircControl {
+ public:
+  std::vector<std::wstring> calls;
+  bool connected = false;
+  void CloseConnection() override { calls.push_back(L"close"); }
+  void OpenConnection(const std::wstring& host, int port) override {
+    calls.push_back(L"open " + host + L":" + std::to_wstring(port));
+  }
+  bool Connected() override { return connected; }
+  void StartProgram(const std::wstring& path) override { calls.push_back(L"start " + path); }
+};
+
+// A stand-in for WinLIRC's window, on its own thread as WinLIRC is in its own process: the
+// thread ends when the window's thread receives the quit message.
+class WinlircStandIn {
+ public:
+  explicit WinlircStandIn(const wchar_t* title, bool shown = true) {
+    thread_ = std::thread([this, title, shown] {
+      thread_id_ = GetCurrentThreadId();
+      hwnd_ = CreateWindowExW(0, L"STATIC", title, WS_OVERLAPPEDWINDOW | (shown ? WS_VISIBLE : 0),
+                              600, 500, 200, 100, nullptr, nullptr, nullptr, nullptr);
+      ready_ = true;
+      MSG msg;
+      while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+      quit_ = true;
+      DestroyWindow(hwnd_);
+    });
+    while (!ready_) Sleep(5);
+  }
+  ~WinlircStandIn() {
+    if (!quit_) PostThreadMessageW(thread_id_, WM_QUIT, 0, 0);
+    thread_.join();
+  }
+  bool QuitWithin(DWORD ms) {
+    for (DWORD waited = 0; !quit_ && waited < ms; waited += 10) Sleep(10);
+    return quit_;
+  }
+  HWND hwnd() const { return hwnd_; }
+
+ private:
+  std::atomic<bool> ready_{false}, quit_{false};
+  HWND hwnd_ = nullptr;
+  DWORD thread_id_ = 0;
+  std::thread thread_;
+};
+
+class SettingsWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(indicators_.Create());
+    ASSERT_TRUE(window_.Create(nullptr));
+  }
+  void TearDown() override { window_.Close(); }
+
+  HWND Item(int id) { return GetDlgItem(window_.hwnd(), id); }
+  // A click as the user makes it: the control changes its own state and tells the window.
+  void Click(int id) {
+    SendMessageW(Item(id), BM_CLICK, 0, 0);
+    Pump();
+  }
+  bool Checked(int id) { return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+  int Position(int id) { return static_cast<int>(SendMessageW(Item(id), TBM_GETPOS, 0, 0)); }
+  // Presses a key on a track bar, which moves it and reports the move.
+  void Key(int id, WPARAM key) {
+    SendMessageW(Item(id), WM_KEYDOWN, key, 0);
+    SendMessageW(Item(id), WM_KEYUP, key, 0);
+    Pump();
+  }
+  void Type(int id, const wchar_t* text) {
+    SetWindowTextW(Item(id), text);
+    Pump();
+  }
+  std::wstring Text(int id) { return WindowTextOf(Item(id)); }
+  void OpenAt(const wchar_t* section) {
+    window_.Open();
+    ASSERT_TRUE(window_.SelectSection(section));
+    Pump();
+  }
+
+  const std::wstring folder_ = TempFolder(L"zorvik_settings_");
+  FakeRegistry registry_;
+  RecordingSettingsHost host_;
+  SettingsStore store_{registry_, host_, {folder_ + L"Zorvik.exe", folder_}};
+  Settings& values_ = store_.values();
+  Indicators indicators_{store_.values(), nullptr};
+  FakeWinlirc winlirc_;
+  std::deque<std::optional<COLORREF>> colours_;
+  std::deque<std::optional<std::wstring>> files_;
+  std::vector<std::wstring> filters_, errors_;
+  SettingsWindow window_{
+      store_, indicators_, winlirc_, folder_,
+      SettingsDialogs{[this](HWND, COLORREF) {
+                        const auto answer = colours_.front();
+                        colours_.pop_front();
+                        return answer;
+                      },
+                      [this](HWND, const std::wstring& filter) {
+                        filters_.push_back(filter);
+                        const auto answer = files_.front();
+                        files_.pop_front();
+                        return answer;
+                      },
+                      [this](HWND, const std::wstring& text) { errors_.push_back(text); }}};
+};
+
+TEST_F(SettingsWindowTest, IsTheBorderlessCentredWindowWithTheSectionTree) {
+  window_.Open();
+  RECT rect;
+  GetWindowRect(window_.hwnd(), &rect);
+  EXPECT_EQ(rect.right - rect.left, 751);
+  EXPECT_EQ(rect.bottom - rect.top, 463);
+  EXPECT_EQ(rect.left, (GetSystemMetrics(SM_CXSCREEN) - 751) / 2);
+  EXPECT_FALSE(GetWindowLongW(window_.hwnd(), GWL_STYLE) & WS_CAPTION);
+  EXPECT_EQ(WindowTextOf(window_.hwnd()), L"Настройки Zorvik");
+  EXPECT_EQ(window_.header(), L"Главные");
+  EXPECT_EQ(TreeView_GetCount(Item(IDC_SECTION_TREE)), 8u);
+  // "Ok" is the only way out.
+  SendMessageW(window_.hwnd(), WM_CLOSE, 0, 0);
+  SendMessageW(window_.hwnd(), WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(window_.visible());
+  Click(IDOK);
+  EXPECT_FALSE(window_.visible());
+}
+
+TEST_F(SettingsWindowTest, EachSectionShowsItsPageAndHeader) {
+  const char* shot_dir = std::getenv("ZORVIK_SHOT_DIR");
+  struct Case {
+    const wchar_t* section;
+    SettingsPage page;
+    int shown;  // a control of the page
+  };
+  const Case cases[] = {
+      {L"Главные", SettingsPage::kNo, IDC_NO_SECTION},
+      {L"Автозагрузка", SettingsPage::kAutostart, IDC_BUTTON7},
+      {L"Звуки", SettingsPage::kSounds, IDC_COMBOBOX1},
+      {L"Меню", SettingsPage::kNo, IDC_NO_SECTION},
+      {L"Работа с меню", SettingsPage::kMenu, IDC_RADIOBUTTON3},
+      {L"Настройка интерфейса", SettingsPage::kNo, IDC_NO_SECTION},
+      {L"Информационное меню", SettingsPage::kInfoWindow, IDC_TRACKBAR4},
+      {L"Индикатор громкости", SettingsPage::kVolumeIndicator, IDC_BUTTON8},
+  };
+  const int controls[] = {IDC_NO_SECTION,   IDC_BUTTON7,   IDC_COMBOBOX1,
+                          IDC_RADIOBUTTON3, IDC_TRACKBAR4, IDC_BUTTON8};
+  values_.sounds = {L"Щелчок.wav", L"Гудок.wav"};
+  values_.sound = 0;
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "section " << index);
+    OpenAt(c.section);
+    EXPECT_EQ(window_.page(), c.page);
+    EXPECT_EQ(window_.header(), c.section);
+    for (const int control : controls) {
+      EXPECT_EQ(IsWindowVisible(Item(control)) != 0, control == c.shown) << control;
+    }
+    if (shot_dir) {
+      UpdateWindow(window_.hwnd());
+      PumpFor(300);
+      const std::string dir = shot_dir;
+      SaveBitmap(window_.hwnd(), std::wstring(dir.begin(), dir.end()) + L"\\settings_" +
+                                     std::to_wstring(index) + L".bmp");
+    }
+    ++index;
+  }
+  EXPECT_EQ(Text(IDC_NO_SECTION), L"<<< ВЫБЕРИТЕ РАЗДЕЛ НАСТРОЕК");
+}
+
+TEST_F(SettingsWindowTest, ControlsShowTheStoredValuesWhenOpened) {
+  values_.V1 = true;
+  values_.Tr1 = false;
+  values_.PrKv = 17;
+  values_.Proz2 = 99;
+  values_.SetAnnouncement(3, true);
+  values_.WLServer = L"10.0.0.5";
+  values_.WLPort = L"9000";
+  values_.sounds = {L"a.wav", L"b.wav"};
+  values_.sound = 1;
+  window_.Open();
+  EXPECT_TRUE(Checked(IDC_CHECKBOX1));
+  EXPECT_FALSE(Checked(IDC_CHECKBOX9));
+  EXPECT_EQ(Position(IDC_TRACKBAR1), 17);
+  EXPECT_EQ(Position(IDC_TRACKBAR4), 99);
+  EXPECT_TRUE(Checked(IDC_RADIOBUTTON4));
+  EXPECT_FALSE(Checked(IDC_RADIOBUTTON3));
+  EXPECT_EQ(Text(IDC_EDIT2), L"10.0.0.5");
+  EXPECT_EQ(Text(IDC_EDIT3), L"9000");
+  EXPECT_EQ(Text(IDC_COMBOBOX1), L"b.wav");
+  // Filling the controls changed nothing.
+  EXPECT_TRUE(registry_.writes.empty());
+  EXPECT_EQ(values_.PrKv, 17);
+}
+
+TEST_F(SettingsWindowTest, EditsReachTheSettingsAndTheSave) {
+  values_.sounds = {L"a.wav", L"b.wav"};
+  OpenAt(L"Звуки");
+  Click(IDC_CHECKBOX1);
+  SendMessageW(Item(IDC_COMBOBOX1), CB_SETCURSEL, 1, 0);
+  SendMessageW(window_.hwnd(), WM_COMMAND, MAKEWPARAM(IDC_COMBOBOX1, CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(Item(IDC_COMBOBOX1)));
+  ASSERT_TRUE(window_.SelectSection(L"Работа с меню"));
+  Click(IDC_RADIOBUTTON1);
+  Click(IDC_CHECKBOX4);
+  ASSERT_TRUE(window_.SelectSection(L"Автозагрузка"));
+  Click(IDC_CHECKBOX7);
+  Type(IDC_EDIT2, L"192.168.1.2");
+  Type(IDC_EDIT3, L"8888");
+  Click(IDOK);
+
+  EXPECT_TRUE(values_.V1);
+  EXPECT_EQ(values_.SelectedSound(), L"b.wav");
+  EXPECT_TRUE(values_.SlAllIm);
+  EXPECT_FALSE(values_.SlAllDiff);
+  EXPECT_FALSE(values_.PMP);
+  EXPECT_FALSE(values_.WLD);
+  store_.SaveSettings();
+  EXPECT_EQ(registry_.Get(kParam, L"V1"), L"-1");
+  EXPECT_EQ(registry_.Get(kParam, L"WavSound"), L"b.wav");
+  EXPECT_EQ(registry_.Get(kParam, L"SlAllIm"), L"-1");
+  EXPECT_EQ(registry_.Get(kParam, L"SlAllDiff"), L"0");
+  EXPECT_EQ(registry_.Get(kParam, L"PMP"), L"0");
+  EXPECT_EQ(registry_.Get(kParam, L"WLServer"), L"192.168.1.2");
+  EXPECT_EQ(registry_.Get(kParam, L"WLPort"), L"8888");
+}
+
+TEST_F(SettingsWindowTest, VolumeTrackBarsChangeTheIndicatorAndPreviewIt) {
+  OpenAt(L"Индикатор громкости");
+  Key(IDC_TRACKBAR5, VK_END);
+  EXPECT_EQ(values_.Proz1, 255);
+  EXPECT_EQ(indicators_.volume().opacity(), 255);
+  EXPECT_TRUE(indicators_.volume().visible());
+  EXPECT_EQ(indicators_.volume().text(), L"ПРОВЕРКА ");
+  EXPECT_EQ(indicators_.volume().bar_position(), values_.IzPoz);
+
+  Key(IDC_TRACKBAR2, VK_HOME);
+  EXPECT_EQ(values_.IzPoz, 0);
+  EXPECT_EQ(indicators_.volume().bar_position(), 0);
+  Click(IDC_CHECKBOX9);
+  EXPECT_FALSE(values_.Tr1);
+  EXPECT_FALSE(indicators_.volume().background_shown());
+  indicators_.volume().Hide();
+
+  // Hidden, the window changes the indicator without showing it.
+  window_.Close();
+  Key(IDC_TRACKBAR1, VK_END);
+  EXPECT_EQ(values_.PrKv, 150);
+  EXPECT_FALSE(indicators_.volume().visible());
+}
+
+TEST_F(SettingsWindowTest, InfoPreviewOnlyWithoutQuietIndication) {
+  for (const bool quiet : {false, true}) {
+    SCOPED_TRACE(quiet ? "AllInd on" : "AllInd off");
+    values_.AllInd = quiet;
+    indicators_.info().Hide();
+    OpenAt(L"Информационное меню");
+    Key(IDC_TRACKBAR4, quiet ? VK_HOME : VK_END);
+    EXPECT_EQ(values_.Proz2, quiet ? 0 : 255);
+    EXPECT_EQ(indicators_.info().opacity(), quiet ? 0 : 255);
+    EXPECT_EQ(indicators_.info().visible(), !quiet);
+  }
+}
+
+TEST_F(SettingsWindowTest, ColourDialogsSetSwatchAndIndicatorOnlyOnOk) {
+  OpenAt(L"Индикатор громкости");
+  colours_ = {RGB(1, 2, 3), std::nullopt, RGB(9, 8, 7)};
+  Click(IDC_BUTTON10);
+  EXPECT_EQ(values_.C2, static_cast<int32_t>(RGB(1, 2, 3)));
+  EXPECT_TRUE(indicators_.volume().visible());
+  Click(IDC_BUTTON9);  // cancelled
+  EXPECT_EQ(values_.C1, kLime);
+  ASSERT_TRUE(window_.SelectSection(L"Информационное меню"));
+  Click(IDC_BUTTON12);
+  EXPECT_EQ(values_.C4, static_cast<int32_t>(RGB(9, 8, 7)));
+  EXPECT_EQ(indicators_.info().text_colour(), RGB(9, 8, 7));
+  EXPECT_TRUE(colours_.empty());
+}
+
+TEST_F(SettingsWindowTest, RestoreButtonsSetTheirGroupsAndTheControls) {
+  values_.PrKv = 40;
+  values_.IzPoz = 10;
+  values_.C1 = 0;
+  values_.Tr1 = false;
+  values_.Proz2 = 3;
+  values_.Tr2 = false;
+  values_.C4 = 0;
+  values_.WLPath = L"C:\\other.exe";
+  values_.WLPort = L"1";
+  values_.autostart = false;
+  values_.WLD = false;
+  values_.V1 = true;  // no restore touches it
+  window_.Open();
+
+  Click(IDC_BUTTON8);
+  EXPECT_EQ(values_.IzPoz, 255);
+  EXPECT_EQ(Position(IDC_TRACKBAR2), 255);
+  EXPECT_EQ(Position(IDC_TRACKBAR1), 5);
+  EXPECT_TRUE(Checked(IDC_CHECKBOX9));
+  EXPECT_EQ(values_.C1, kLime);
+  EXPECT_EQ(host_.events, (std::vector<std::wstring>{L"Natuda2", L"Preview"}));
+
+  Click(IDC_BUTTON1);
+  EXPECT_EQ(Position(IDC_TRACKBAR4), 200);
+  EXPECT_TRUE(Checked(IDC_CHECKBOX8));
+  EXPECT_EQ(values_.C4, kAqua);
+  EXPECT_EQ(host_.events.back(), L"Natuda1");
+
+  Click(IDC_BUTTON4);
+  EXPECT_EQ(Text(IDC_EDIT1), store_.WinlircInFolder());
+  EXPECT_EQ(Text(IDC_EDIT3), L"8765");
+  EXPECT_TRUE(Checked(IDC_CHECKBOX5));
+  EXPECT_TRUE(Checked(IDC_CHECKBOX7));
+  EXPECT_EQ(registry_.Get(kRun, L"Zorvik"), folder_ + L"Zorvik.exe");
+  EXPECT_EQ(registry_.Get(kRun, L"WL"), store_.WinlircInFolder());
+  // Only the autostart entries are written before the window closes.
+  EXPECT_FALSE(registry_.Get(kParam, L"PrKv"));
+  EXPECT_TRUE(values_.V1);
+}
+
+TEST_F(SettingsWindowTest, AutostartBoxesWriteTheRunKeyAtOnce) {
+  registry_.Put(kRun, L"WL", L"C:\\winlirc.exe");
+  OpenAt(L"Автозагрузка");
+  Click(IDC_CHECKBOX5);
+  EXPECT_EQ(registry_.Get(kRun, L"Zorvik"), folder_ + L"Zorvik.exe");
+  Click(IDC_CHECKBOX6);  // WLA was on
+  EXPECT_FALSE(values_.WLA);
+  EXPECT_FALSE(registry_.Get(kRun, L"WL"));
+
+  registry_.fail_writes = true;
+  Click(IDC_CHECKBOX6);
+  EXPECT_TRUE(values_.WLA);  // the box keeps its new state
+  EXPECT_TRUE(Checked(IDC_CHECKBOX6));
+  ASSERT_EQ(host_.errors.size(), 1u);
+  EXPECT_EQ(host_.errors[0].second, L"STOP! ");
+}
+
+TEST_F(SettingsWindowTest, AddedSoundIsCopiedListedAndSelected) {
+  const std::wstring sounds = folder_ + kSoundFolder;
+  const std::wstring source = TempFolder(L"zorvik_source_");
+  WriteBytes(source + L"Гудок.wav", "first");
+  values_.sounds = {L"Щелчок.wav"};
+  values_.sound = 0;
+  OpenAt(L"Звуки");
+
+  files_ = {source + L"Гудок.wav", std::nullopt};
+  Click(IDC_BUTTON2);
+  EXPECT_EQ(filters_.back(), L"Аудио формат wav|*.wav");
+  EXPECT_EQ(ReadBytes(sounds + L"Гудок.wav"), "first");
+  EXPECT_EQ(values_.SelectedSound(), L"Гудок.wav");
+  EXPECT_EQ(Text(IDC_COMBOBOX1), L"Гудок.wav");
+  Click(IDC_BUTTON2);  // cancelled: nothing changes
+  EXPECT_EQ(values_.SelectedSound(), L"Гудок.wav");
+
+  // The same name again overwrites the file and selects it.
+  WriteBytes(sounds + L"Щелчок.wav", "click");
+  WriteBytes(source + L"Гудок.wav", "second");
+  files_ = {source + L"Гудок.wav"};
+  SendMessageW(Item(IDC_COMBOBOX1), CB_SETCURSEL, 0, 0);
+  Click(IDC_BUTTON2);
+  EXPECT_EQ(ReadBytes(sounds + L"Гудок.wav"), "second");
+  EXPECT_EQ(values_.sounds, (std::vector<std::wstring>{L"Гудок.wav", L"Щелчок.wav"}));
+  EXPECT_EQ(values_.sound, 0);
+}
+
+TEST_F(SettingsWindowTest, BrowseFillsTheWinlircPath) {
+  OpenAt(L"Автозагрузка");
+  files_ = {std::wstring(L"D:\\Programs\\winlirc.exe")};
+  Click(IDC_BUTTON3);
+  EXPECT_EQ(filters_.back(), L"Winlirc|*.exe");
+  EXPECT_EQ(Text(IDC_EDIT1), L"D:\\Programs\\winlirc.exe");
+  EXPECT_EQ(values_.WLPath, L"D:\\Programs\\winlirc.exe");
+}
+
+TEST_F(SettingsWindowTest, StartAndReconnectUseTheEditedAddress) {
+  OpenAt(L"Автозагрузка");
+  Type(IDC_EDIT1, L"C:\\W\\winlirc.exe");
+  Type(IDC_EDIT2, L"10.1.1.1");
+  Type(IDC_EDIT3, L"7000");
+  Click(IDC_BUTTON5);
+  EXPECT_EQ(winlirc_.calls, (std::vector<std::wstring>{L"close", L"start C:\\W\\winlirc.exe",
+                                                       L"open 10.1.1.1:7000"}));
+  winlirc_.calls.clear();
+  Click(IDC_BUTTON7);
+  EXPECT_EQ(winlirc_.calls, (std::vector<std::wstring>{L"close", L"open 10.1.1.1:7000"}));
+
+  // While WinLIRC runs, starting it changes nothing, not even the connection.
+  winlirc_.calls.clear();
+  {
+    WinlircStandIn running(kWinlircWindowTitle);
+    Click(IDC_BUTTON5);
+  }
+  EXPECT_TRUE(winlirc_.calls.empty());
+
+  // A port that is no number is reported; nothing is connected.
+  Type(IDC_EDIT3, L"87x");
+  Click(IDC_BUTTON7);
+  EXPECT_TRUE(winlirc_.calls.empty());
+  EXPECT_EQ(errors_.size(), 1u);
+}
+
+TEST_F(SettingsWindowTest, CloseWinlircUnlessItIsBeingConfigured) {
+  OpenAt(L"Автозагрузка");
+  {
+    WinlircStandIn winlirc(kWinlircWindowTitle);
+    WinlircStandIn configuration(kWinlircConfigurationTitle);
+    Click(IDC_BUTTON6);
+    EXPECT_FALSE(winlirc.QuitWithin(300));
+  }
+  WinlircStandIn winlirc(kWinlircWindowTitle);
+  Click(IDC_BUTTON6);
+  EXPECT_TRUE(winlirc.QuitWithin(2000));
+}
+
+TEST_F(SettingsWindowTest, ConnectionIndicatorShowsItsFrame) {
+  winlirc_.connected = true;
+  OpenAt(L"Автозагрузка");
+  EXPECT_TRUE(window_.connected());
+  const auto centre_colour = [this] {
+    RedrawWindow(Item(IDC_WL_IND), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT rect;
+    GetClientRect(Item(IDC_WL_IND), &rect);
+    const HDC dc = GetDC(Item(IDC_WL_IND));
+    const COLORREF colour = GetPixel(dc, rect.right / 2 + 2, rect.bottom / 2 + 2);
+    ReleaseDC(Item(IDC_WL_IND), dc);
+    return colour;
+  };
+  COLORREF colour = centre_colour();
+  EXPECT_GT(GetGValue(colour), GetRValue(colour));
+  window_.SetConnected(false);
+  colour = centre_colour();
+  EXPECT_GT(GetRValue(colour), GetGValue(colour));
+}
+
+// The modal show as the main window's "Открыть" does it: load, edit, "Ok", save.
+SettingsWindow* modal_window = nullptr;
+void CALLBACK EditAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  const HWND window = modal_window->hwnd();
+  modal_window->SelectSection(L"Работа с меню");
+  SendMessageW(GetDlgItem(window, IDC_CHECKBOX3), BM_CLICK, 0, 0);
+  SendMessageW(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
+}
+
+TEST_F(SettingsWindowTest, ShowModalLoadsShowsAndSavesOnOk) {
+  registry_.Put(kParam, L"Proz1", L"123");
+  modal_window = &window_;
+  SetTimer(nullptr, 0, 50, EditAndClose);
+  EXPECT_FALSE(window_.ShowModal());
+  EXPECT_FALSE(window_.visible());
+  EXPECT_EQ(Position(IDC_TRACKBAR5), 123);
+  EXPECT_EQ(registry_.Get(kParam, L"AllInd"), L"-1");
+  EXPECT_EQ(registry_.Get(kParam, L"Proz1"), L"123");
+}
+
+TEST_F(SettingsWindowTest, ShowModalRefusesSettingsThatDoNotLoad) {
+  registry_.Put(kParam, L"PrKv", L"five");
+  const auto error = window_.ShowModal();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->name, L"PrKv");
+  EXPECT_FALSE(window_.visible());
+  EXPECT_FALSE(registry_.Get(kParam, L"V1"));  // nothing saved
+}
+
+// TKV_IRDADRIVER: "Настроить" brings WinLIRC's window up, "Закрыть" closes.
+WinlircStandIn* hidden_winlirc = nullptr;
+std::wstring irda_way;
+bool winlirc_shown = false;
+void CALLBACK SetUpAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  const HWND dialog = FindWindowW(nullptr, L"Настройка способа приема ИК - сигнала");
+  if (!dialog) return;
+  irda_way = WindowTextOf(GetDlgItem(dialog, IDC_IRDA_WAY));
+  if (const char* shot_dir = std::getenv("ZORVIK_SHOT_DIR")) {
+    PumpFor(300);
+    const std::string dir = shot_dir;
+    SaveBitmap(dialog, std::wstring(dir.begin(), dir.end()) + L"\\irdadriver.bmp");
+  }
+  SendMessageW(GetDlgItem(dialog, IDC_IRDA_SETUP), BM_CLICK, 0, 0);
+  for (int i = 0; i < 50 && !IsWindowVisible(hidden_winlirc->hwnd()); ++i) Sleep(10);
+  winlirc_shown = IsWindowVisible(hidden_winlirc->hwnd());
+  SendMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+}
+
+TEST(IrdaDriverDialogTest, SetUpShowsWinlircsWindow) {
+  WinlircStandIn winlirc(kWinlircWindowTitle, false);
+  hidden_winlirc = &winlirc;
+  SetTimer(nullptr, 0, 50, SetUpAndClose);
+  IrdaDriverDialog dialog;
+  EXPECT_EQ(dialog.Show(nullptr), IDCANCEL);
+  EXPECT_EQ(irda_way, L"Внешний драйвер WinLIRC");
+  EXPECT_TRUE(winlirc_shown);
+}
+
+}  // namespace
+}  // namespace zorvik

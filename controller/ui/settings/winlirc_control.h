@@ -1,0 +1,45 @@
+// Starting, closing and reconnecting to the WinLIRC receiver program from the settings window.
+// WinLIRC is found by its window title; the connection to its server belongs to the program,
+// which implements WinlircControl.
+#pragma once
+
+#include <string>
+
+namespace zorvik {
+
+inline constexpr wchar_t kWinlircWindowTitle[] = L"WinLIRC";
+inline constexpr wchar_t kWinlircConfigurationTitle[] = L"WinLIRC Configuration";
+inline constexpr wchar_t kWinlircErrorTitle[] = L"WinLIRC Error";
+
+class WinlircControl {
+ public:
+  virtual ~WinlircControl() = default;
+  // Closes the connection to the WinLIRC server and resets its reconnect counter.
+  virtual void CloseConnection() = 0;
+  // Sets the server's address and opens the connection.
+  virtual void OpenConnection(const std::wstring& host, int port) = 0;
+  virtual bool Connected() = 0;
+  // Starts the program through the shell ("open", normal window). The shell reports no failure:
+  // the connection attempt that follows fails instead.
+  virtual void StartProgram(const std::wstring& path);
+};
+
+// Whether a window titled "WinLIRC" exists.
+bool WinlircRunning();
+
+// "Запустить Winlirc сейчас": nothing while WinLIRC runs; else closes the connection, starts the
+// program at `path` and connects to host:port. True when it started the program.
+bool StartWinlircNow(WinlircControl& control, const std::wstring& path, const std::wstring& host,
+                     int port);
+
+// "Закрыть Winlirc сейчас": asks WinLIRC to quit, unless it shows its configuration or error
+// window (it would lose what the user is doing there). True when the request was posted.
+bool CloseWinlircNow();
+
+// "Переподключиться сейчас".
+void ReconnectWinlirc(WinlircControl& control, const std::wstring& host, int port);
+
+// Lets the messages already queued for this thread be handled.
+void ProcessPendingMessages();
+
+}  // namespace zorvik
