@@ -11,20 +11,10 @@
 #include "controller/ui/countdown/CountdownRes.h"
 #include "controller/ui/countdown/tests/recording_desktop.h"
 
+#include "controller/ui/base/tests/pump_messages.h"
+
 namespace zorvik {
 namespace {
-
-void PumpFor(DWORD milliseconds, const std::function<bool()>& done = nullptr) {
-  const DWORD start = GetTickCount();
-  while (GetTickCount() - start < milliseconds && !(done && done())) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    Sleep(10);
-  }
-}
 
 // An ordinary application window that holds the foreground while the countdown appears.
 HWND CreateFrontWindow() {

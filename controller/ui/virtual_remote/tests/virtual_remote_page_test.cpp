@@ -9,20 +9,10 @@
 
 #include "controller/ui/virtual_remote/tests/recording_press_sink.h"
 
+#include "controller/ui/base/tests/pump_messages.h"
+
 namespace zorvik {
 namespace {
-
-void PumpFor(DWORD milliseconds) {
-  const DWORD start = GetTickCount();
-  while (GetTickCount() - start < milliseconds) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    Sleep(5);
-  }
-}
 
 HWND CreateHost() {
   WNDCLASSW wc = {};
