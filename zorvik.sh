@@ -10,7 +10,8 @@ BUILD="$ROOT/build"
 DIST="$ROOT/dist"
 FUZZ_SECONDS=${FUZZ_SECONDS:-30}
 PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
-  nlohmann-json3-dev zlib1g-dev mingw-w64 libz-mingw-w64-dev wine wine32:i386 wine64 xvfb imagemagick locales)
+  nlohmann-json3-dev zlib1g-dev mingw-w64 libz-mingw-w64-dev wine wine32:i386 wine64 xvfb imagemagick locales
+  zip unzip python3)
 
 source "$ROOT/scripts/wine_env.sh"
 
