@@ -3,6 +3,7 @@
 #include <mmsystem.h>
 #include <shellapi.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -59,6 +60,8 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       menu_programs_(prepear_, paths.program_folder + L"SERVICE\\PREPEAR.BKV"),
       settings_window_(settings_, indicators_, *this, paths.program_folder) {
   mixer_table_.OpenMixer(mixer_device_.get());
+  // The program's own tests let a countdown run out without shutting the machine down.
+  if (const wchar_t* power_log = _wgetenv(L"ZORVIK_POWER_LOG")) desktop_.SetPowerLog(power_log);
 }
 
 ControllerApp::~ControllerApp() { receiver_.client().Deactivate(); }

@@ -3,6 +3,8 @@
 #include <shellapi.h>
 #include <tlhelp32.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "controller/win32/desktop/unique_handle.h"
@@ -130,6 +132,11 @@ uint32_t ExitWindowsFlags(PowerAction action) {
 }
 
 void Win32Desktop::Power(PowerAction action) {
+  if (!power_log_.empty()) {
+    std::ofstream(std::filesystem::path(power_log_), std::ios::app)
+        << static_cast<int>(action) << '\n';
+    return;
+  }
   EnableShutdownPrivilege();
   if (action == PowerAction::kSleep) {
     ::SetSystemPowerState(TRUE, FALSE);

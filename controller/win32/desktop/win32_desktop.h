@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 #include "controller/core/platform/desktop.h"
 #include "controller/core/platform/no_window_macros.h"
@@ -32,6 +33,13 @@ class Win32Desktop final : public Desktop {
   // Sleep is SetSystemPowerState(suspend, not forced): applications may refuse, and no session
   // ends. The other actions are forced ExitWindowsEx requests.
   void Power(PowerAction action) override;
+
+  // With a file set, Power appends the action's number to it and leaves the session alone:
+  // how the program's own tests see a countdown end without shutting the machine down.
+  void SetPowerLog(std::wstring path) { power_log_ = std::move(path); }
+
+ private:
+  std::wstring power_log_;
 };
 
 // Enables the shutdown privilege in the process token on NT-family systems. True when it is
