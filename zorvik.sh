@@ -131,8 +131,10 @@ cmd_test() {
   trap wine_down EXIT
   # One at a time: the programs share one display, and one's windows would take the
   # foreground from another's.
+  rm -rf "$BUILD/win32/screenshots"
   run_ctest wine "$BUILD/win32" 1
   wine_down
+  echo "== screenshots of the program's windows: $BUILD/win32/screenshots"
   trap - EXIT
   build_fuzz
   run_fuzzers

@@ -4,6 +4,8 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "common/base64.h"
 #include "common/random_source.h"
 
@@ -14,6 +16,7 @@ constexpr int kWidth = 950, kHeight = 644;
 constexpr int kTitleStrip = 51;  // the window is dragged by this strip only
 constexpr UINT kTrayMessage = WM_APP + 1;
 constexpr UINT_PTR kHousekeepingTimer = 1;
+constexpr UINT_PTR kGlowTimer = 2;
 constexpr UINT kTrayId = 1;
 enum : int {
   kRemoteList = 100,
@@ -147,23 +150,30 @@ void MainWindow::CreateControls() {
                             CLEARTYPE_QUALITY, 0, L"Arial Black");
   text_font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
                            CLEARTYPE_QUALITY, 0, L"Tahoma");
+  bold_font_ = CreateFontW(-13, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                           CLEARTYPE_QUALITY, 0, L"Tahoma");
+  heading_font_ = CreateFontW(-17, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                              CLEARTYPE_QUALITY, 0, L"Tahoma");
   int x = 20;
   for (size_t i = 0; i < std::size(kPageButtons); ++i) {
     const int width = i == 0 ? 230 : 160;
     HWND button = CreateWindowExW(0, WC_BUTTONW, kPageButtons[i].text,
-                                  WS_CHILD | WS_VISIBLE | BS_PUSHLIKE | BS_AUTORADIOBUTTON, x, 58,
+                                  WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, x, 58,
                                   width, 30, hwnd(),
                                   reinterpret_cast<HMENU>(kPageButton + kPageButtons[i].page),
                                   nullptr, nullptr);
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
     page_buttons_.push_back(button);
+    drawn_buttons_.push_back(button);
     x += width + 8;
   }
   remotes_ = MakeList(kRemoteList, 20, 104, 240, 190, {L"Имя пульта"});
   buttons_ = MakeList(kButtonList, 20, 304, 240, 320, {L"Имя кнопки", L"Наличие задания"});
+  ListView_SetColumnWidth(buttons_, 0, 90);
+  ListView_SetColumnWidth(buttons_, 1, 125);
   page_title_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE, 280, 104, 650, 24,
                                 hwnd(), nullptr, nullptr, nullptr);
-  SendMessageW(page_title_, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+  SendMessageW(page_title_, WM_SETFONT, reinterpret_cast<WPARAM>(heading_font_), TRUE);
   scenario_tabs_ = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_CLIPSIBLINGS, 280, 140,
                                    650, 484, hwnd(), reinterpret_cast<HMENU>(kScenarioTabs),
                                    nullptr, nullptr);
@@ -181,13 +191,14 @@ void MainWindow::CreateControls() {
   roles_ = MakeList(kRoleList, 280, 140, 460, 484, {L"Роль в меню", L"Пульт", L"Кнопка"});
   ListView_SetColumnWidth(roles_, 2, 236);
   const auto make_button = [&](const wchar_t* text, int id, int y) {
-    HWND button = CreateWindowExW(0, WC_BUTTONW, text, WS_CHILD | BS_PUSHBUTTON, 760, y, 150, 30,
+    HWND button = CreateWindowExW(0, WC_BUTTONW, text, WS_CHILD | BS_OWNERDRAW, 760, y, 150, 30,
                                   hwnd(), reinterpret_cast<HMENU>(id), nullptr, nullptr);
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
     return button;
   };
   assign_role_ = make_button(L"Назначить >>", kAssignRole, 140);
   clear_role_ = make_button(L"Убрать   Х ", kClearRole, 180);
+  drawn_buttons_.insert(drawn_buttons_.end(), {assign_role_, clear_role_});
   // The settings page: a caption and its button per row.
   const struct {
     const wchar_t* caption;
@@ -203,12 +214,13 @@ void MainWindow::CreateControls() {
     HWND caption = CreateWindowExW(0, WC_STATICW, row.caption, WS_CHILD, 300, row_y + 6, 400, 22,
                                    hwnd(), nullptr, nullptr, nullptr);
     SendMessageW(caption, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
-    HWND button = CreateWindowExW(0, WC_BUTTONW, row.button, WS_CHILD | BS_PUSHBUTTON, 720, row_y,
+    HWND button = CreateWindowExW(0, WC_BUTTONW, row.button, WS_CHILD | BS_OWNERDRAW, 720, row_y,
                                   150, 30, hwnd(), reinterpret_cast<HMENU>(row.id), nullptr,
                                   nullptr);
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
     settings_page_.push_back(caption);
     settings_page_.push_back(button);
+    drawn_buttons_.push_back(button);
     row_y += 50;
   }
   int link_y = 150;
@@ -226,6 +238,7 @@ void MainWindow::CreateControls() {
     help_page_.push_back(link);
     link_y += i == 3 ? 60 : 34;  // the topics, then the ways to reach the author
   }
+  glow_ = ButtonGlow(static_cast<int>(drawn_buttons_.size()));
 }
 
 HWND MainWindow::MakeList(int id, int x, int y, int w, int h,
@@ -310,10 +323,7 @@ int MainWindow::SelectedButton() const {
 
 void MainWindow::ShowPage(int page) {
   page_ = page;
-  for (size_t i = 0; i < page_buttons_.size(); ++i) {
-    SendMessageW(page_buttons_[i], BM_SETCHECK,
-                 kPageButtons[i].page == page ? BST_CHECKED : BST_UNCHECKED, 0);
-  }
+  for (HWND button : page_buttons_) InvalidateRect(button, nullptr, FALSE);
   for (const auto& entry : kPageButtons) {
     if (entry.page == page) SetWindowTextW(page_title_, entry.text);
   }
@@ -469,6 +479,36 @@ void MainWindow::OnTimer() {
   if (tray_ticks_ >= 3) tray_ticks_ = -1;
 }
 
+void MainWindow::StepGlow() {
+  POINT cursor;
+  GetCursorPos(&cursor);
+  const HWND under = WindowFromPoint(cursor);
+  int hovered = -1;
+  for (size_t i = 0; i < drawn_buttons_.size(); ++i) {
+    if (drawn_buttons_[i] == under) hovered = static_cast<int>(i);
+  }
+  const bool moving = glow_.Step(hovered);
+  for (size_t i = 0; i < drawn_buttons_.size(); ++i) {
+    if (glow_.Changed(static_cast<int>(i))) InvalidateRect(drawn_buttons_[i], nullptr, FALSE);
+  }
+  if (!moving && hovered < 0) {
+    KillTimer(hwnd(), kGlowTimer);
+    glow_running_ = false;
+  }
+}
+
+// The window's own labels: light text on the background colour behind them.
+LRESULT MainWindow::ColorLabel(HDC dc, HWND label) {
+  RECT box, client;
+  GetWindowRect(label, &box);
+  MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&box), 2);
+  GetClientRect(hwnd(), &client);
+  const COLORREF background = BackgroundAt((box.top + box.bottom) / 2, client.bottom);
+  SetTextColor(dc, label == page_title_ ? RGB(255, 255, 255) : RGB(215, 228, 255));
+  SetBkColor(dc, background);
+  return reinterpret_cast<LRESULT>(label_brushes_.For(background));
+}
+
 void MainWindow::OnTrayMessage(LPARAM lparam) {
   if (lparam == WM_LBUTTONDBLCLK) return ShowFromTray();
   if (lparam != WM_RBUTTONUP && lparam != WM_CONTEXTMENU) return;
@@ -488,14 +528,7 @@ void MainWindow::Paint() {
   HDC dc = BeginPaint(hwnd(), &ps);
   RECT client;
   GetClientRect(hwnd(), &client);
-  // A deep blue gradient, darker at the top strip.
-  for (int y = 0; y < client.bottom; y += 4) {
-    const int shade = 30 + y * 60 / client.bottom;
-    HBRUSH band = CreateSolidBrush(RGB(shade / 3, shade / 2, shade + 40));
-    RECT line = {0, y, client.right, y + 4};
-    FillRect(dc, &line, band);
-    DeleteObject(band);
-  }
+  PaintBackground(dc, ps.rcPaint, client.bottom);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(255, 255, 255));
   HGDIOBJ old = SelectObject(dc, title_font_);
@@ -511,7 +544,28 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_TIMER:
       if (wparam == kHousekeepingTimer) OnTimer();
+      if (wparam == kGlowTimer) StepGlow();
       return 0;
+    case WM_SETCURSOR:
+      if (!glow_running_) glow_running_ = SetTimer(hwnd(), kGlowTimer, ButtonGlow::kTickMs,
+                                                   nullptr) != 0;
+      break;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+      for (size_t i = 0; i < drawn_buttons_.size(); ++i) {
+        if (item->hwndItem != drawn_buttons_[i]) continue;
+        const bool active = i < page_buttons_.size() && kPageButtons[i].page == page_;
+        DrawButton(*item, active, glow_.Glow(static_cast<int>(i)), text_font_, bold_font_);
+        return TRUE;
+      }
+      break;
+    }
+    case WM_CTLCOLORSTATIC:
+      if (std::find(help_page_.begin(), help_page_.end(), reinterpret_cast<HWND>(lparam)) ==
+          help_page_.end()) {
+        return ColorLabel(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
+      }
+      break;
     case kTrayMessage:
       OnTrayMessage(lparam);
       return 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/app/window_look.h"
 #include "controller/core/lists/list_editing.h"
 #include "controller/ui/base/window.h"
 
@@ -95,6 +96,9 @@ class MainWindow : public Window {
   void OnListNotify(const NMHDR* header);
   void ShowListMenu(ListKind list);
   void Paint();
+  // The buttons' hover animation, one step per tick of its timer.
+  void StepGlow();
+  LRESULT ColorLabel(HDC dc, HWND label);
   HWND MakeList(int id, int x, int y, int w, int h, std::initializer_list<const wchar_t*> columns);
 
   Events events_;
@@ -114,6 +118,12 @@ class MainWindow : public Window {
   int scenario_tab_ = 0;
   HFONT title_font_ = nullptr;
   HFONT text_font_ = nullptr;
+  HFONT bold_font_ = nullptr;
+  HFONT heading_font_ = nullptr;
+  std::vector<HWND> drawn_buttons_;  // the page buttons first, in page-button order
+  ButtonGlow glow_{0};
+  bool glow_running_ = false;
+  BackgroundBrushes label_brushes_;
   HICON icon_ = nullptr;
   int page_ = 0;
   bool hidden_ = false;

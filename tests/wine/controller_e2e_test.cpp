@@ -409,6 +409,11 @@ TEST_F(ControllerEndToEnd, PagesAndWindowsAsTheUserSeesThem) {
                                           L"page4_virtual_remote"};
   for (int page = 0; page < 5; ++page) {
     Command(main, kFirstPageButton + page);
+    if (page == 3) {  // the mouse on "Эмулятор ПДУ": it lights up
+      RECT frame;
+      GetWindowRect(main, &frame);
+      SetCursorPos(frame.left + 490, frame.top + 73);
+    }
     Shoot(kPages[page]);
   }
   Command(main, kFirstPageButton);

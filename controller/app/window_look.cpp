@@ -1,0 +1,110 @@
+#include "controller/app/window_look.h"
+
+#include <string>
+
+namespace zorvik {
+namespace {
+
+COLORREF Mix(COLORREF from, COLORREF to, int part, int whole) {
+  const auto channel = [&](int a, int b) { return a + (b - a) * part / whole; };
+  return RGB(channel(GetRValue(from), GetRValue(to)), channel(GetGValue(from), GetGValue(to)),
+             channel(GetBValue(from), GetBValue(to)));
+}
+
+void FillGradient(HDC dc, const RECT& area, COLORREF top, COLORREF bottom) {
+  const int height = area.bottom - area.top;
+  for (int y = 0; y < height; ++y) {
+    HBRUSH line_brush = CreateSolidBrush(Mix(top, bottom, y, height > 1 ? height - 1 : 1));
+    RECT line = {area.left, area.top + y, area.right, area.top + y + 1};
+    FillRect(dc, &line, line_brush);
+    DeleteObject(line_brush);
+  }
+}
+
+}  // namespace
+
+COLORREF BackgroundAt(int y, int height) {
+  const int shade = 30 + (y / 4 * 4) * 60 / (height > 0 ? height : 1);
+  return RGB(shade / 3, shade / 2, shade + 40);
+}
+
+void PaintBackground(HDC dc, const RECT& area, int height) {
+  for (int y = area.top / 4 * 4; y < area.bottom; y += 4) {
+    HBRUSH band = CreateSolidBrush(BackgroundAt(y, height));
+    RECT line = {area.left, y, area.right, y + 4};
+    FillRect(dc, &line, band);
+    DeleteObject(band);
+  }
+}
+
+BackgroundBrushes::~BackgroundBrushes() {
+  for (const auto& entry : brushes_) DeleteObject(entry.second);
+}
+
+HBRUSH BackgroundBrushes::For(COLORREF colour) {
+  HBRUSH& brush = brushes_[colour];
+  if (!brush) brush = CreateSolidBrush(colour);
+  return brush;
+}
+
+bool ButtonGlow::Step(int hovered) {
+  bool moving = false;
+  for (size_t i = 0; i < glow_.size(); ++i) {
+    const int target = static_cast<int>(i) == hovered ? kFullGlow : 0;
+    const int before = glow_[i];
+    if (glow_[i] < target) ++glow_[i];
+    if (glow_[i] > target) --glow_[i];
+    changed_[i] = glow_[i] != before;
+    moving = moving || glow_[i] != target;
+  }
+  return moving;
+}
+
+void DrawButton(const DRAWITEMSTRUCT& item, bool active, int glow, HFONT font,
+                    HFONT bold_font) {
+  HDC dc = item.hDC;
+  const RECT& box = item.rcItem;
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  // The corners show the window's background behind the rounded face.
+  HWND parent = GetParent(item.hwndItem);
+  RECT parent_client;
+  GetClientRect(parent, &parent_client);
+  POINT origin = {0, 0};
+  MapWindowPoints(item.hwndItem, parent, &origin, 1);
+  for (int y = 0; y < height; ++y) {
+    HBRUSH band = CreateSolidBrush(BackgroundAt(origin.y + y, parent_client.bottom));
+    RECT line = {0, y, width, y + 1};
+    FillRect(dc, &line, band);
+    DeleteObject(band);
+  }
+
+  COLORREF top = active ? RGB(90, 170, 255) : RGB(44, 66, 130);
+  COLORREF bottom = active ? RGB(30, 95, 210) : RGB(20, 32, 86);
+  const COLORREF lit = RGB(110, 160, 255);
+  top = Mix(top, lit, glow, ButtonGlow::kFullGlow * 2);
+  bottom = Mix(bottom, lit, glow, ButtonGlow::kFullGlow * 3);
+  const bool pressed = item.itemState & ODS_SELECTED;
+
+  HRGN face = CreateRoundRectRgn(0, 0, width + 1, height + 1, 12, 12);
+  SelectClipRgn(dc, face);
+  RECT inner = {0, 0, width, height};
+  FillGradient(dc, inner, pressed ? bottom : top, pressed ? top : bottom);
+  SelectClipRgn(dc, nullptr);
+  HBRUSH edge = CreateSolidBrush(active ? RGB(225, 240, 255) : Mix(RGB(80, 110, 190), lit, glow,
+                                                                   ButtonGlow::kFullGlow));
+  FrameRgn(dc, face, edge, 1, 1);
+  DeleteObject(edge);
+  DeleteObject(face);
+
+  wchar_t text[128] = {};
+  GetWindowTextW(item.hwndItem, text, 128);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, active ? RGB(255, 255, 255) : Mix(RGB(200, 215, 245), RGB(255, 255, 255),
+                                                      glow, ButtonGlow::kFullGlow));
+  HGDIOBJ old = SelectObject(dc, active ? bold_font : font);
+  RECT text_box = {0, pressed ? 1 : 0, width, height + (pressed ? 1 : 0)};
+  DrawTextW(dc, text, -1, &text_box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  SelectObject(dc, old);
+}
+
+}  // namespace zorvik
