@@ -384,7 +384,9 @@ void MainWindow::ShowListMenu(ListKind list) {
   HMENU menu = CreatePopupMenu();
   const auto add = [&](const auto& items) {
     for (const MenuItem& item : items) {
-      AppendMenuW(menu, MF_STRING, kMenuOperation + static_cast<int>(item.operation), item.text);
+      const bool greyed = item.operation == ListOperation::kBackup && !backup_available_;
+      AppendMenuW(menu, MF_STRING | (greyed ? MF_GRAYED : 0),
+                  kMenuOperation + static_cast<int>(item.operation), item.text);
     }
   };
   if (list == ListKind::kRemotes) {

@@ -74,6 +74,9 @@ class MainWindow : public Window {
   void SetScenarioTab(int scenario);
   void ShowPage(int page);
 
+  // The lists' backup item stays greyed until the program can make backups.
+  void set_backup_available(bool available) { backup_available_ = available; }
+
   void HideToTray();
   void ShowFromTray();
   bool hidden() const { return hidden_; }
@@ -131,6 +134,7 @@ class MainWindow : public Window {
   int tray_ticks_ = -1;  // -1: not animating
   bool dragging_ = false;
   POINT drag_offset_{};
+  bool backup_available_ = false;
   bool filling_ = false;  // list changes made by the program raise no events
 };
 
