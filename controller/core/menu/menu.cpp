@@ -78,9 +78,7 @@ void Menu::upravlenie(int role) {
   }
 }
 
-const MenuList& Menu::CurrentList() const {
-  return depth_ == 0 ? main_items_ : ListOf(page_);
-}
+const MenuList& Menu::CurrentList() const { return depth_ == 0 ? main_items_ : ListOf(page_); }
 
 const MenuList& Menu::ListOf(MenuPage page) const {
   switch (page) {
@@ -195,8 +193,7 @@ void Menu::RebuildFileList() {
 void Menu::OnProgramsPage(int role) {
   prompt_.clear();
   if (role != kRoleLeft) {
-    const std::wstring& program =
-        host_.MenuPrograms().Cell(kProgramPathColumn, window_.selected());
+    const std::wstring& program = host_.MenuPrograms().Cell(kProgramPathColumn, window_.selected());
     if (!program_names_.empty() && !program.empty()) {
       files_.StartProgram(program, open_folder_argument_);
     }

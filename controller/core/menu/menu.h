@@ -30,14 +30,21 @@ enum class MenuPage {
 
 // The six hint lines under the separator, by their place: the up and down hints at the left,
 // then two columns of page-dependent hints, top line first.
-enum MenuHintLine { kHintUp, kHintDown, kHintMiddleTop, kHintMiddleBottom, kHintRightTop,
-                    kHintRightBottom, kHintLines };
+enum MenuHintLine {
+  kHintUp,
+  kHintDown,
+  kHintMiddleTop,
+  kHintMiddleBottom,
+  kHintRightTop,
+  kHintRightBottom,
+  kHintLines
+};
 using MenuHints = std::array<std::wstring, kHintLines>;
 
 namespace menu_texts {
-inline constexpr std::wstring_view kMainItems[] = {
-    L"ФАЙЛОВАЯ СИСТЕМА", L"УПР. УСТРОЙСТВАМИ", L"ЗАВЕРШИТЬ ПРОЦЕСС",
-    L"ВЫКЛЮЧИТЬ",        L"ИНФОРМАЦИЯ",        L"ВЫХОД"};
+inline constexpr std::wstring_view kMainItems[] = {L"ФАЙЛОВАЯ СИСТЕМА",  L"УПР. УСТРОЙСТВАМИ",
+                                                   L"ЗАВЕРШИТЬ ПРОЦЕСС", L"ВЫКЛЮЧИТЬ",
+                                                   L"ИНФОРМАЦИЯ",        L"ВЫХОД"};
 inline constexpr wchar_t kProcessTitle[] = L"Выберите процесс";
 inline constexpr wchar_t kProgramPrompt[] = L"Выберете программу,для открытия папки";
 inline constexpr wchar_t kWait[] = L"ПОДОЖДИТЕ";

@@ -16,7 +16,7 @@ struct LabelPlace {
   int x, y, width, height;
   int font_pixels;
   int smallest;
-  UINT align;  // vertical placement in the box
+  UINT align;             // vertical placement in the box
   bool keep_end = false;  // shortened in the middle, so a file keeps its extension
 };
 
@@ -133,8 +133,9 @@ void MenuWindow::CreateLabels() {
   const int underscore = TextWidth(dc, L"_");
   SelectObject(dc, old);
   ReleaseDC(hwnd(), dc);
-  SetText(IDC_MENU_SEPARATOR,
-          std::wstring(static_cast<size_t>(underscore > 0 ? separator.width / underscore : 1), L'_'));
+  SetText(
+      IDC_MENU_SEPARATOR,
+      std::wstring(static_cast<size_t>(underscore > 0 ? separator.width / underscore : 1), L'_'));
 }
 
 HFONT MenuWindow::Font(int pixels) {

@@ -58,7 +58,7 @@ class MenuWindow : public Window {
   void DrawLabel(const DRAWITEMSTRUCT& item);
 
   Menu menu_;
-  bool placed_ = false;  // centred once; later the user may have dragged it
+  bool placed_ = false;         // centred once; later the user may have dragged it
   std::map<int, HFONT> fonts_;  // Arial bold by pixel height
 };
 

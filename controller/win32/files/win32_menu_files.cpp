@@ -1,6 +1,7 @@
 #include "controller/win32/files/win32_menu_files.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include "controller/win32/desktop/unique_handle.h"

@@ -49,24 +49,18 @@ TEST_P(ListWindowMoves, ShowTheRightItemsAndHighlight) {
 INSTANTIATE_TEST_SUITE_P(
     Presses, ListWindowMoves,
     ::testing::Values(
-        MoveCase{4, "", 0, 0, 0},
-        MoveCase{4, "ddd", 0, 3, 3},
+        MoveCase{4, "", 0, 0, 0}, MoveCase{4, "ddd", 0, 3, 3},
         MoveCase{4, "dddd", 0, 0, 0},  // down on the last item wraps to the first
         MoveCase{4, "u", 0, 3, 3},     // up on the first wraps to the last
-        MoveCase{4, "uu", 0, 2, 2},
-        MoveCase{12, "dddd", 0, 4, 4},
+        MoveCase{4, "uu", 0, 2, 2}, MoveCase{12, "dddd", 0, 4, 4},
         MoveCase{12, "ddddd", 1, 4, 5},  // line 5 scrolls: items 1..5, item 5 on line 5
-        MoveCase{12, "dddddd", 2, 4, 6},
-        MoveCase{12, "ddddddu", 2, 3, 5},
+        MoveCase{12, "dddddd", 2, 4, 6}, MoveCase{12, "ddddddu", 2, 3, 5},
         MoveCase{12, "dddddduuuuu", 1, 0, 1},  // line 1 scrolls back up
         MoveCase{12, "u", 7, 4, 11},           // the last five, the last item on line 5
-        MoveCase{12, "ud", 0, 0, 0},
-        MoveCase{12, "ddddddddddd", 7, 4, 11},
+        MoveCase{12, "ud", 0, 0, 0}, MoveCase{12, "ddddddddddd", 7, 4, 11},
         MoveCase{12, "dddddddddddd", 0, 0, 0},
         MoveCase{5, "ddddd", 0, 0, 0},  // exactly five: no scrolling, wraps at the end
-        MoveCase{5, "u", 0, 4, 4},
-        MoveCase{6, "u", 1, 4, 5},
-        MoveCase{1, "dduu", 0, 0, 0},
+        MoveCase{5, "u", 0, 4, 4}, MoveCase{6, "u", 1, 4, 5}, MoveCase{1, "dduu", 0, 0, 0},
         MoveCase{0, "dduu", 0, 0, 0},  // an empty list keeps the highlight at the top
         MoveCase{12, "dd25346", 0, 2, 2}));
 

@@ -43,11 +43,16 @@ TEST(ListDrivesTest, KeepsTheSystemsOrder) {
 
 TEST(ProcessListTest, ListsFileNamesWithoutSystemProcessesAndSortsIgnoringCase) {
   FakeDesktop desktop;
-  desktop.processes = {{0, L"[System Process]"},   {4, L"System"},
-                       {8, L"svchost.exe"},        {9, L"lsass.exe"},
-                       {10, L"SVCHOST.EXE"},       {12, L"notepad.exe"},
-                       {16, L"C:\\WIN\\Explorer.exe"}, {20, L"Notepad.exe"},
-                       {24, L"блокнот.exe"},       {28, L"Акт.exe"},
+  desktop.processes = {{0, L"[System Process]"},
+                       {4, L"System"},
+                       {8, L"svchost.exe"},
+                       {9, L"lsass.exe"},
+                       {10, L"SVCHOST.EXE"},
+                       {12, L"notepad.exe"},
+                       {16, L"C:\\WIN\\Explorer.exe"},
+                       {20, L"Notepad.exe"},
+                       {24, L"блокнот.exe"},
+                       {28, L"Акт.exe"},
                        {32, L"winamp.exe"}};
   MenuList list;
   ListProcesses(desktop, list);
@@ -60,9 +65,9 @@ TEST(ProcessListTest, ListsFileNamesWithoutSystemProcessesAndSortsIgnoringCase) 
 
 TEST(ProcessListTest, EndsEveryProcessOfTheNameIgnoringCaseButNeverTheHiddenOnes) {
   FakeDesktop desktop;
-  desktop.processes = {{0, L"NOTEPAD.EXE"},       {8, L"svchost.exe"},
-                       {12, L"notepad.exe"},      {16, L"C:\\Tools\\NotePad.EXE"},
-                       {20, L"notepad.exe.bak"},  {24, L"Блокнот.exe"}};
+  desktop.processes = {{0, L"NOTEPAD.EXE"},      {8, L"svchost.exe"},
+                       {12, L"notepad.exe"},     {16, L"C:\\Tools\\NotePad.EXE"},
+                       {20, L"notepad.exe.bak"}, {24, L"Блокнот.exe"}};
   EndProcessesNamed(desktop, L"Notepad.exe");
   EXPECT_EQ(desktop.terminated, (std::vector<uint32_t>{12, 16}));
 

@@ -49,9 +49,7 @@ class MenuTest : public ::testing::Test {
     Press({kRight});
   }
   const Lines& Shown() const { return menu.list_window().lines(); }
-  const std::wstring& Highlighted() const {
-    return Shown()[menu.list_window().highlighted_line()];
-  }
+  const std::wstring& Highlighted() const { return Shown()[menu.list_window().highlighted_line()]; }
 
   FakeMenuFiles files;
   FakeDesktop desktop;
@@ -125,8 +123,8 @@ TEST_F(MenuTest, BrowsesFoldersAndOpensFilesWithTheShell) {
   EXPECT_EQ(menu.depth(), 1);
   EXPECT_EQ(menu.title(), L"");
   EXPECT_EQ(Shown(), (Lines{L"A:\\", L"C:\\", L"D:\\"}));
-  EXPECT_EQ(menu.hints(), (MenuHints{kUpHint, kDownHint, L"Далее  RIGHT", kBack, L"Открыть OK",
-                                     kExit}));
+  EXPECT_EQ(menu.hints(),
+            (MenuHints{kUpHint, kDownHint, L"Далее  RIGHT", kBack, L"Открыть OK", kExit}));
 
   Press({kDown, kRight});
   EXPECT_EQ(menu.title(), L"C:\\");
@@ -267,7 +265,7 @@ TEST_F(MenuTest, WithoutKeepingThePositionEveryOpeningStartsAtTheMainPage) {
 }
 
 TEST_F(MenuTest, ProcessPageListsSortedNamesAndEndsEveryProcessOfTheChosenName) {
-  desktop.processes = {{0, L"[System Process]"}, {8, L"svchost.exe"}, {9, L"lsass.exe"},
+  desktop.processes = {{0, L"[System Process]"}, {8, L"svchost.exe"},  {9, L"lsass.exe"},
                        {12, L"winamp.exe"},      {16, L"Notepad.exe"}, {20, L"explorer.exe"},
                        {24, L"notepad.exe"}};
   OpenMainItem(2);
@@ -275,8 +273,7 @@ TEST_F(MenuTest, ProcessPageListsSortedNamesAndEndsEveryProcessOfTheChosenName) 
   EXPECT_EQ(menu.depth(), 1);
   EXPECT_EQ(menu.title(), L"Выберите процесс");
   EXPECT_EQ(Shown(), (Lines{L"explorer.exe", L"Notepad.exe", L"notepad.exe", L"winamp.exe"}));
-  EXPECT_EQ(menu.hints(),
-            (MenuHints{kUpHint, kDownHint, kBack, L"Завершить OK", kExit, L""}));
+  EXPECT_EQ(menu.hints(), (MenuHints{kUpHint, kDownHint, kBack, L"Завершить OK", kExit, L""}));
 
   Press({kRight});  // nothing
   EXPECT_EQ(menu.page(), MenuPage::kProcesses);

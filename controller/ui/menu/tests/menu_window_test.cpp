@@ -51,23 +51,22 @@ class MenuWindowTest : public ::testing::Test {
     files.drives = {L"C:\\", L"D:\\", L"E:\\"};
     files.AddFolder(L"C:\\", {L"Documents and Settings\\", L"Program Files\\", L"Фильмы\\",
                               L"Музыка\\", L"WINDOWS\\", L"boot.ini"});
-    files.AddFolder(L"C:\\Фильмы\\",
-                    {L"Мультфильмы\\", L"Сериалы\\", L"Брат 2 (2000).avi",
-                     L"Ирония судьбы, или С лёгким паром! (1975) 1-я серия.avi",
-                     L"Кавказская пленница.avi", L"Москва слезам не верит.mkv",
-                     L"Операция Ы.avi", L"Служебный роман.mkv"});
+    files.AddFolder(L"C:\\Фильмы\\", {L"Мультфильмы\\", L"Сериалы\\", L"Брат 2 (2000).avi",
+                                      L"Ирония судьбы, или С лёгким паром! (1975) 1-я серия.avi",
+                                      L"Кавказская пленница.avi", L"Москва слезам не верит.mkv",
+                                      L"Операция Ы.avi", L"Служебный роман.mkv"});
     host.programs = TextGrid(2, 3);
-    const wchar_t* programs[][2] = {{L"C:\\Program Files\\Media Player Classic\\mplayerc.exe",
-                                     L"Media Player Classic"},
-                                    {L"C:\\Program Files\\Winamp\\winamp.exe", L"Winamp"},
-                                    {L"C:\\WINDOWS\\explorer.exe", L"Проводник"}};
+    const wchar_t* programs[][2] = {
+        {L"C:\\Program Files\\Media Player Classic\\mplayerc.exe", L"Media Player Classic"},
+        {L"C:\\Program Files\\Winamp\\winamp.exe", L"Winamp"},
+        {L"C:\\WINDOWS\\explorer.exe", L"Проводник"}};
     for (int row = 0; row < 3; ++row) {
       host.programs.SetCell(0, row, programs[row][0]);
       host.programs.SetCell(1, row, programs[row][1]);
     }
-    desktop.processes = {{0, L"[System Process]"}, {4, L"System"},       {400, L"smss.exe"},
-                         {440, L"csrss.exe"},      {480, L"winlogon.exe"}, {520, L"services.exe"},
-                         {532, L"lsass.exe"},      {700, L"svchost.exe"},  {1200, L"explorer.exe"},
+    desktop.processes = {{0, L"[System Process]"}, {4, L"System"},          {400, L"smss.exe"},
+                         {440, L"csrss.exe"},      {480, L"winlogon.exe"},  {520, L"services.exe"},
+                         {532, L"lsass.exe"},      {700, L"svchost.exe"},   {1200, L"explorer.exe"},
                          {1500, L"winamp.exe"},    {1620, L"mplayerc.exe"}, {1700, L"Zorvik.exe"}};
     ASSERT_TRUE(window.Create());
   }
@@ -194,7 +193,8 @@ TEST_F(MenuWindowTest, TextsStayInTheirPlacesInsideTheWindow) {
     places.push_back(place);
   }
   const int line_tops[] = {44, 120, 196, 268, 344};
-  for (int line = 0; line < 5; ++line) EXPECT_EQ(Place(kLines[line]).top - menu.top, line_tops[line]);
+  for (int line = 0; line < 5; ++line)
+    EXPECT_EQ(Place(kLines[line]).top - menu.top, line_tops[line]);
   EXPECT_EQ(Place(IDC_MENU_TITLE).top - menu.top, 12);
   EXPECT_EQ(Place(IDC_MENU_PROMPT).top - menu.top, 416);
   EXPECT_EQ(Place(IDC_MENU_HINT_UP).left - menu.left, 40);

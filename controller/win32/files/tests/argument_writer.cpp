@@ -1,6 +1,7 @@
 // Writes its first argument (as the program received it, quotes removed) into the file named
 // by the environment variable ZORVIK_ARGUMENT_FILE, as UTF-16, and exits.
 #include <windows.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {

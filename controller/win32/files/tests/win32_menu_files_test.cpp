@@ -93,7 +93,8 @@ TEST_F(Win32MenuFilesTest, ListsAFolderInSearchOrderWithTheMenusFilters) {
   // Unsorted: exactly the search's own order, less the entries left out.
   MenuList raw;
   for (const FolderEntry& entry : files.FindEntries(root + L"*.*")) {
-    if (std::count(expected.begin(), expected.end(), entry.folder ? entry.name + L"\\" : entry.name)) {
+    if (std::count(expected.begin(), expected.end(),
+                   entry.folder ? entry.name + L"\\" : entry.name)) {
       raw.push_back(entry.folder ? entry.name + L"\\" : entry.name);
     }
   }
