@@ -8,7 +8,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
+#include <set>
 
 #include "controller/core/database/menu_roles.h"
 #include "controller/core/devices/device_cells.h"
@@ -38,6 +40,21 @@ HWND CreateFrontWindow() {
   PumpFor(200);
   return front;
 }
+
+// The simulated devices, with a look at the window at every bus access.
+class WatchedPort : public PortIo {
+ public:
+  explicit WatchedPort(PortIo& port) : port_(port) {}
+  std::function<void()> watch;
+  uint8_t Read(uint16_t port) override { return port_.Read(port); }
+  void Write(uint16_t port, uint8_t value) override {
+    if (watch) watch();
+    port_.Write(port, value);
+  }
+
+ private:
+  PortIo& port_;
+};
 
 class MenuWindowTest : public ::testing::Test {
  protected:
@@ -104,7 +121,8 @@ class MenuWindowTest : public ::testing::Test {
   FakeMenuFiles files;
   FakeDesktop desktop;
   SimulatedBus sim;
-  DeviceBus bus{sim};
+  WatchedPort port{sim};
+  DeviceBus bus{port};
   MenuRoleTable roles;
   FakeMenuHost host;
   MenuWindow window{files, desktop, bus, roles, host};
@@ -258,7 +276,11 @@ TEST_F(MenuWindowTest, SwitchesADeviceAndShowsItsNewState) {
   host.device_names.SetCell(0, 0, L"7");
   host.device_names.SetCell(1, 0, L"Торшер");
   window.Show();
+  std::set<std::wstring> seen_during_scan;
+  port.watch = [&] { seen_during_scan.insert(Text(IDC_MENU_LINE1)); };
   Roles({kRoleDown, kRoleRight});
+  port.watch = nullptr;
+  EXPECT_TRUE(seen_during_scan.count(L"ПОДОЖДИТЕ")) << "shown while the devices are sought";
   EXPECT_EQ(Text(IDC_MENU_LINE1), L"3  Выключатель выкл");
   EXPECT_EQ(Text(IDC_MENU_LINE2), L"7  Торшер вкл");
   Roles({kRoleDown, kRoleRight});
