@@ -1,0 +1,257 @@
+#include "controller/ui/menu/menu_window.h"
+
+#include <algorithm>
+#include <array>
+
+#include "controller/ui/menu/MenuRes.h"
+
+namespace zorvik {
+namespace {
+
+// Where each text stands and how large it is drawn. The boxes do not overlap, so each text
+// paints its own box; a text too wide for its box gets a smaller font, down to `smallest`,
+// and beyond that ends in an ellipsis.
+struct LabelPlace {
+  int control;
+  int x, y, width, height;
+  int font_pixels;
+  int smallest;
+  UINT align;             // vertical placement in the box
+  bool keep_end = false;  // shortened in the middle, so a file keeps its extension
+};
+
+constexpr int kLineFont = 64, kTitleFont = 24, kPromptFont = 32, kSeparatorFont = 13,
+              kHintFont = 32;
+constexpr int kLineWidth = 840, kLineHeight = 72;
+constexpr int kLineTops[] = {44, 120, 196, 268, 344};
+
+constexpr LabelPlace kLabels[] = {
+    {IDC_MENU_LINE1, 20, kLineTops[0], kLineWidth, kLineHeight, kLineFont, 36, DT_VCENTER, true},
+    {IDC_MENU_LINE2, 20, kLineTops[1], kLineWidth, kLineHeight, kLineFont, 36, DT_VCENTER, true},
+    {IDC_MENU_LINE3, 20, kLineTops[2], kLineWidth, kLineHeight, kLineFont, 36, DT_VCENTER, true},
+    {IDC_MENU_LINE4, 20, kLineTops[3], kLineWidth, kLineHeight, kLineFont, 36, DT_VCENTER, true},
+    {IDC_MENU_LINE5, 20, kLineTops[4], kLineWidth, kLineHeight, kLineFont, 36, DT_VCENTER, true},
+    {IDC_MENU_TITLE, 20, 12, kLineWidth, 30, kTitleFont, 14, DT_TOP},
+    {IDC_MENU_PROMPT, 20, 416, kLineWidth, 36, kPromptFont, 16, DT_TOP},
+    // Its underscores sit at the bottom of a low box between the prompt and the hints.
+    {IDC_MENU_SEPARATOR, 20, 452, 830, 8, kSeparatorFont, kSeparatorFont, DT_BOTTOM},
+    {IDC_MENU_HINT_UP, 40, 460, 260, 36, kHintFont, 14, DT_TOP},
+    {IDC_MENU_HINT_DOWN, 40, 496, 260, 40, kHintFont, 14, DT_TOP},
+    {IDC_MENU_HINT_MIDDLE_TOP, 308, 460, 276, 40, kHintFont, 14, DT_TOP},
+    {IDC_MENU_HINT_MIDDLE_BOTTOM, 308, 500, 276, 40, kHintFont, 14, DT_TOP},
+    {IDC_MENU_HINT_RIGHT_TOP, 592, 460, 268, 40, kHintFont, 14, DT_TOP},
+    {IDC_MENU_HINT_RIGHT_BOTTOM, 592, 500, 268, 40, kHintFont, 14, DT_TOP},
+};
+
+constexpr int kLineControls[] = {IDC_MENU_LINE1, IDC_MENU_LINE2, IDC_MENU_LINE3, IDC_MENU_LINE4,
+                                 IDC_MENU_LINE5};
+// In the order of MenuHintLine.
+constexpr int kHintControls[] = {IDC_MENU_HINT_UP,         IDC_MENU_HINT_DOWN,
+                                 IDC_MENU_HINT_MIDDLE_TOP, IDC_MENU_HINT_MIDDLE_BOTTOM,
+                                 IDC_MENU_HINT_RIGHT_TOP,  IDC_MENU_HINT_RIGHT_BOTTOM};
+
+const LabelPlace* PlaceOf(int control) {
+  for (const LabelPlace& place : kLabels) {
+    if (place.control == control) return &place;
+  }
+  return nullptr;
+}
+
+// Dragging the window by this strip at its top moves it (it has no title bar).
+constexpr int kDragStripHeight = 28;
+
+HFONT ArialBold(int pixels) {
+  return CreateFontW(-pixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                     DEFAULT_PITCH | FF_SWISS, L"Arial");
+}
+
+int TextWidth(HDC dc, const std::wstring& text) {
+  SIZE size = {0, 0};
+  if (!text.empty()) {
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  }
+  return size.cx;
+}
+
+// `text` with its middle replaced by an ellipsis so that it fits `width`, keeping its end.
+std::wstring ShortenInTheMiddle(HDC dc, const std::wstring& text, int width) {
+  if (TextWidth(dc, text) <= width) return text;
+  const std::wstring tail = text.substr(text.size() - std::min<size_t>(16, text.size() / 3));
+  size_t head = text.size() - tail.size();
+  std::wstring shortened;
+  do {
+    --head;
+    shortened = text.substr(0, head) + L"\u2026" + tail;
+  } while (head > 0 && TextWidth(dc, shortened) > width);
+  return shortened;
+}
+
+}  // namespace
+
+MenuWindow::MenuWindow(MenuFiles& files, Desktop& desktop, DeviceBus& bus,
+                       const MenuRoleTable& roles, MenuHost& host)
+    : menu_(files, desktop, bus, roles, host) {
+  // Before the long device scan the window shows "ПОДОЖДИТЕ" at once; only this window is
+  // painted, no other messages run, so no press can reach the menu in the middle of the scan.
+  menu_.set_repaint([this] {
+    Sync();
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
+  });
+}
+
+MenuWindow::~MenuWindow() {
+  // The labels still use the fonts while they are destroyed.
+  if (hwnd()) DestroyWindow(hwnd());
+  for (const auto& [pixels, font] : fonts_) DeleteObject(font);
+}
+
+bool MenuWindow::Create() {
+  const DWORD ex_style = WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW;
+  if (!CreateWindowOfClass(kMenuWindowClass, ex_style, WS_POPUP | WS_CLIPCHILDREN, 0, 0, kWidth,
+                           kHeight, nullptr, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)))) {
+    return false;
+  }
+  SetWindowTextW(hwnd(), kMenuCaption);
+  SetLayeredWindowAttributes(hwnd(), 0, kOpacity, LWA_ALPHA);
+  CreateLabels();
+  return true;
+}
+
+void MenuWindow::CreateLabels() {
+  for (const LabelPlace& place : kLabels) {
+    CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, place.x, place.y,
+                    place.width, place.height, hwnd(),
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.control)),
+                    GetModuleHandleW(nullptr), nullptr);
+  }
+  // The separator: a thin line of underscores as wide as its box.
+  const LabelPlace& separator = *PlaceOf(IDC_MENU_SEPARATOR);
+  HDC dc = GetDC(hwnd());
+  const HGDIOBJ old = SelectObject(dc, Font(separator.font_pixels));
+  const int underscore = TextWidth(dc, L"_");
+  SelectObject(dc, old);
+  ReleaseDC(hwnd(), dc);
+  SetText(
+      IDC_MENU_SEPARATOR,
+      std::wstring(static_cast<size_t>(underscore > 0 ? separator.width / underscore : 1), L'_'));
+}
+
+HFONT MenuWindow::Font(int pixels) {
+  HFONT& font = fonts_[pixels];
+  if (!font) font = ArialBold(pixels);
+  return font;
+}
+
+void MenuWindow::SetText(int control, const std::wstring& text) {
+  HWND label = Label(control);
+  if (WindowTextOf(label) != text) SetWindowTextW(label, text.c_str());
+  // Repainted whether or not the text changed: the highlight may have moved.
+  InvalidateRect(label, nullptr, FALSE);
+}
+
+void MenuWindow::Show() {
+  menu_.Show();
+  Sync();
+  ShowOnTop();
+}
+
+void MenuWindow::Control(int role) {
+  if (!menu_.visible()) return;
+  ShowOnTop();
+  menu_.upravlenie(role);
+  Sync();
+}
+
+void MenuWindow::ShowOnTop() {
+  UINT flags = SWP_NOACTIVATE | SWP_NOSIZE | SWP_SHOWWINDOW;
+  int x = 0, y = 0;
+  if (placed_) {
+    flags |= SWP_NOMOVE;
+  } else {
+    x = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
+    y = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
+    placed_ = true;
+  }
+  SetWindowPos(hwnd(), HWND_TOPMOST, x, y, 0, 0, flags);
+}
+
+void MenuWindow::Sync() {
+  if (!hwnd()) return;
+  const auto& lines = menu_.list_window().lines();
+  for (size_t line = 0; line < lines.size(); ++line) SetText(kLineControls[line], lines[line]);
+  SetText(IDC_MENU_TITLE, menu_.title());
+  SetText(IDC_MENU_PROMPT, menu_.prompt());
+  const MenuHints& hints = menu_.hints();
+  for (size_t hint = 0; hint < hints.size(); ++hint) SetText(kHintControls[hint], hints[hint]);
+  if (!menu_.visible() && IsWindowVisible(hwnd())) ShowWindow(hwnd(), SW_HIDE);
+}
+
+COLORREF MenuWindow::TextColor(int control) const {
+  const int highlighted = menu_.list_window().highlighted_line();
+  for (int line = 0; line < MenuListWindow::kLines; ++line) {
+    if (control == kLineControls[line]) return line == highlighted ? kHighlightColor : kPlainColor;
+  }
+  return kHighlightColor;  // the title, prompt, separator and hints
+}
+
+void MenuWindow::DrawLabel(const DRAWITEMSTRUCT& item) {
+  const LabelPlace* place = PlaceOf(static_cast<int>(item.CtlID));
+  if (!place) return;
+  const RECT box = item.rcItem;
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  const std::wstring text = WindowTextOf(item.hwndItem);
+
+  // Drawn off screen and copied in one go, so a changing line never flickers.
+  HDC dc = CreateCompatibleDC(item.hDC);
+  HBITMAP bitmap = CreateCompatibleBitmap(item.hDC, width, height);
+  const HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
+  RECT area = {0, 0, width, height};
+  FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+
+  int pixels = place->font_pixels;
+  const HGDIOBJ old_font = SelectObject(dc, Font(pixels));
+  for (int text_width = TextWidth(dc, text); text_width > width && pixels > place->smallest;
+       text_width = TextWidth(dc, text)) {
+    pixels = std::max(place->smallest, std::min(pixels - 1, pixels * width / text_width));
+    SelectObject(dc, Font(pixels));
+  }
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, TextColor(place->control));
+  std::wstring shown = place->keep_end ? ShortenInTheMiddle(dc, text, width) : text;
+  DrawTextW(dc, shown.data(), static_cast<int>(shown.size()), &area,
+            DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | place->align);
+
+  BitBlt(item.hDC, box.left, box.top, width, height, dc, 0, 0, SRCCOPY);
+  SelectObject(dc, old_font);
+  SelectObject(dc, old_bitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
+LRESULT MenuWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_DRAWITEM:
+      DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+      return TRUE;
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    case WM_NCHITTEST: {
+      const LRESULT hit = DefWindowProcW(hwnd(), message, wparam, lparam);
+      RECT window;
+      GetWindowRect(hwnd(), &window);
+      const int y = static_cast<short>(HIWORD(lparam));
+      return hit == HTCLIENT && y - window.top < kDragStripHeight ? HTCAPTION : hit;
+    }
+    case WM_CLOSE:  // a close request hides the menu; it keeps its state for the next opening
+      menu_.Hide();
+      Sync();
+      return 0;
+    default:
+      break;
+  }
+  return Window::OnMessage(message, wparam, lparam);
+}
+
+}  // namespace zorvik

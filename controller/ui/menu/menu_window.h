@@ -1,0 +1,65 @@
+// The on-screen menu window `TKV_MENU`: large lines over every other window, driven only by
+// the remote's role codes, never taking the focus from what the user is watching. The pages
+// and navigation live in Menu; this class shows its state and hands it the roles.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+
+#include "controller/core/menu/menu.h"
+#include "controller/core/platform/no_window_macros.h"
+#include "controller/ui/base/window.h"
+
+namespace zorvik {
+
+inline constexpr wchar_t kMenuWindowClass[] = L"TKV_MENU";
+inline constexpr wchar_t kMenuCaption[] = L"меню";
+
+class MenuWindow : public Window {
+ public:
+  static constexpr int kWidth = 870;
+  static constexpr int kHeight = 544;
+  static constexpr BYTE kOpacity = 200;
+  static constexpr COLORREF kHighlightColor = RGB(255, 255, 0);
+  static constexpr COLORREF kPlainColor = RGB(255, 255, 255);
+
+  // All parts are used for the window's lifetime; see Menu.
+  MenuWindow(MenuFiles& files, Desktop& desktop, DeviceBus& bus, const MenuRoleTable& roles,
+             MenuHost& host);
+  ~MenuWindow() override;
+
+  // Creates the window, hidden; false when that failed.
+  bool Create();
+
+  // The "Запуск меню" role while the menu is hidden: shows it over every window without
+  // taking the focus, at the main page or where it was left (`PMP`).
+  void Show();
+  // One role code from the remote while the menu is visible (`upravlenie`).
+  void Control(int role);
+  bool Visible() const { return menu_.visible(); }
+
+  const Menu& menu() const { return menu_; }
+  // The colour a control's text is drawn in (an identifier of MenuRes.h).
+  COLORREF TextColor(int control) const;
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void CreateLabels();
+  HWND Label(int control) const { return GetDlgItem(hwnd(), control); }
+  HFONT Font(int pixels);
+  void SetText(int control, const std::wstring& text);
+  void ShowOnTop();
+  // Brings the window's texts, colours and visibility in line with the menu.
+  void Sync();
+  void DrawLabel(const DRAWITEMSTRUCT& item);
+
+  Menu menu_;
+  bool placed_ = false;         // centred once; later the user may have dragged it
+  std::map<int, HFONT> fonts_;  // Arial bold by pixel height
+};
+
+}  // namespace zorvik
