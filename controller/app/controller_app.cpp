@@ -55,6 +55,7 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       // At the end of a countdown the program closes as on every close, saving its data.
       countdown_(desktop_, database_.Roles(),
                  [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }),
+      menu_(menu_files_, desktop_, bus_, database_.Roles(), *this),
       list_editor_(database_, *this, dispatcher_),
       virtual_remote_(dispatcher_, [] {}),
       menu_programs_(prepear_, paths.program_folder + L"SERVICE\\PREPEAR.BKV"),
@@ -108,7 +109,7 @@ bool ControllerApp::Start() {
     ShowInfo(L"Активирован " + std::to_wstring(tab + 1) + L" сценарий.", L"", true, 2);
   };
   if (!window_.Create(std::wstring(L"ZORVIK - ") + kVersionText + L"  ZE-Rareviza", events) ||
-      !countdown_.Create() || !indicators_.Create() ||
+      !countdown_.Create() || !menu_.Create() || !indicators_.Create() ||
       !virtual_remote_.Create(window_.hwnd(), 280, 130) || !menu_programs_.Create(window_.hwnd()) ||
       !settings_window_.Create(window_.hwnd())) {
     return false;
@@ -270,6 +271,8 @@ void ControllerApp::ShowInfo(const std::wstring& title, const std::wstring& text
                              bool unless_quiet, int seconds) {
   indicators_.VisvetInfi(title, text, unless_quiet, seconds);
 }
+
+std::wstring ControllerApp::VersionText() { return kVersionText; }
 
 void ControllerApp::StartCountdown(int seconds, std::wstring_view action) {
   countdown_.woff(seconds, action);

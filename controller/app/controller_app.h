@@ -16,18 +16,21 @@
 #include "controller/core/executor/executor.h"
 #include "controller/core/input/input_emulator.h"
 #include "controller/core/lists/list_editing.h"
+#include "controller/core/menu/menu_ports.h"
 #include "controller/core/mixer/mixer_table.h"
 #include "controller/core/mixer/volume_commands.h"
 #include "controller/core/settings/settings.h"
 #include "controller/core/timer/command_timer.h"
 #include "controller/ui/countdown/countdown_window.h"
 #include "controller/ui/indicators/indicators.h"
+#include "controller/ui/menu/menu_window.h"
 #include "controller/ui/menu_programs/menu_program_window.h"
 #include "controller/ui/settings/irda_driver_dialog.h"
 #include "controller/ui/settings/settings_window.h"
 #include "controller/ui/settings/winlirc_control.h"
 #include "controller/ui/virtual_remote/virtual_remote_page.h"
 #include "controller/win32/desktop/win32_desktop.h"
+#include "controller/win32/files/win32_menu_files.h"
 #include "controller/win32/input/win32_input_system.h"
 #include "controller/win32/input/win32_repeating_timer.h"
 #include "controller/win32/port/driverl_port.h"
@@ -48,7 +51,8 @@ class ControllerApp : public ExecutorHost,
                       public ListEditingUi,
                       public RoleMessages,
                       public DescriptionLookups,
-                      public WinlircControl {
+                      public WinlircControl,
+                      public MenuHost {
  public:
   explicit ControllerApp(ProgramPaths paths);
   ~ControllerApp() override;
@@ -95,6 +99,12 @@ class ControllerApp : public ExecutorHost,
   std::wstring DeviceName(std::wstring_view type_text,
                           std::wstring_view number_text) const override;
 
+  // MenuHost (KeepMenuPosition, CountdownVisible and StartCountdown as above)
+  const TextGrid& MenuPrograms() override { return prepear_.programs; }
+  const TextGrid& DeviceNames() override { return prepear_.device_names; }
+  std::wstring VersionText() override;
+  std::wstring SiteAddress() override { return kSiteAddress; }
+
   // DispatchUi
   void RemoteAppended(int remote) override;
   void SelectRemote(int remote) override;
@@ -106,9 +116,9 @@ class ControllerApp : public ExecutorHost,
   void PlaySoundFile(const std::wstring& path) override;
   bool CountdownVisible() override { return countdown_.IsShown(); }
   void ControlCountdown(int role) override { countdown_.upravlenie(role); }
-  bool MenuVisible() override { return false; }
-  void ControlMenu(int) override {}
-  void ShowMenu() override {}
+  bool MenuVisible() override { return menu_.Visible(); }
+  void ControlMenu(int role) override { menu_.Control(role); }
+  void ShowMenu() override { menu_.Show(); }
 
   // SettingsHost
   bool MainWindowHidden() override { return window_.hidden(); }
@@ -153,6 +163,8 @@ class ControllerApp : public ExecutorHost,
   Win32Receiver receiver_;
   zorvik::MainWindow window_;
   CountdownWindow countdown_;
+  Win32MenuFiles menu_files_;
+  MenuWindow menu_;
   ListEditor list_editor_;
   VirtualRemotePage virtual_remote_;
   MenuProgramWindow menu_programs_;
