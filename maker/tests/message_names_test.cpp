@@ -29,13 +29,27 @@ TEST(MessageNames, TableShape) {
 
 TEST(MessageNames, RowsWorthNoting) {
   const std::pair<const wchar_t*, int> rows[] = {
-      {L"WM_COMMAND", 273},       {L"WM_NULL", 0},          {L"WM_SYSTEMERROR", 0x17},
-      {L"WM_CTLCOLOR", 0x19},     {L"WM_KEYFIRST", 0x100},  {L"WM_KEYDOWN", 0x100},
-      {L"WM_KEYLAST", 0x108},     {L"WM_IME_KEYLAST", 0x10F}, {L"WM_IME_COMPOSITION", 0x10F},
-      {L"WM_MOUSEFIRST", 0x200},  {L"WM_MOUSEMOVE", 0x200}, {L"WM_MOUSEWHEEL", 0x20A},
-      {L"WM_MOUSELAST", 522},     {L"WM_DDE_FIRST", 0x3E0}, {L"WM_DDE_INITIATE", 0x3E0},
-      {L"WM_DDE_LAST", 0x3E8},    {L"WM_DDE_EXECUTE", 0x3E8}, {L"WM_APP", 0x8000},
-      {L"WM_USER", 0x400},        {L"WM_COALESCE_FIRST", 0x390}, {L"WM_COALESCE_LAST", 0x39F},
+      {L"WM_COMMAND", 273},
+      {L"WM_NULL", 0},
+      {L"WM_SYSTEMERROR", 0x17},
+      {L"WM_CTLCOLOR", 0x19},
+      {L"WM_KEYFIRST", 0x100},
+      {L"WM_KEYDOWN", 0x100},
+      {L"WM_KEYLAST", 0x108},
+      {L"WM_IME_KEYLAST", 0x10F},
+      {L"WM_IME_COMPOSITION", 0x10F},
+      {L"WM_MOUSEFIRST", 0x200},
+      {L"WM_MOUSEMOVE", 0x200},
+      {L"WM_MOUSEWHEEL", 0x20A},
+      {L"WM_MOUSELAST", 522},
+      {L"WM_DDE_FIRST", 0x3E0},
+      {L"WM_DDE_INITIATE", 0x3E0},
+      {L"WM_DDE_LAST", 0x3E8},
+      {L"WM_DDE_EXECUTE", 0x3E8},
+      {L"WM_APP", 0x8000},
+      {L"WM_USER", 0x400},
+      {L"WM_COALESCE_FIRST", 0x390},
+      {L"WM_COALESCE_LAST", 0x39F},
   };
   for (const auto& [name, value] : rows) EXPECT_EQ(MessageNumber(name), value) << value;
 }
@@ -50,19 +64,39 @@ TEST(MessageNames, CaseIgnoredNothingTrimmed) {
 }
 
 #ifdef _WIN32
-#define SDK_ROW(name) {#name, name}
+#define SDK_ROW(name) \
+  { #name, name }
 TEST(MessageNames, AgreeWithTheWindowsHeaders) {
   // Every row the current headers still define the same way (WM_KEYLAST and WM_MOUSELAST keep
   // their older values on purpose).
   const std::pair<std::string_view, int> sdk[] = {
-      SDK_ROW(WM_COMMAND), SDK_ROW(WM_SETTEXT), SDK_ROW(WM_CLOSE), SDK_ROW(WM_QUERYOPEN),
-      SDK_ROW(WM_GETOBJECT), SDK_ROW(WM_COMMNOTIFY), SDK_ROW(WM_NOTIFY), SDK_ROW(WM_INPUT),
-      SDK_ROW(WM_NCXBUTTONDBLCLK), SDK_ROW(WM_SYSDEADCHAR), SDK_ROW(WM_MENUCOMMAND),
-      SDK_ROW(WM_QUERYUISTATE), SDK_ROW(WM_CTLCOLORSTATIC), SDK_ROW(WM_MBUTTONDBLCLK),
-      SDK_ROW(WM_POWERBROADCAST), SDK_ROW(WM_IME_KEYUP), SDK_ROW(WM_MDIREFRESHMENU),
-      SDK_ROW(WM_NCMOUSELEAVE), SDK_ROW(WM_WTSSESSION_CHANGE), SDK_ROW(WM_TABLET_LAST),
-      SDK_ROW(WM_HOTKEY), SDK_ROW(WM_THEMECHANGED), SDK_ROW(WM_HANDHELDLAST),
-      SDK_ROW(WM_PENWINLAST), SDK_ROW(WM_DDE_POKE), SDK_ROW(WM_APP), SDK_ROW(WM_USER),
+      SDK_ROW(WM_COMMAND),
+      SDK_ROW(WM_SETTEXT),
+      SDK_ROW(WM_CLOSE),
+      SDK_ROW(WM_QUERYOPEN),
+      SDK_ROW(WM_GETOBJECT),
+      SDK_ROW(WM_COMMNOTIFY),
+      SDK_ROW(WM_NOTIFY),
+      SDK_ROW(WM_INPUT),
+      SDK_ROW(WM_NCXBUTTONDBLCLK),
+      SDK_ROW(WM_SYSDEADCHAR),
+      SDK_ROW(WM_MENUCOMMAND),
+      SDK_ROW(WM_QUERYUISTATE),
+      SDK_ROW(WM_CTLCOLORSTATIC),
+      SDK_ROW(WM_MBUTTONDBLCLK),
+      SDK_ROW(WM_POWERBROADCAST),
+      SDK_ROW(WM_IME_KEYUP),
+      SDK_ROW(WM_MDIREFRESHMENU),
+      SDK_ROW(WM_NCMOUSELEAVE),
+      SDK_ROW(WM_WTSSESSION_CHANGE),
+      SDK_ROW(WM_TABLET_LAST),
+      SDK_ROW(WM_HOTKEY),
+      SDK_ROW(WM_THEMECHANGED),
+      SDK_ROW(WM_HANDHELDLAST),
+      SDK_ROW(WM_PENWINLAST),
+      SDK_ROW(WM_DDE_POKE),
+      SDK_ROW(WM_APP),
+      SDK_ROW(WM_USER),
   };
   for (const auto& [name, value] : sdk) EXPECT_EQ(MessageNumber(Wide(name)), value) << name;
 }

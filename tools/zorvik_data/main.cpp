@@ -1,7 +1,12 @@
 // zorvik-data: the controller's data files as JSON.
-//   zorvik-data dump FILE          PULT.PUL or PREPEAR.BKV as JSON (UTF-8) on standard output
-//   zorvik-data build FILE         writes such a file from that JSON on standard input
+//   zorvik-data dump FILE          PULT.PUL, PREPEAR.BKV, a command module (.ZUL) or a module
+//                                  project (.mca) as JSON (UTF-8) on standard output
+//   zorvik-data build FILE         writes PULT.PUL or PREPEAR.BKV from that JSON on standard input
 //   zorvik-data describe COMMAND…  one description a line
+//   zorvik-data compile PROJECT.mca MODULE.ZUL
+//                                  compiles a module project, or lists its problems
+// --decimal=, or --decimal=. first sets the decimal separator of project versions (by default
+// the user's locale's).
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -19,13 +24,16 @@
 #include "controller/core/database/database_file.h"
 #include "controller/core/devices/device_commands.h"
 #include "tools/zorvik_data/data_json.h"
+#include "tools/zorvik_data/module_commands.h"
 
 namespace zorvik {
 namespace {
 
 constexpr char kUsage[] =
-    "usage: zorvik-data dump FILE | build FILE < JSON | describe COMMAND...\n"
-    "  FILE is a remote database (PULT.PUL) or a menu program file (PREPEAR.BKV).\n";
+    "usage: zorvik-data [--decimal=,|.] dump FILE | build FILE < JSON | describe COMMAND...\n"
+    "                   | compile PROJECT.mca MODULE.ZUL\n"
+    "  FILE is a remote database (PULT.PUL), a menu program file (PREPEAR.BKV), a command\n"
+    "  module (.ZUL) or a module project (.mca; dump only).\n";
 
 // Descriptions in a file dump: device names from the PREPEAR.BKV beside the file; the mixer's
 // lines are not known outside the running controller, so their numbers are shown.
@@ -63,10 +71,12 @@ bool IsMenuProgramFile(const std::wstring& path) {
   return StartsWith(path, kPrepearMagic) || name.ends_with(L".BKV");
 }
 
-int Dump(const std::wstring& path) {
+int Dump(const std::wstring& path, const ProjectLocale& locale) {
   if (!std::filesystem::exists(std::filesystem::path(path))) {
     return Fail("no such file: " + ToUtf8(path));
   }
+  if (LooksLikeProject(path)) return DumpProject(path, locale);
+  if (LooksLikeModule(path)) return DumpModule(path);
   if (StartsWith(path, kDatabaseMagic)) {
     RemoteDatabase database;
     LoadDatabaseFile(path, database);
@@ -111,8 +121,14 @@ int Describe(const std::vector<std::wstring>& commands) {
   return 0;
 }
 
-int Run(const std::vector<std::wstring>& args) {
-  if (args.size() == 2 && args[0] == L"dump") return Dump(args[1]);
+int Run(std::vector<std::wstring> args) {
+  ProjectLocale locale = UserProjectLocale();
+  if (!args.empty() && (args[0] == L"--decimal=," || args[0] == L"--decimal=.")) {
+    locale.decimal_separator = args[0].back();
+    args.erase(args.begin());
+  }
+  if (args.size() == 2 && args[0] == L"dump") return Dump(args[1], locale);
+  if (args.size() == 3 && args[0] == L"compile") return CompileModule(args[1], args[2], locale);
   if (args.size() == 2 && args[0] == L"build") return Build(args[1]);
   if (!args.empty() && args[0] == L"describe") {
     return Describe(std::vector<std::wstring>(args.begin() + 1, args.end()));

@@ -1,0 +1,84 @@
+#include "common/module/module_folder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "common/file_paths.h"
+
+namespace zorvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ToPath(const std::wstring& path) {
+#ifdef _WIN32
+  return fs::path(path);
+#else
+  return fs::path(ToUtf8(path));
+#endif
+}
+
+std::wstring FromPath(const fs::path& path) {
+#ifdef _WIN32
+  return path.wstring();
+#else
+  return FromUtf8(path.string());
+#endif
+}
+
+// Latin and Cyrillic letters upper-cased, the way file names compare on Windows.
+wchar_t Upper(wchar_t c) {
+  if ((c >= L'a' && c <= L'z') || (c >= L'а' && c <= L'я')) return static_cast<wchar_t>(c - 32);
+  if (c == L'ё') return L'Ё';
+  return c;
+}
+
+std::wstring UpperCase(std::wstring text) {
+  for (auto& c : text) c = Upper(c);
+  return text;
+}
+
+ModuleFileEntry ScanFile(const fs::path& path, std::wstring name) {
+  ModuleFileEntry entry;
+  entry.file_name = std::move(name);
+  FileStream file;
+  if (!file.Open(FromPath(path), FileStream::Mode::kRead)) {
+    entry.status = ModuleFileEntry::Status::kUnreadable;
+  } else if (ScanModule(file, entry.summary)) {
+    entry.status = ModuleFileEntry::Status::kModule;
+  }
+  return entry;
+}
+
+}  // namespace
+
+bool HasModuleExtension(const std::wstring& file_name) {
+  return file_name.size() > 4 && UpperCase(file_name.substr(file_name.size() - 4)) == L".ZUL";
+}
+
+std::vector<ModuleFileEntry> ScanModuleFolder(const std::wstring& folder) {
+  struct Found {
+    std::wstring key;
+    std::wstring name;
+    fs::path path;
+  };
+  std::vector<Found> found;
+  std::error_code error;
+  for (fs::directory_iterator it(ToPath(folder), error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->is_directory(error)) continue;
+    std::wstring name = FromPath(it->path().filename());
+    if (!HasModuleExtension(name)) continue;
+    found.push_back({UpperCase(name), std::move(name), it->path()});
+  }
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return a.key != b.key ? a.key < b.key : a.name < b.name;
+  });
+  std::vector<ModuleFileEntry> entries;
+  entries.reserve(found.size());
+  for (auto& file : found) entries.push_back(ScanFile(file.path, std::move(file.name)));
+  return entries;
+}
+
+}  // namespace zorvik
