@@ -1,30 +1,9 @@
-// Zorvik.exe for real: started from a program folder of its own, driven by a loopback server
-// that plays the receiver, closed by a message to its main window.
-#include <winsock2.h>
-#include <ws2tcpip.h>
-#include <windows.h>
-#include <shlwapi.h>
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
-
-#include "common/file_paths.h"
-#include "controller/core/database/database_file.h"
-#include "controller/core/database/menu_roles.h"
-#include "controller/core/settings/registry_params.h"
-#include "controller/win32/registry/win32_registry.h"
-#include "tests/wine/screen_shot.h"
+// The whole controller under Wine: commands, held buttons, the countdown, the tray, WinLIRC and
+// every page as a user sees it.
+#include "tests/wine/controller_fixture.h"
 
 namespace zorvik {
 namespace {
-
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 std::vector<UINT_PTR> winamp_commands;
 
@@ -32,14 +11,6 @@ LRESULT CALLBACK WinampProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
   if (message == WM_COMMAND) winamp_commands.push_back(wparam);
   return DefWindowProcW(window, message, wparam, lparam);
 }
-
-// Identifiers of the main window's controls that the tests press (WM_COMMAND).
-constexpr int kFirstPageButton = 110;  // five, in page order
-constexpr int kTrayOpen = 200;
-constexpr int kTrayExit = 201;
-constexpr int kOpenSettings = 142;
-// The countdown's lines (child windows of TKV_OFF).
-constexpr int kCountdownSeconds = 2003;
 
 // A window of Winamp's class that records the commands it receives.
 HWND MakeWinamp() {
@@ -52,149 +23,6 @@ HWND MakeWinamp() {
   return CreateWindowExW(0, wc.lpszClassName, L"", WS_OVERLAPPED, 0, 0, 100, 100, nullptr,
                          nullptr, wc.hInstance, nullptr);
 }
-
-bool Shown(const wchar_t* window_class) {
-  const HWND window = FindWindowW(window_class, nullptr);
-  return window && IsWindowVisible(window);
-}
-
-std::wstring Text(HWND window) {
-  wchar_t text[256] = {};
-  GetWindowTextW(window, text, 256);
-  return text;
-}
-
-// Pumps this thread's messages until `done` or the time is up.
-template <typename Done>
-bool PumpUntil(Done done, int milliseconds) {
-  const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
-  while (Clock::now() < end) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    if (done()) return true;
-    Sleep(20);
-  }
-  return done();
-}
-
-class ControllerEndToEnd : public ::testing::Test {
- protected:
-  void SetUp() override {
-    WSADATA wsa;
-    WSAStartup(MAKEWORD(2, 2), &wsa);
-    folder_ = fs::temp_directory_path() / "zorvik_e2e";
-    fs::remove_all(folder_);
-    // Every test starts from no settings at all.
-    SHDeleteKeyW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Zorvik");
-    registry_.DeleteValue(RegistryRoot::kLocalMachine, kRunKey, L"WL");
-    fs::create_directories(folder_ / "SERVICE");
-    fs::copy_file(ZORVIK_EXE, folder_ / "Zorvik.exe");
-    fs::copy_file(DRIVERL_DLL, folder_ / "DriverL.dll");
-    Listen();
-  }
-
-  void TearDown() override {
-    if (process_.hProcess) TerminateProcess(process_.hProcess, 1);
-    Forget();
-    closesocket(listener_);
-    WSACleanup();
-  }
-
-  // Lets go of the program's process and connection, so that it can be started again.
-  void Forget() {
-    if (process_.hProcess) {
-      CloseHandle(process_.hProcess);
-      CloseHandle(process_.hThread);
-    }
-    process_ = {};
-    if (client_ != INVALID_SOCKET) closesocket(client_);
-    client_ = INVALID_SOCKET;
-  }
-
-  void Listen() {
-    listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    int length = sizeof address;
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-    listen(listener_, 1);
-  }
-
-  void SaveDatabase(const RemoteDatabase& database) {
-    ASSERT_TRUE(SaveDatabaseFile((folder_ / "SERVICE" / "PULT.PUL").wstring(), database));
-  }
-
-  // The receiver at our loopback server; WinLIRC neither started nor closed unless a test
-  // says otherwise.
-  void Configure(std::initializer_list<std::pair<const wchar_t*, std::wstring>> changes = {}) {
-    std::vector<std::pair<const wchar_t*, std::wstring>> values = {
-        {L"WLServer", L"127.0.0.1"}, {L"WLPort", std::to_wstring(port_)}, {L"WLA", L"0"},
-        {L"WLD", L"0"}, {L"PMP", L"-1"}, {L"Zagruz", L"0"}};
-    values.insert(values.end(), changes);
-    for (const auto& [name, value] : values) WriteParam(registry_, kProductName, name, value);
-  }
-
-  std::wstring Param(const wchar_t* name) { return ReadParam(registry_, kProductName, name, L"?"); }
-
-  void Start() {
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    std::wstring command = L"\"" + (folder_ / "Zorvik.exe").wstring() + L"\"";
-    // A countdown that runs out writes its action here instead of ending the session.
-    SetEnvironmentVariableW(L"ZORVIK_POWER_LOG", PowerLog().c_str());
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               folder_.wstring().c_str(), &startup, &process_));
-    // The controller connects to the receiver on its own.
-    fd_set set;
-    FD_ZERO(&set);
-    FD_SET(listener_, &set);
-    timeval wait = {20, 0};
-    ASSERT_EQ(select(0, &set, nullptr, nullptr, &wait), 1) << "the controller never connected";
-    client_ = accept(listener_, nullptr, nullptr);
-  }
-
-  void Send(const std::string& lines) {
-    send(client_, lines.data(), static_cast<int>(lines.size()), 0);
-  }
-
-  std::wstring PowerLog() const { return (folder_ / "power.txt").wstring(); }
-
-  HWND MainWindow() {
-    HWND main = nullptr;
-    PumpUntil([&] { return (main = FindWindowW(L"TKV_P_D_ZIVA", nullptr)) != nullptr; }, 10000);
-    return main;
-  }
-
-  void Command(HWND window, int id) { PostMessageW(window, WM_COMMAND, id, 0); }
-
-  // Chooses "Выход" of the tray menu and waits for the program to end.
-  void Close() {
-    const HWND main = MainWindow();
-    ASSERT_NE(main, nullptr);
-    Command(main, kTrayExit);
-    ASSERT_TRUE(Ended()) << "the program did not end";
-  }
-
-  bool Ended(int milliseconds = 20000) {
-    return WaitForSingleObject(process_.hProcess, milliseconds) == WAIT_OBJECT_0;
-  }
-
-  // Lets the screen settle, then keeps a picture of it with the test results.
-  void Shoot(const wchar_t* name) {
-    PumpUntil([] { return false; }, 700);
-    EXPECT_TRUE(SaveScreenShot(ZORVIK_SHOTS_DIR, name)) << "screenshot " << ToUtf8(name);
-  }
-
-  fs::path folder_;
-  Win32Registry registry_;
-  SOCKET listener_ = INVALID_SOCKET;
-  SOCKET client_ = INVALID_SOCKET;
-  int port_ = 0;
-  PROCESS_INFORMATION process_ = {};
-};
 
 TEST_F(ControllerEndToEnd, ReportsRunAssignedCommandsAndNewRemotesAreSaved) {
   RemoteDatabase database;
@@ -280,19 +108,13 @@ class CountdownEndToEnd : public ControllerEndToEnd {
     Start();
   }
 
-  void Press(const char* button) {
-    Send(std::string("000000000000000") + std::to_string(++presses_ % 10) + " 00 " + button +
-         " R\n");
-    PumpUntil([] { return false; }, 250);
-  }
+  void Press(const char* button) { ControllerEndToEnd::Press(button, "R"); }
 
   std::wstring SecondsLine() {
     return Text(GetDlgItem(FindWindowW(L"TKV_OFF", nullptr), kCountdownSeconds));
   }
 
   bool CountdownShown() { return Shown(L"TKV_OFF"); }
-
-  int presses_ = 0;
 };
 
 TEST_F(CountdownEndToEnd, OpensByCommandIsRetypedAndCancelledByTheRemote) {

@@ -7,13 +7,7 @@ sample=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 without_date() { grep -v '"date_create' "$1"; }
-# `! command` never stops a set -e script; this does.
-fails() {
-  if "$@"; then
-    echo "unexpected success: $*" >&2
-    exit 1
-  fi
-}
+source "$(dirname "$0")/check_lib.sh"
 
 # The sample saved under a Russian locale reads with ",".
 "$tool" --decimal=, dump "$sample/Winamp.mca" >"$work/project.json"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # dump, build, dump gives the same JSON, for both kinds of file; bad input fails cleanly.
 set -euo pipefail
+source "$(dirname "$0")/check_lib.sh"
 tool=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -35,8 +36,8 @@ cmp "$work/p1.json" "$work/p2.json"
 
 # Bad input: a clear message, a non-zero exit, the old file kept.
 cp "$work/PULT.PUL" "$work/keep.PUL"
-! echo 'not json' | "$tool" build "$work/PULT.PUL" 2>/dev/null
-! echo '{"kind": "remotes", "remotes": 5}' | "$tool" build "$work/PULT.PUL" 2>/dev/null
+echo 'not json' | fails "$tool" build "$work/PULT.PUL" 2>/dev/null
+echo '{"kind": "remotes", "remotes": 5}' | fails "$tool" build "$work/PULT.PUL" 2>/dev/null
 cmp "$work/PULT.PUL" "$work/keep.PUL"
-! "$tool" dump "$work/missing.PUL" 2>/dev/null
+fails "$tool" dump "$work/missing.PUL" 2>/dev/null
 echo "round trip ok"

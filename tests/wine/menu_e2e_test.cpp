@@ -1,0 +1,187 @@
+// The on-screen menu of the real controller, driven by the remote alone: into a folder tree, a
+// program chosen for a folder, a process ended, while another window keeps the focus.
+#include "tests/wine/controller_fixture.h"
+
+#include <algorithm>
+
+#include "controller/core/database/prepear_file.h"
+#include "controller/core/menu/menu_lists.h"
+#include "controller/win32/files/win32_menu_files.h"
+
+namespace zorvik {
+namespace {
+
+// The menu's lines (child windows of TKV_MENU).
+constexpr int kMenuFirstLine = 6001;  // five
+constexpr int kMenuTitle = 6006;
+constexpr int kMenuPrompt = 6007;
+
+class MenuEndToEnd : public ControllerEndToEnd {
+ protected:
+  void SetUp() override {
+    ControllerEndToEnd::SetUp();
+    RemoteDatabase database;
+    database.AppendRemote(L"R");
+    const std::pair<int, const wchar_t*> roles[] = {
+        {kRoleOpenMenu, L"MENU"}, {kRoleUp, L"UP"},     {kRoleDown, L"DOWN"},
+        {kRoleRight, L"NEXT"},    {kRoleLeft, L"BACK"}, {kRoleOk, L"ENTER"}};
+    for (const auto& [role, button] : roles) {
+      database.AppendButton(0, button);
+      database.Roles().SetEntry(role, L"R", button);
+    }
+    SaveDatabase(database);
+    // The menu program list: one program that writes down the folder it is given.
+    writer_ = folder_ / "writer" / "writer.exe";
+    fs::create_directories(writer_.parent_path());
+    fs::copy_file(ARGUMENT_WRITER_EXE, writer_);
+    PrepearTables tables;
+    tables.programs.SetCell(0, 0, writer_.wstring());
+    tables.programs.SetCell(1, 0, L"Записать папку");
+    ASSERT_TRUE(SavePrepearFile((folder_ / "SERVICE" / "PREPEAR.BKV").wstring(), tables));
+    argument_file_ = folder_ / "argument.txt";
+    SetEnvironmentVariableW(L"ZORVIK_ARGUMENT_FILE", argument_file_.wstring().c_str());
+    // The tree the remote walks into.
+    tree_ = folder_ / "tree";
+    fs::create_directories(tree_ / L"Фильмы и музыка");
+    std::ofstream(tree_ / L"Фильмы и музыка" / "clip.avi") << "x";
+    std::ofstream(tree_ / "readme.txt") << "x";
+    Configure({{L"PMP", L"-1"}});
+    Start();
+    // A window of ours in front: the menu must never take the focus from it.
+    focus_ = CreateWindowExW(0, L"STATIC", L"film", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300,
+                             200, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(MainWindow(), nullptr);
+    SetForegroundWindow(focus_);
+    PumpUntil([&] { return GetForegroundWindow() == focus_; }, 3000);
+  }
+
+  void TearDown() override {
+    DestroyWindow(focus_);
+    ControllerEndToEnd::TearDown();
+  }
+
+  void Press(const char* button) { ControllerEndToEnd::Press(button, "R"); }
+
+  HWND Menu() { return FindWindowW(L"TKV_MENU", nullptr); }
+  std::wstring Line(int line) { return Text(GetDlgItem(Menu(), kMenuFirstLine + line - 1)); }
+  std::wstring Title() { return Text(GetDlgItem(Menu(), kMenuTitle)); }
+  std::wstring Prompt() { return Text(GetDlgItem(Menu(), kMenuPrompt)); }
+
+  // Moves the highlight from the top of a fresh listing down to `entry` and checks where the
+  // listing put it.
+  void WalkDownTo(const MenuList& listing, const std::wstring& entry) {
+    const auto found = std::find(listing.begin(), listing.end(), entry);
+    ASSERT_NE(found, listing.end()) << ToUtf8(entry);
+    for (auto step = listing.begin(); step != found; ++step) Press("DOWN");
+  }
+
+  // From the drive list into `path` (a folder ending with "\"), one folder per press.
+  void EnterFolder(const std::wstring& path) {
+    MenuList drives;
+    ListDrives(files_, drives);
+    const std::wstring root = path.substr(0, 3);
+    WalkDownTo(drives, root);
+    Press("NEXT");
+    std::wstring title = root;
+    ASSERT_EQ(Title(), title);
+    while (title != path) {
+      MenuList listing;
+      ListFolder(files_, title + L"*.*", listing);
+      const size_t next = path.find(L'\\', title.size());
+      const std::wstring entry = path.substr(title.size(), next + 1 - title.size());
+      WalkDownTo(listing, entry);
+      Press("NEXT");
+      title += entry;
+      ASSERT_EQ(Title(), title);
+    }
+  }
+
+  bool FocusKept() { return GetForegroundWindow() == focus_; }
+
+  Win32MenuFiles files_;
+  fs::path writer_, argument_file_, tree_;
+  HWND focus_ = nullptr;
+};
+
+// The path the menu shows for a folder: the long form, with a trailing backslash.
+std::wstring MenuPath(const fs::path& folder) {
+  wchar_t long_path[MAX_PATH] = {};
+  GetLongPathNameW(folder.wstring().c_str(), long_path, MAX_PATH);
+  std::wstring path = long_path;
+  if (path.back() != L'\\') path += L'\\';
+  return path;
+}
+
+TEST_F(MenuEndToEnd, TheRemoteWalksIntoFoldersAndOpensOneWithAChosenProgram) {
+  Press("MENU");
+  ASSERT_TRUE(PumpUntil([] { return Shown(L"TKV_MENU"); }, 10000)) << "\"Запуск меню\" opens it";
+  EXPECT_EQ(Line(1), L"ФАЙЛОВАЯ СИСТЕМА");
+  EXPECT_EQ(Line(5), L"ИНФОРМАЦИЯ");
+  Shoot(L"menu_main_page");
+  Press("NEXT");  // into the file system
+  const std::wstring tree = MenuPath(tree_);
+  ASSERT_NO_FATAL_FAILURE(EnterFolder(tree));
+  MenuList listing;
+  ListFolder(files_, tree + L"*.*", listing);
+  EXPECT_EQ(listing.size(), 2u);
+  Shoot(L"menu_folder_listing");
+
+  // "Открыть" on the folder offers the program list; choosing runs the program on it.
+  WalkDownTo(listing, L"Фильмы и музыка\\");
+  Press("ENTER");
+  EXPECT_EQ(Prompt(), L"Выберете программу,для открытия папки \" Фильмы и музыка\\ \"");
+  EXPECT_EQ(Line(1), L"Записать папку");
+  Shoot(L"menu_program_choice");
+  Press("NEXT");
+  ASSERT_TRUE(PumpUntil([&] { return fs::exists(argument_file_); }, 10000)) << "not started";
+  PumpUntil([] { return false; }, 300);
+  std::wifstream argument(argument_file_, std::ios::binary);
+  std::wstring written;
+  for (wchar_t low, high; argument.get(low) && argument.get(high);) {
+    written += static_cast<wchar_t>((low & 0xFF) | (high & 0xFF) << 8);
+  }
+  EXPECT_EQ(written, tree + L"Фильмы и музыка") << "the folder, quoted for its blanks";
+  EXPECT_EQ(Title(), tree) << "back on the folder's listing";
+  EXPECT_EQ(Prompt(), L"");
+
+  // Back up to the drive list and out; the menu reopens where it was left (PMP).
+  Press("MENU");
+  EXPECT_TRUE(PumpUntil([] { return !Shown(L"TKV_MENU"); }, 5000));
+  Press("MENU");
+  EXPECT_TRUE(PumpUntil([] { return Shown(L"TKV_MENU"); }, 5000));
+  EXPECT_EQ(Title(), tree);
+  EXPECT_TRUE(FocusKept()) << "the menu took the focus";
+  Close();
+}
+
+TEST_F(MenuEndToEnd, TheRemoteEndsAProcessByName) {
+  // "0victim.exe" sorts first of all processes.
+  const fs::path victim = folder_ / "0victim.exe";
+  fs::copy_file(FAKE_WINLIRC_EXE, victim);
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  std::wstring command = L"\"" + victim.wstring() + L"\"";
+  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             nullptr, &startup, &process));
+  PumpUntil([] { return false; }, 1000);
+
+  Press("MENU");
+  ASSERT_TRUE(PumpUntil([] { return Shown(L"TKV_MENU"); }, 10000));
+  Press("DOWN");
+  Press("DOWN");
+  Press("NEXT");  // "ЗАВЕРШИТЬ ПРОЦЕСС"
+  EXPECT_EQ(Title(), L"Выберите процесс");
+  EXPECT_EQ(Line(1), L"0victim.exe");
+  Shoot(L"menu_processes");
+  Press("ENTER");  // "Завершить"
+  EXPECT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0) << "still running";
+  EXPECT_EQ(Line(1), L"ФАЙЛОВАЯ СИСТЕМА") << "back on the main page";
+  EXPECT_TRUE(FocusKept()) << "the menu took the focus";
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  Close();
+}
+
+}  // namespace
+}  // namespace zorvik
