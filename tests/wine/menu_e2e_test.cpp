@@ -52,7 +52,7 @@ class MenuEndToEnd : public ControllerEndToEnd {
                              200, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(MainWindow(), nullptr);
     SetForegroundWindow(focus_);
-    PumpUntil([&] { return GetForegroundWindow() == focus_; }, 3000);
+    ASSERT_TRUE(PumpUntil([&] { return FocusKept(); }, 3000)) << "no foreground window of ours";
   }
 
   void TearDown() override {
@@ -165,9 +165,12 @@ TEST_F(MenuEndToEnd, TheRemoteEndsAProcessByName) {
   ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                              nullptr, &startup, &process));
   PumpUntil([] { return false; }, 1000);
+  SetForegroundWindow(focus_);  // a program just started may have taken it
+  ASSERT_TRUE(PumpUntil([&] { return FocusKept(); }, 3000));
 
   Press("MENU");
   ASSERT_TRUE(PumpUntil([] { return Shown(L"TKV_MENU"); }, 10000));
+  EXPECT_TRUE(FocusKept()) << "the menu took the focus";
   Press("DOWN");
   Press("DOWN");
   Press("NEXT");  // "ЗАВЕРШИТЬ ПРОЦЕСС"
