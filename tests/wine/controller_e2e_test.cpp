@@ -9,9 +9,9 @@
 #include <chrono>
 #include <filesystem>
 
+#include "common/win32/win32_registry.h"
 #include "controller/core/database/database_file.h"
 #include "controller/core/settings/registry_params.h"
-#include "controller/win32/registry/win32_registry.h"
 
 namespace zorvik {
 namespace {
