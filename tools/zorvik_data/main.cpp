@@ -1,5 +1,6 @@
 // zorvik-data: the controller's data files as JSON.
-//   zorvik-data dump FILE          PULT.PUL or PREPEAR.BKV as JSON (UTF-8) on standard output
+//   zorvik-data dump FILE          PULT.PUL, PREPEAR.BKV or a package as JSON (UTF-8) on standard
+//                                  output
 //   zorvik-data build FILE         writes such a file from that JSON on standard input
 //   zorvik-data describe COMMAND…  one description a line
 #include <cstdio>
@@ -19,13 +20,15 @@
 #include "controller/core/database/database_file.h"
 #include "controller/core/devices/device_commands.h"
 #include "tools/zorvik_data/data_json.h"
+#include "tools/zorvik_data/package_json.h"
 
 namespace zorvik {
 namespace {
 
 constexpr char kUsage[] =
     "usage: zorvik-data dump FILE | build FILE < JSON | describe COMMAND...\n"
-    "  FILE is a remote database (PULT.PUL) or a menu program file (PREPEAR.BKV).\n";
+    "  FILE is a remote database (PULT.PUL) or a menu program file (PREPEAR.BKV);\n"
+    "  dump also takes a package (a backup or a module installer program).\n";
 
 // Descriptions in a file dump: device names from the PREPEAR.BKV beside the file; the mixer's
 // lines are not known outside the running controller, so their numbers are shown.
@@ -80,8 +83,13 @@ int Dump(const std::wstring& path) {
     Print(PrepearToJson(tables).dump(2) + "\n");
     return 0;
   }
-  return Fail("not a remote database (it does not start with \"PUL\") nor a .BKV file: " +
-              ToUtf8(path));
+  if (const auto package = PackageFileToJson(path)) {
+    Print(package->dump(2) + "\n");
+    return 0;
+  }
+  return Fail(
+      "not a remote database (it does not start with \"PUL\"), a .BKV file nor a package: " +
+      ToUtf8(path));
 }
 
 int Build(const std::wstring& path) {
