@@ -94,8 +94,7 @@ std::optional<BackupPayload> ReadBackupPayload(ByteStream& package) {
 }
 
 std::optional<InstallerPayload> ReadInstallerPayload(ByteStream& package) {
-  return FromPayload(package,
-                     [](ByteStream& payload) { return ReadWholeInstaller(payload); });
+  return FromPayload(package, [](ByteStream& payload) { return ReadWholeInstaller(payload); });
 }
 
 std::optional<BackupHeader> ReadBackupHeader(const std::wstring& package_path) {

@@ -38,14 +38,13 @@ SettingsValue CaptureValue(Registry& registry, RegistryRoot root, const std::wst
     return value;
   }
   value.type = RecordType(info->type);
-  value.size = static_cast<int32_t>(
-      std::min<uint32_t>(info->size, std::numeric_limits<int32_t>::max()));
+  value.size =
+      static_cast<int32_t>(std::min<uint32_t>(info->size, std::numeric_limits<int32_t>::max()));
   if (value.type == kSettingsString || value.type == kSettingsExpandString) {
     value.text = registry.ReadString(root, path, name).value_or(L"0");
   } else if (value.type == kSettingsBinary) {
-    const auto bytes = value.size <= kMaxSettingsBinary
-                           ? registry.ReadBinary(root, path, name)
-                           : std::nullopt;
+    const auto bytes =
+        value.size <= kMaxSettingsBinary ? registry.ReadBinary(root, path, name) : std::nullopt;
     if (bytes && bytes->size() <= static_cast<size_t>(kMaxSettingsBinary)) {
       value.bytes = *bytes;
       value.size = static_cast<int32_t>(bytes->size());  // it may have changed since the query

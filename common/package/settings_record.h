@@ -27,10 +27,10 @@ inline constexpr int32_t kMaxSettingsBinary = 10000;
 
 struct SettingsValue {
   uint8_t type = kSettingsUnknown;
-  int32_t size = 0;    // as the registry reported it; -1 when the value could not be queried
-  std::wstring name;   // empty for the key's default value
-  std::wstring text;   // of a string or expandable string
-  std::string bytes;   // of a binary value: exactly `size` bytes
+  int32_t size = 0;   // as the registry reported it; -1 when the value could not be queried
+  std::wstring name;  // empty for the key's default value
+  std::wstring text;  // of a string or expandable string
+  std::string bytes;  // of a binary value: exactly `size` bytes
 
   bool operator==(const SettingsValue&) const = default;
 };

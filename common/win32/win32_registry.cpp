@@ -127,8 +127,8 @@ std::optional<std::vector<std::wstring>> Win32Registry::ValueNames(RegistryRoot 
   std::vector<wchar_t> buffer(256);
   for (DWORD index = 0;;) {
     DWORD length = static_cast<DWORD>(buffer.size());
-    const LONG result = RegEnumValueW(key.Get(), index, buffer.data(), &length, nullptr, nullptr,
-                                      nullptr, nullptr);
+    const LONG result =
+        RegEnumValueW(key.Get(), index, buffer.data(), &length, nullptr, nullptr, nullptr, nullptr);
     if (result == ERROR_NO_MORE_ITEMS) return names;
     if (result == ERROR_MORE_DATA) {  // names are at most 16,383 characters
       if (buffer.size() >= 32768) return std::nullopt;
@@ -147,8 +147,7 @@ std::optional<RegistryValueInfo> Win32Registry::QueryValue(RegistryRoot root,
   UniqueKey key;
   if (Open(root, path, KEY_QUERY_VALUE, key) != ERROR_SUCCESS) return std::nullopt;
   DWORD type = 0, bytes = 0;
-  if (RegQueryValueExW(key.Get(), name.c_str(), nullptr, &type, nullptr, &bytes) !=
-      ERROR_SUCCESS) {
+  if (RegQueryValueExW(key.Get(), name.c_str(), nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS) {
     return std::nullopt;
   }
   return RegistryValueInfo{TypeOf(type), bytes};

@@ -79,8 +79,8 @@ ZipResult ZipReader::Open() {
 ZipResult ZipReader::FindEndRecord(uint64_t& position) {
   const uint64_t size = archive_.Size();
   if (size < kEndRecordSize) return DataError(L"", "not a ZIP archive");
-  const size_t tail_size = static_cast<size_t>(std::min<uint64_t>(size, kEndRecordSize +
-                                                                            kMaxCommentSize));
+  const size_t tail_size =
+      static_cast<size_t>(std::min<uint64_t>(size, kEndRecordSize + kMaxCommentSize));
   std::vector<uint8_t> tail(tail_size);
   if (!ReadExactly(archive_, size - tail_size, tail.data(), tail_size)) {
     return DataError(L"", "cannot read the archive");
@@ -139,8 +139,8 @@ ZipResult ZipReader::Locate(const ZipEntry& entry, uint64_t& data) {
     return Unsupported(entry.name, "encrypted entry");
   }
   if (entry.method != ZipMethod::kStored && entry.method != ZipMethod::kDeflated) {
-    return Unsupported(entry.name, "compression method " +
-                                       std::to_string(static_cast<int>(entry.method)));
+    return Unsupported(entry.name,
+                       "compression method " + std::to_string(static_cast<int>(entry.method)));
   }
   if (entry.method == ZipMethod::kStored && entry.compressed_size != entry.size) {
     return DataError(entry.name, "stored entry with two sizes");

@@ -34,7 +34,7 @@ class ZipReader {
   ZipResult Open();
   const std::vector<ZipEntry>& entries() const { return entries_; }
 
-  // Writes the entry's bytes to `out`, checked against its size and CRC-32.
+  // Writes the entry's bytes (one of entries()) to `out`, checked against its size and CRC-32.
   ZipResult Extract(const ZipEntry& entry, ByteStream& out);
 
   // Extracts every entry into `folder`, each replacing any file of the same name only once it

@@ -17,9 +17,9 @@ class ZipWriter {
   // its data. It is written from its current position, which counts as the archive's start.
   explicit ZipWriter(ByteStream& archive, int level = 6);
 
-  // Adds an entry named `name` holding all of `data` (from its start).
-  ZipResult Add(const std::wstring& name, ByteStream& data, ZipMethod method,
-                std::time_t modified);
+  // Adds an entry named `name` holding all of `data` (from its start). After a failure the
+  // archive is incomplete and is to be discarded.
+  ZipResult Add(const std::wstring& name, ByteStream& data, ZipMethod method, std::time_t modified);
   // Adds the file at `path` under its own file name, with its modification time.
   ZipResult AddFile(const std::wstring& path, ZipMethod method = ZipMethod::kDeflated);
   // Writes the central directory; the archive is complete afterwards.

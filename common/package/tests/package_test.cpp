@@ -131,9 +131,9 @@ TEST_F(PackageTest, AStubWithoutPayloadOrAnyOtherFileIsNoPackage) {
   MemoryStream stub(StubBytes());
   EXPECT_EQ(DetectPackageKind(stub), std::nullopt);
   EXPECT_EQ(ReadBackupHeader(In("missing.EXE")), std::nullopt);
-  for (const std::string& bytes : {std::string(), std::string("abc"), std::string(4, '\0'),
-                                  std::string("\x05\x00\x00\x00", 4),
-                                  std::string("xx\xFF\xFF\xFF\xFF", 6)}) {
+  for (const std::string& bytes :
+       {std::string(), std::string("abc"), std::string(4, '\0'), std::string("\x05\x00\x00\x00", 4),
+        std::string("xx\xFF\xFF\xFF\xFF", 6)}) {
     MemoryStream stream(bytes);
     EXPECT_EQ(ReadBackupPayload(stream).has_value(), false);
     EXPECT_EQ(DetectPackageKind(stream), std::nullopt);

@@ -95,9 +95,12 @@ TEST(SettingsRecordTest, AKeyThatCannotBeOpenedIsTheSingleByteZero) {
 }
 
 TEST(SettingsRecordTest, ByteLayoutInCodecModeZero) {
-  SettingsRecord record{true, 0, L"P", {{kSettingsString, 4, L"a", L"b", ""},
-                                        {kSettingsBinary, 2, L"", L"", "\xAB\xCD"},
-                                        {kSettingsInteger, 4, L"n", L"", ""}}};
+  SettingsRecord record{true,
+                        0,
+                        L"P",
+                        {{kSettingsString, 4, L"a", L"b", ""},
+                         {kSettingsBinary, 2, L"", L"", "\xAB\xCD"},
+                         {kSettingsInteger, 4, L"n", L"", ""}}};
   static constexpr char kExpected[] =
       "\x01\x00"                                    // present, mode 0
       "\x00\x01\x00\x00\x00P"                       // key
@@ -114,11 +117,14 @@ TEST(SettingsRecordTest, ByteLayoutInCodecModeZero) {
 }
 
 TEST(SettingsRecordTest, ApplyingWritesStringsExpandableStringsAndBinariesOnly) {
-  SettingsRecord record{true, 4, L"Param", {{kSettingsString, 6, L"PrKv", L"42", ""},
-                                            {kSettingsExpandString, 18, L"Path", L"%TEMP%", ""},
-                                            {kSettingsBinary, 3, L"Blob", L"", "xyz"},
-                                            {kSettingsInteger, 4, L"Count", L"", ""},
-                                            {kSettingsUnknown, -1, L"", L"", ""}}};
+  SettingsRecord record{true,
+                        4,
+                        L"Param",
+                        {{kSettingsString, 6, L"PrKv", L"42", ""},
+                         {kSettingsExpandString, 18, L"Path", L"%TEMP%", ""},
+                         {kSettingsBinary, 3, L"Blob", L"", "xyz"},
+                         {kSettingsInteger, 4, L"Count", L"", ""},
+                         {kSettingsUnknown, -1, L"", L"", ""}}};
   FakeRegistry registry;
   EXPECT_TRUE(ApplySettingsRecord(registry, kMachine, kBase, record));
   EXPECT_TRUE(registry.KeyExists(kMachine, kParam));
@@ -135,8 +141,11 @@ TEST(SettingsRecordTest, ApplyingWritesStringsExpandableStringsAndBinariesOnly) 
 }
 
 TEST(SettingsRecordTest, DamagedRecordsReadAsNothing) {
-  const SettingsRecord record{true, 4, L"Param", {{kSettingsString, 6, L"PrKv", L"42", ""},
-                                                  {kSettingsBinary, 3, L"Blob", L"", "xyz"}}};
+  const SettingsRecord record{
+      true,
+      4,
+      L"Param",
+      {{kSettingsString, 6, L"PrKv", L"42", ""}, {kSettingsBinary, 3, L"Blob", L"", "xyz"}}};
   const std::string sound = Bytes(record);
   for (size_t size = 0; size < sound.size(); ++size) {
     EXPECT_EQ(Read(sound.substr(0, size)), std::nullopt) << "cut to " << size;
@@ -152,14 +161,13 @@ TEST(SettingsRecordTest, DamagedRecordsReadAsNothing) {
       {"type 5", head + std::string("\x01\0\0\0\x05\0\0\0\0", 9) + empty_name},
       {"binary over 10000",
        head + std::string("\x01\0\0\0\x04\x11\x27\0\0", 9) + empty_name + std::string(10001, 'b')},
-      {"binary size negative", head + std::string("\x01\0\0\0\x04\xFF\xFF\xFF\xFF", 9) + empty_name},
+      {"binary size negative",
+       head + std::string("\x01\0\0\0\x04\xFF\xFF\xFF\xFF", 9) + empty_name},
       {"unknown codec mode", head + std::string("\x01\0\0\0\x01\0\0\0\0\x07", 10)},
-      {"negative string length",
-       head + std::string("\x01\0\0\0\x01\0\0\0\0", 9) + empty_name +
-           std::string("\x00\xFE\xFF\xFF\xFF", 5)},
-      {"string longer than the record",
-       head + std::string("\x01\0\0\0\x01\0\0\0\0", 9) + empty_name +
-           std::string("\x00\x40\x00\x00\x00zz", 7)},
+      {"negative string length", head + std::string("\x01\0\0\0\x01\0\0\0\0", 9) + empty_name +
+                                     std::string("\x00\xFE\xFF\xFF\xFF", 5)},
+      {"string longer than the record", head + std::string("\x01\0\0\0\x01\0\0\0\0", 9) +
+                                            empty_name + std::string("\x00\x40\x00\x00\x00zz", 7)},
   };
   for (const auto& test : cases) EXPECT_EQ(Read(test.bytes), std::nullopt) << test.what;
 }

@@ -52,5 +52,4 @@ inline std::wstring ExportKey(const std::wstring& key) {
   return text;
 }
 
-
 }  // namespace zorvik

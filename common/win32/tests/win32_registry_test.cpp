@@ -126,7 +126,8 @@ TEST_F(Win32RegistryTest, EveryValueOfAKeyWithItsTypeAndSize) {
 
   using Type = RegistryValueType;
   EXPECT_EQ(registry.QueryValue(kUser, path, L"звук"), (RegistryValueInfo{Type::kString, 6}));
-  EXPECT_EQ(registry.QueryValue(kUser, path, L"Путь"), (RegistryValueInfo{Type::kExpandString, 18}));
+  EXPECT_EQ(registry.QueryValue(kUser, path, L"Путь"),
+            (RegistryValueInfo{Type::kExpandString, 18}));
   EXPECT_EQ(registry.QueryValue(kUser, path, L"Blob"), (RegistryValueInfo{Type::kBinary, 4}));
   EXPECT_EQ(registry.QueryValue(kUser, path, L"Number"), (RegistryValueInfo{Type::kInteger, 4}));
   EXPECT_EQ(registry.QueryValue(kUser, path, L"Multi"), (RegistryValueInfo{Type::kOther, 10}));

@@ -92,8 +92,8 @@ BENCHMARK(BM_OurDeflate)->UseManualTime()->Iterations(3)->Unit(benchmark::kMilli
 
 void BM_InfoZip6(benchmark::State& state) {
   const fs::path archive = DatabaseFile().parent_path() / "zip6.zip";
-  const std::string command = "zip -q -6 -X -j '" + archive.string() + "' '" +
-                              DatabaseFile().string() + "'";
+  const std::string command =
+      "zip -q -6 -X -j '" + archive.string() + "' '" + DatabaseFile().string() + "'";
   Measure(state, best_zip, [&] {
     fs::remove(archive);  // else zip would update the archive instead of writing it
     if (std::system(command.c_str()) != 0) state.SkipWithError("zip failed");
@@ -113,10 +113,10 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   if (zorvik::best_ours < 1e9 && zorvik::best_zip < 1e9) {
     const double ratio = zorvik::best_ours / zorvik::best_zip;
-    std::printf("deflate of a 32 MiB database: ours %.0f ms, zip -6 %.0f ms, ratio %.2f "
-                "(target 1.20 or less): %s\n",
-                zorvik::best_ours * 1000, zorvik::best_zip * 1000, ratio,
-                ratio <= 1.2 ? "met" : "MISSED");
+    std::printf(
+        "deflate of a 32 MiB database: ours %.0f ms, zip -6 %.0f ms, ratio %.2f "
+        "(target 1.20 or less): %s\n",
+        zorvik::best_ours * 1000, zorvik::best_zip * 1000, ratio, ratio <= 1.2 ? "met" : "MISSED");
   }
   std::error_code ignored;
   std::filesystem::remove_all(zorvik::DatabaseFile().parent_path(), ignored);

@@ -1,7 +1,6 @@
 // Our archives against other implementations (native only): Debian's zip and unzip (Info-ZIP)
 // and Python's zipfile read what we write, and we read what they write.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -100,7 +99,7 @@ TEST_F(ZipInteropTest, UnzipAndPythonReadOurArchives) {
         "    assert z.read(i) == open(os.path.join('source', i.filename), 'rb').read(), i\n";
     WriteFileBytes(In("check.py"), python);
     EXPECT_EQ(RunIn(folder_, "python3 check.py " + name + ".zip " +
-                               std::to_string(static_cast<int>(method))),
+                                 std::to_string(static_cast<int>(method))),
               0)
         << "Python's zipfile";
   }
@@ -126,10 +125,10 @@ TEST_F(ZipInteropTest, WeReadArchivesOfZipAndPython) {
                                "        z.write(name)\n";
     WriteFileBytes(In("make.py"), python);
     ASSERT_EQ(RunIn(source_, "python3 ../make.py"), 0);
-    EXPECT_EQ(ExtractWithOurs("python.zip", std::string(method) == "ZIP_STORED"
-                                                          ? ZipMethod::kStored
-                                                          : ZipMethod::kDeflated),
-              expected)
+    EXPECT_EQ(
+        ExtractWithOurs("python.zip", std::string(method) == "ZIP_STORED" ? ZipMethod::kStored
+                                                                          : ZipMethod::kDeflated),
+        expected)
         << method;
   }
 }

@@ -100,11 +100,39 @@ TEST(ZipTest, PlainFileNames) {
                               L"CONSOLE.txt", L"COM10", L"x.con"}) {
     EXPECT_TRUE(IsPlainFileName(name)) << testing::PrintToString(std::wstring(name));
   }
-  for (const wchar_t* name :
-       {L"", L".", L"..", L"../x", L"..\\x", L"a/b", L"a\\b", L"sub/", L"/abs", L"\\abs",
-        L"C:x", L"C:\\x", L"\\\\server\\share\\x", L"file:stream", L"x.", L"x ", L"a*b",
-        L"a?b", L"a\"b", L"a<b", L"a>b", L"a|b", L"a\tb", L"a\x7f", L"CON", L"con.txt",
-        L"Nul .txt", L"LPT1", L"com9.log", L"AUX", L"PRN.x.y", L"CONIN$", L"a\xFFFD"}) {
+  for (const wchar_t* name : {L"",
+                              L".",
+                              L"..",
+                              L"../x",
+                              L"..\\x",
+                              L"a/b",
+                              L"a\\b",
+                              L"sub/",
+                              L"/abs",
+                              L"\\abs",
+                              L"C:x",
+                              L"C:\\x",
+                              L"\\\\server\\share\\x",
+                              L"file:stream",
+                              L"x.",
+                              L"x ",
+                              L"a*b",
+                              L"a?b",
+                              L"a\"b",
+                              L"a<b",
+                              L"a>b",
+                              L"a|b",
+                              L"a\tb",
+                              L"a\x7f",
+                              L"CON",
+                              L"con.txt",
+                              L"Nul .txt",
+                              L"LPT1",
+                              L"com9.log",
+                              L"AUX",
+                              L"PRN.x.y",
+                              L"CONIN$",
+                              L"a\xFFFD"}) {
     EXPECT_FALSE(IsPlainFileName(name)) << testing::PrintToString(std::wstring(name));
   }
   EXPECT_TRUE(IsPlainFileName(std::wstring(255, L'a')));
@@ -134,17 +162,14 @@ TEST_F(ZipFolderTest, WritingFilesIntoAnArchive) {
   WriteFileBytes(In("PULT.PUL"), SampleData(5000));
   WriteFileBytes(In("PREPEAR.BKV"), "BKV");
   const std::wstring zip = In("temp.zip");
-  ASSERT_TRUE(WriteZipFile(zip, {In("PULT.PUL"),
-                                           In("PREPEAR.BKV")})
-                  .ok());
+  ASSERT_TRUE(WriteZipFile(zip, {In("PULT.PUL"), In("PREPEAR.BKV")}).ok());
   std::map<std::wstring, std::string> files;
   ASSERT_TRUE(ReadAll(ReadFileBytes(zip), &files).ok());
   EXPECT_EQ(files.size(), 2u);
   EXPECT_EQ(files[L"PREPEAR.BKV"], "BKV");
   EXPECT_TRUE(files[L"PULT.PUL"] == ReadFileBytes(In("PULT.PUL")));
 
-  const ZipResult missing =
-      WriteZipFile(zip, {In("PULT.PUL"), In("no")});
+  const ZipResult missing = WriteZipFile(zip, {In("PULT.PUL"), In("no")});
   EXPECT_EQ(missing.status, ZipStatus::kCannotOpen);
   EXPECT_EQ(missing.entry, L"no");
   EXPECT_TRUE(ReadAll(ReadFileBytes(zip)).ok()) << "the old archive is kept";
@@ -154,9 +179,9 @@ TEST_F(ZipFolderTest, EntriesThatWouldLeaveTheFolderAreRefusedBeforeAnythingIsWr
   const std::string sound =
       MakeArchive({{L"first.txt", "1"}, {L"xxxxxxxxxx", "evil"}}, ZipMethod::kDeflated);
   // Each name is as long as the placeholder, so the archive stays sound otherwise.
-  for (const char* name : {"../escape1", "..\\escape1", "C:\\escape1", "/tmp/evil1", "sub/file.x",
-                           "C:evil.txt", "\\\\srv\\x.yz", "NUL.txt.xx", "..........",
-                           "trail.    "}) {
+  for (const char* name :
+       {"../escape1", "..\\escape1", "C:\\escape1", "/tmp/evil1", "sub/file.x", "C:evil.txt",
+        "\\\\srv\\x.yz", "NUL.txt.xx", "..........", "trail.    "}) {
     SCOPED_TRACE(name);
     const std::wstring zip = In("temp.zip");
     WriteFileBytes(zip, Replace(sound, "xxxxxxxxxx", name));
@@ -181,16 +206,14 @@ TEST_F(ZipFolderTest, EntriesThatWouldLeaveTheFolderAreRefusedBeforeAnythingIsWr
 TEST_F(ZipFolderTest, MissingFolderOrArchive) {
   const std::wstring zip = In("temp.zip");
   WriteFileBytes(zip, MakeArchive(Samples(), ZipMethod::kStored));
-  EXPECT_EQ(ExtractZipFile(zip, In("missing")).status,
-            ZipStatus::kWriteFailed);
-  EXPECT_EQ(ExtractZipFile(In("none.zip"), folder_).status,
-            ZipStatus::kCannotOpen);
+  EXPECT_EQ(ExtractZipFile(zip, In("missing")).status, ZipStatus::kWriteFailed);
+  EXPECT_EQ(ExtractZipFile(In("none.zip"), folder_).status, ZipStatus::kCannotOpen);
 }
 
 // Damaged archives: each change to a sound archive, and what reading it must say.
 TEST(ZipTest, DamagedArchivesAreDataErrors) {
-  const std::string sound = MakeArchive({{L"a.txt", SampleData(70000)}, {L"b.txt", "bbbb"}},
-                                        ZipMethod::kDeflated);
+  const std::string sound =
+      MakeArchive({{L"a.txt", SampleData(70000)}, {L"b.txt", "bbbb"}}, ZipMethod::kDeflated);
   const size_t end = EndRecord(sound), central = CentralHeader(sound);
   const uint32_t size_a = Get32(sound, central + 24);
   struct Case {
@@ -206,7 +229,8 @@ TEST(ZipTest, DamagedArchivesAreDataErrors) {
       {"directory size past the start",
        [&](std::string& z) { Put32(z, end + 12, static_cast<uint32_t>(z.size())); },
        ZipStatus::kDataError},
-      {"entry count beyond the directory", [&](std::string& z) {
+      {"entry count beyond the directory",
+       [&](std::string& z) {
          Put16(z, end + 8, 60000);
          Put16(z, end + 10, 60000);
        },
@@ -244,8 +268,8 @@ TEST(ZipTest, DamagedArchivesAreDataErrors) {
 }
 
 TEST(ZipTest, EveryTruncationAndByteFlipIsHandled) {
-  const std::string sound = MakeArchive(
-      {{L"a.txt", SampleData(3000)}, {L"b", ""}, {L"c", "ccc"}}, ZipMethod::kDeflated);
+  const std::string sound =
+      MakeArchive({{L"a.txt", SampleData(3000)}, {L"b", ""}, {L"c", "ccc"}}, ZipMethod::kDeflated);
   for (size_t size = 0; size < sound.size(); ++size) {
     EXPECT_NE(ReadAll(sound.substr(0, size)).status, ZipStatus::kOk) << size;
   }
