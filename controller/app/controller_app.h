@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/win32/win32_registry.h"
 #include "controller/app/main_window.h"
 #include "controller/core/commands/catalogue.h"
 #include "controller/core/commands/descriptions.h"
@@ -35,7 +36,6 @@
 #include "controller/win32/input/win32_repeating_timer.h"
 #include "controller/win32/port/driverl_port.h"
 #include "controller/win32/receiver/win32_receiver.h"
-#include "controller/win32/registry/win32_registry.h"
 #include "controller/win32/system/win32_clock.h"
 
 namespace zorvik {

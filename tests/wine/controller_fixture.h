@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "common/file_paths.h"
+#include "common/win32/win32_registry.h"
 #include "controller/core/database/database_file.h"
 #include "controller/core/database/menu_roles.h"
 #include "controller/core/settings/registry_params.h"
-#include "controller/win32/registry/win32_registry.h"
 #include "tests/wine/screen_shot.h"
 
 namespace zorvik {

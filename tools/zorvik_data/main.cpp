@@ -1,6 +1,6 @@
 // zorvik-data: the controller's data files as JSON.
-//   zorvik-data dump FILE          PULT.PUL, PREPEAR.BKV, a command module (.ZUL) or a module
-//                                  project (.mca) as JSON (UTF-8) on standard output
+//   zorvik-data dump FILE          PULT.PUL, PREPEAR.BKV, a command module (.ZUL), a module
+//                                  project (.mca) or a package as JSON (UTF-8) on standard output
 //   zorvik-data build FILE         writes PULT.PUL or PREPEAR.BKV from that JSON on standard input
 //   zorvik-data describe COMMAND…  one description a line
 //   zorvik-data compile PROJECT.mca MODULE.ZUL
@@ -25,6 +25,7 @@
 #include "controller/core/devices/device_commands.h"
 #include "tools/zorvik_data/data_json.h"
 #include "tools/zorvik_data/module_commands.h"
+#include "tools/zorvik_data/package_json.h"
 
 namespace zorvik {
 namespace {
@@ -33,7 +34,8 @@ constexpr char kUsage[] =
     "usage: zorvik-data [--decimal=,|.] dump FILE | build FILE < JSON | describe COMMAND...\n"
     "                   | compile PROJECT.mca MODULE.ZUL\n"
     "  FILE is a remote database (PULT.PUL), a menu program file (PREPEAR.BKV), a command\n"
-    "  module (.ZUL) or a module project (.mca; dump only).\n";
+    "  module (.ZUL) or a module project (.mca); dump also takes a package (a backup or a\n"
+    "  module installer program).\n";
 
 // Descriptions in a file dump: device names from the PREPEAR.BKV beside the file; the mixer's
 // lines are not known outside the running controller, so their numbers are shown.
@@ -90,8 +92,13 @@ int Dump(const std::wstring& path, const ProjectLocale& locale) {
     Print(PrepearToJson(tables).dump(2) + "\n");
     return 0;
   }
-  return Fail("not a remote database (it does not start with \"PUL\") nor a .BKV file: " +
-              ToUtf8(path));
+  if (const auto package = PackageFileToJson(path)) {
+    Print(package->dump(2) + "\n");
+    return 0;
+  }
+  return Fail(
+      "not a remote database (it does not start with \"PUL\"), a .BKV file nor a package: " +
+      ToUtf8(path));
 }
 
 int Build(const std::wstring& path) {

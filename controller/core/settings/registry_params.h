@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "controller/core/settings/registry.h"
+#include "common/registry.h"
 
 namespace zorvik {
 

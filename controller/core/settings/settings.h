@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "controller/core/settings/registry.h"
+#include "common/registry.h"
 #include "controller/core/settings/registry_params.h"
 
 namespace zorvik {

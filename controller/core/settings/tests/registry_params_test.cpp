@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/core/settings/tests/fake_registry.h"
+#include "common/testing/fake_registry.h"
 #include "controller/core/settings/tests/recording_settings_host.h"
 
 namespace zorvik {

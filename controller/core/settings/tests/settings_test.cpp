@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "controller/core/settings/tests/fake_registry.h"
+#include "common/testing/fake_registry.h"
 #include "controller/core/settings/tests/recording_settings_host.h"
 
 namespace zorvik {

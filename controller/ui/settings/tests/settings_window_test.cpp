@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "controller/core/settings/tests/fake_registry.h"
+#include "common/testing/fake_registry.h"
 #include "controller/core/settings/tests/recording_settings_host.h"
 #include "controller/ui/settings/SettingsRes.h"
 #include "controller/ui/settings/irda_driver_dialog.h"

@@ -1,0 +1,138 @@
+// The Param functions and the settings store on the real Param key and Run key; only in a
+// throw-away Wine prefix, since they change the machine's settings and autostart entries.
+#include <gtest/gtest.h>
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shlwapi.h>
+
+#include "common/win32/tests/reg_exe.h"
+#include "common/win32/win32_registry.h"
+#include "controller/core/settings/registry_params.h"
+#include "controller/core/settings/settings.h"
+#include "controller/core/settings/tests/recording_settings_host.h"
+
+namespace zorvik {
+namespace {
+
+constexpr RegistryRoot kMachine = RegistryRoot::kLocalMachine;
+
+class RealSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!RunningUnderWine()) GTEST_SKIP() << "changes the real Zorvik settings";
+    SHDeleteKeyW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Zorvik");
+    registry.DeleteValue(kMachine, kRunKey, kZorvikEntry);
+    registry.DeleteValue(kMachine, kRunKey, kWinlircEntry);
+  }
+
+  std::wstring Param(const wchar_t* name) {
+    return registry.ReadString(kMachine, L"SOFTWARE\\Zorvik\\Param", name).value_or(L"(none)");
+  }
+
+  Win32Registry registry;
+  RecordingSettingsHost host;
+  const ProgramPaths paths{L"C:\\Program Files\\Zorvik\\Zorvik.exe",
+                           L"C:\\PROGRAM FILES\\ZORVIK\\"};
+};
+
+TEST_F(RealSettingsTest, SaveThenLoadThroughTheRegistry) {
+  SettingsStore saving{registry, host, paths};
+  Settings& values = saving.values();
+  values.sounds = {L"Щелчок.wav", L"Гонг.wav"};
+  values.sound = 1;
+  values.PrKv = 42;
+  values.C2 = 16711680;
+  values.V1 = true;
+  values.SetAnnouncement(0, true);
+  values.WLPath = L"D:\\Программы\\winlirc.exe";
+  host.scenario = 2;
+  saving.SaveSettings();
+
+  const std::wstring exported = ExportKey(L"HKLM\\SOFTWARE\\Zorvik\\Param");
+  for (const wchar_t* text :
+       {L"\"PrKv\"=\"42\"", L"\"C2\"=\"16711680\"", L"\"Sloy\"=\"2\"", L"\"V1\"=\"-1\"",
+        L"\"SlAllDiff\"=\"0\"", L"\"WavSound\"=\"Гонг.wav\"",
+        L"\"WLPath\"=\"D:\\\\Программы\\\\winlirc.exe\"", L"\"WLPort\"=\"8765\""}) {
+    EXPECT_NE(exported.find(text), std::wstring::npos) << testing::PrintToString(text);
+  }
+
+  // Another program changes two values: the words True and False are taken in any case.
+  ASSERT_EQ(RunReg(L"add HKLM\\SOFTWARE\\Zorvik\\Param /v V2 /d fALSE /f"), 0);
+  ASSERT_EQ(RunReg(L"add HKLM\\SOFTWARE\\Zorvik\\Param /v Zagruz /d TRUE /f"), 0);
+
+  RecordingSettingsHost loading_host;
+  SettingsStore loading{registry, loading_host, paths};
+  loading.values().sounds = values.sounds;
+  ASSERT_EQ(loading.LoadSettings(true), std::nullopt);
+  const Settings& loaded = loading.values();
+  EXPECT_EQ(loaded.PrKv, 42);
+  EXPECT_EQ(loaded.C2, 16711680);
+  EXPECT_TRUE(loaded.V1);
+  EXPECT_FALSE(loaded.V2);
+  EXPECT_TRUE(loaded.SlAllIm && !loaded.SlAllDiff);
+  EXPECT_EQ(loaded.SelectedSound(), L"Гонг.wav");
+  EXPECT_EQ(loaded.WLPath, L"D:\\Программы\\winlirc.exe");
+  EXPECT_EQ(loading_host.scenario, 2);
+  EXPECT_EQ(loading_host.start_hidden, 1);
+  EXPECT_EQ(loading_host.events, (std::vector<std::wstring>{L"Natuda2", L"Natuda1"}));
+
+  loading.SaveSettings();
+  EXPECT_EQ(Param(L"V2"), L"0");
+  EXPECT_EQ(Param(L"Zagruz"), L"-1");
+}
+
+TEST_F(RealSettingsTest, ConversionErrorStopsTheLoad) {
+  ASSERT_TRUE(registry.WriteString(kMachine, L"SOFTWARE\\Zorvik\\Param", L"PrKv", L"9"));
+  ASSERT_TRUE(registry.WriteString(kMachine, L"SOFTWARE\\Zorvik\\Param", L"C1", L"зелёный"));
+  ASSERT_TRUE(registry.WriteString(kMachine, L"SOFTWARE\\Zorvik\\Param", L"C2", L"1"));
+  SettingsStore store{registry, host, paths};
+  EXPECT_EQ(store.LoadSettings(false), (SettingsLoadError{L"C1", L"зелёный"}));
+  EXPECT_EQ(store.values().PrKv, 9);
+  EXPECT_EQ(store.values().C2, kRed);
+  EXPECT_TRUE(host.events.empty());
+}
+
+TEST_F(RealSettingsTest, AutostartEntriesInTheRunKey) {
+  SettingsStore store{registry, host, paths};
+  const std::wstring winlirc = L"C:\\PROGRAM FILES\\ZORVIK\\Driver\\winlirc_0_6_5\\winlirc.exe";
+  ASSERT_TRUE(registry.WriteString(kMachine, kRunKey, kWinlircEntry, winlirc));
+  ASSERT_EQ(RunReg(L"add HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run /v Zorvik /d "
+                   L"\"C:\\Program Files\\Zorvik\\Zorvik.exe\" /f"),
+            0);
+  ASSERT_TRUE(registry.WriteString(kMachine, L"SOFTWARE\\Zorvik\\Param", L"WLA", L"0"));
+
+  ASSERT_EQ(store.LoadSettings(true), std::nullopt);
+  EXPECT_TRUE(store.values().autostart);
+  EXPECT_FALSE(store.values().WLA);
+  EXPECT_EQ(registry.ReadString(kMachine, kRunKey, kWinlircEntry), std::nullopt);
+  EXPECT_TRUE(IsAutostart(registry, kZorvikEntry)) << "mirrored, not rewritten or removed";
+
+  store.SetStartWithWindows(false);
+  EXPECT_FALSE(IsAutostart(registry, kZorvikEntry));
+  store.RestoreAutostartDefaults();
+  const std::wstring exported =
+      ExportKey(L"HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run");
+  EXPECT_NE(exported.find(L"\"Zorvik\"=\"C:\\\\Program Files\\\\Zorvik\\\\Zorvik.exe\""),
+            std::wstring::npos);
+  EXPECT_NE(exported.find(L"\"WL\"=\"C:\\\\PROGRAM FILES\\\\ZORVIK\\\\Driver\\\\winlirc_0_6_5\\\\"
+                          L"winlirc.exe\""),
+            std::wstring::npos);
+  EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(RealSettingsTest, InstallationRecordAsOtherProgramsReadIt) {
+  ASSERT_TRUE(WriteInstallationRecord(registry, L"3", L"C:\\Program Files\\Zorvik"));
+  EXPECT_TRUE(InstallationRecordExists(registry));
+  EXPECT_EQ(ReadInstallationEntry(registry, kInstallFolder), L"C:\\Program Files\\Zorvik");
+  const std::wstring exported = ExportKey(L"HKLM\\SOFTWARE\\Zorvik\\ns");
+  for (const wchar_t* text :
+       {L"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Zorvik\\ns\\ver]\r\n@=\"3\"",
+        L"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Zorvik\\ns\\plug]\r\n\"NO\"=\"NO\"",
+        L"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Zorvik\\ns\\ustan]\r\n@=\"1\"",
+        L"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Zorvik\\ns\\PtrDRIVER]\r\n@=\"0\""}) {
+    EXPECT_NE(exported.find(text), std::wstring::npos) << testing::PrintToString(text);
+  }
+}
+
+}  // namespace
+}  // namespace zorvik
