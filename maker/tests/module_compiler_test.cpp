@@ -99,7 +99,10 @@ TEST(CompileProject, KeyModuleWithExactModifiers) {
 class WriteModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / "zorvik_write_module_test";
+    // One folder per test: ctest runs the tests of this fixture side by side.
+    folder_ = std::filesystem::temp_directory_path() /
+              (std::string("zorvik_write_module_") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }

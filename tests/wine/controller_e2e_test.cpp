@@ -1,23 +1,6 @@
-<<<<<<< HEAD
 // The whole controller under Wine: commands, held buttons, the countdown, the tray, WinLIRC and
 // every page as a user sees it.
 #include "tests/wine/controller_fixture.h"
-=======
-// Zorvik.exe for real: started from a program folder of its own, driven by a loopback server
-// that plays the receiver, closed by a message to its main window.
-#include <winsock2.h>
-#include <ws2tcpip.h>
-#include <windows.h>
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <filesystem>
-
-#include "common/win32/win32_registry.h"
-#include "controller/core/database/database_file.h"
-#include "controller/core/settings/registry_params.h"
->>>>>>> packages
 
 namespace zorvik {
 namespace {
