@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace zorvik {
@@ -12,5 +13,13 @@ std::FILE* OpenFile(const std::wstring& path, const char* mode);
 // UTF-8 form of a wide text, and back (invalid sequences become U+FFFD).
 std::string ToUtf8(std::wstring_view text);
 std::wstring FromUtf8(std::string_view bytes);
+
+// Paths held as wide text, for std::filesystem: on Windows the text itself, elsewhere its UTF-8
+// form (std::filesystem would otherwise convert through the C locale, which knows only ASCII).
+std::filesystem::path NativePath(const std::wstring& path);
+std::wstring WidePath(const std::filesystem::path& path);
+
+// `name` inside `folder`, with the platform's separator unless the folder ends in one.
+std::wstring JoinPath(const std::wstring& folder, const std::wstring& name);
 
 }  // namespace zorvik

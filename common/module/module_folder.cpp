@@ -11,22 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ToPath(const std::wstring& path) {
-#ifdef _WIN32
-  return fs::path(path);
-#else
-  return fs::path(ToUtf8(path));
-#endif
-}
-
-std::wstring FromPath(const fs::path& path) {
-#ifdef _WIN32
-  return path.wstring();
-#else
-  return FromUtf8(path.string());
-#endif
-}
-
 // Latin and Cyrillic letters upper-cased, the way file names compare on Windows.
 wchar_t Upper(wchar_t c) {
   if ((c >= L'a' && c <= L'z') || (c >= L'а' && c <= L'я')) return static_cast<wchar_t>(c - 32);
@@ -43,7 +27,7 @@ ModuleFileEntry ScanFile(const fs::path& path, std::wstring name) {
   ModuleFileEntry entry;
   entry.file_name = std::move(name);
   FileStream file;
-  if (!file.Open(FromPath(path), FileStream::Mode::kRead)) {
+  if (!file.Open(WidePath(path), FileStream::Mode::kRead)) {
     entry.status = ModuleFileEntry::Status::kUnreadable;
   } else if (ScanModule(file, entry.summary)) {
     entry.status = ModuleFileEntry::Status::kModule;
@@ -65,10 +49,10 @@ std::vector<ModuleFileEntry> ScanModuleFolder(const std::wstring& folder) {
   };
   std::vector<Found> found;
   std::error_code error;
-  for (fs::directory_iterator it(ToPath(folder), error), end; !error && it != end;
+  for (fs::directory_iterator it(NativePath(folder), error), end; !error && it != end;
        it.increment(error)) {
     if (it->is_directory(error)) continue;
-    std::wstring name = FromPath(it->path().filename());
+    std::wstring name = WidePath(it->path().filename());
     if (!HasModuleExtension(name)) continue;
     found.push_back({UpperCase(name), std::move(name), it->path()});
   }

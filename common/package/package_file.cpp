@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/safe_save.h"
-#include "common/zip/native_path.h"
+#include "common/file_paths.h"
 #include "common/zip/zip_reader.h"
 
 namespace zorvik {

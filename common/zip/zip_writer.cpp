@@ -8,7 +8,6 @@
 
 #include "common/file_paths.h"
 #include "common/safe_save.h"
-#include "common/zip/native_path.h"
 #include "common/zip/zip_layout.h"
 
 namespace zorvik {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/module/module_file.h"
-#include "common/module/ole_date.h"
+#include "common/ole_date.h"
 #include "common/random_source.h"
 #include "maker/core/module_project.h"
 

@@ -189,11 +189,7 @@ std::wstring UpperCase(std::wstring text) {
 
 bool IsFolder(const std::wstring& path) {
   std::error_code error;
-#ifdef _WIN32
-  return std::filesystem::is_directory(std::filesystem::path(path), error);
-#else
-  return std::filesystem::is_directory(std::filesystem::path(ToUtf8(path)), error);
-#endif
+  return std::filesystem::is_directory(NativePath(path), error);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "common/file_paths.h"
 #include "common/key_names.h"
 #include "common/module/bitmap_image.h"
-#include "common/module/ole_date.h"
+#include "common/ole_date.h"
 
 namespace zorvik {
 namespace {

@@ -23,14 +23,7 @@ class ModuleFolderTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  std::wstring Folder() const { return Wide(folder_); }
-  static std::wstring Wide(const fs::path& path) {
-#ifdef _WIN32
-    return path.wstring();
-#else
-    return FromUtf8(path.string());
-#endif
-  }
+  std::wstring Folder() const { return WidePath(folder_); }
 
   void Put(const std::wstring& name, const CommandModule& module) {
     FileStream file;

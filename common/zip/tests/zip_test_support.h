@@ -11,7 +11,6 @@
 
 #include "common/byte_stream.h"
 #include "common/file_paths.h"
-#include "common/zip/native_path.h"
 
 namespace zorvik::zip_test {
 

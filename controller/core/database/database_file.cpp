@@ -24,16 +24,6 @@ constexpr int kRemoteCountOffset = 24;
 constexpr int kSelectedOffset = 28;
 constexpr int kRoleCountOffset = 32;
 
-// Days from 1 January 1970 of a date in the proleptic Gregorian calendar.
-int64_t DaysFromCivil(int64_t year, int month, int day) {
-  year -= month <= 2;
-  const int64_t era = (year >= 0 ? year : year - 399) / 400;
-  const int64_t year_of_era = year - era * 400;
-  const int64_t day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const int64_t day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-  return era * 146097 + day_of_era - 719468;
-}
-
 void PutInt32(uint8_t* at, int32_t value) {
   const auto v = static_cast<uint32_t>(value);
   for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
@@ -132,37 +122,25 @@ bool ReadButtons(ByteStream& stream, Tpult& remote, int32_t stored) {
 
 }  // namespace
 
-SaveTime SaveTime::Now() {
-  const std::time_t now = std::time(nullptr);
-  const std::tm* local = std::localtime(&now);
-  if (!local) return {};
-  return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday,
-          local->tm_hour,        local->tm_min,     local->tm_sec};
-}
-
-double SaveTime::DaysSince1899() const {
-  const int64_t days = DaysFromCivil(year, month, day) - DaysFromCivil(1899, 12, 30);
-  return static_cast<double>(days) + (hour * 3600 + minute * 60 + second) / 86400.0;
-}
-
-std::wstring SaveTime::ShortText() const {
+std::wstring ShortDateText(const DateTime& time) {
   wchar_t text[40];
-  std::swprintf(text, 40, L"%02d.%02d.%04d %d:%02d:%02d", day, month, year, hour, minute, second);
+  std::swprintf(text, 40, L"%02d.%02d.%04d %d:%02d:%02d", time.day, time.month, time.year,
+                time.hour, time.minute, time.second);
   return text;
 }
 
-void WriteDatabase(ByteStream& stream, const RemoteDatabase& database, const SaveTime& time,
+void WriteDatabase(ByteStream& stream, const RemoteDatabase& database, const DateTime& time,
                    RandomSource& random) {
   uint8_t header[kDatabaseHeaderSize] = {};
   std::memcpy(header, kDatabaseMagic, 3);
   PutDouble(header + kFormatOffset, 1.0);
-  PutDouble(header + kSavedAtOffset, time.DaysSince1899());
+  PutDouble(header + kSavedAtOffset, ToOleDate(time));
   PutInt32(header + kRemoteCountOffset, database.RemoteCount());
   PutInt32(header + kSelectedOffset, database.SelectedRemote());
   PutInt32(header + kRoleCountOffset, kMenuRoleCount);
   stream.Write(header, sizeof header);
 
-  const std::wstring note = kNotePrefix + std::wstring(kVersionText) + kMakerTag + time.ShortText();
+  const std::wstring note = kNotePrefix + std::wstring(kVersionText) + kMakerTag + ShortDateText(time);
   WriteStoredString(stream, note, RandomCodec(random), random);
   WriteStoredString(stream, kSignature, kCodecPlain, random);
 
@@ -212,7 +190,7 @@ bool LoadDatabaseFile(const std::wstring& path, RemoteDatabase& database) {
 }
 
 bool SaveDatabaseFile(const std::wstring& path, const RemoteDatabase& database,
-                      const SaveTime& time, RandomSource& random) {
+                      const DateTime& time, RandomSource& random) {
   return SafeSave(path, [&](ByteStream& stream) {
     WriteDatabase(stream, database, time, random);
     return true;

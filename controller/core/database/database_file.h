@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/byte_stream.h"
+#include "common/ole_date.h"
 #include "common/random_source.h"
 #include "controller/core/database/remote_database.h"
 
@@ -16,24 +17,11 @@ namespace zorvik {
 inline constexpr char kDatabaseMagic[] = "PUL";
 inline constexpr int kDatabaseHeaderSize = 56;
 
-// The local date and time of a save.
-struct SaveTime {
-  int year = 1899;
-  int month = 12;  // 1..12
-  int day = 30;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-
-  static SaveTime Now();
-  // Days since 30 December 1899, the time of day as the fraction.
-  double DaysSince1899() const;
-  // The short Russian form, e.g. "07.03.2024 09:05:00".
-  std::wstring ShortText() const;
-};
+// The short Russian form of a save time in the file's note, e.g. "07.03.2024 9:05:00".
+std::wstring ShortDateText(const DateTime& time);
 
 // Writes the whole file to `stream`.
-void WriteDatabase(ByteStream& stream, const RemoteDatabase& database, const SaveTime& time,
+void WriteDatabase(ByteStream& stream, const RemoteDatabase& database, const DateTime& time,
                    RandomSource& random = SystemRandom());
 
 // Replaces `database` by the one stored in `stream`. False, leaving an empty database, when the
@@ -47,7 +35,7 @@ bool ReadDatabase(ByteStream& stream, RemoteDatabase& database);
 // complete; false, with the old file untouched, when anything failed.
 bool LoadDatabaseFile(const std::wstring& path, RemoteDatabase& database);
 bool SaveDatabaseFile(const std::wstring& path, const RemoteDatabase& database,
-                      const SaveTime& time = SaveTime::Now(),
+                      const DateTime& time = LocalNow(),
                       RandomSource& random = SystemRandom());
 
 }  // namespace zorvik

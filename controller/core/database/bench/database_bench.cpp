@@ -25,7 +25,7 @@ void BM_SaveToMemory(benchmark::State& state) {
   size_t bytes = 0;
   for (auto _ : state) {
     MemoryStream stream;
-    WriteDatabase(stream, database, SaveTime{2024, 1, 1, 0, 0, 0});
+    WriteDatabase(stream, database, DateTime{2024, 1, 1, 0, 0, 0});
     bytes = stream.Size();
     benchmark::DoNotOptimize(stream.Data().data());
   }
@@ -35,7 +35,7 @@ void BM_SaveToMemory(benchmark::State& state) {
 
 void BM_LoadFromMemory(benchmark::State& state) {
   MemoryStream saved;
-  WriteDatabase(saved, Sample(static_cast<int>(state.range(0))), SaveTime{});
+  WriteDatabase(saved, Sample(static_cast<int>(state.range(0))), DateTime{});
   for (auto _ : state) {
     MemoryStream stream(saved.Data());
     RemoteDatabase database;

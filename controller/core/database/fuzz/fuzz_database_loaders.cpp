@@ -16,7 +16,7 @@ void Check(bool condition) {
 
 zorvik::RemoteDatabase Reload(const zorvik::RemoteDatabase& database) {
   zorvik::MemoryStream stream;
-  zorvik::WriteDatabase(stream, database, zorvik::SaveTime{});
+  zorvik::WriteDatabase(stream, database, zorvik::DateTime{});
   stream.Seek(0);
   zorvik::RemoteDatabase loaded;
   Check(zorvik::ReadDatabase(stream, loaded));

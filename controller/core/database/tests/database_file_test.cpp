@@ -19,7 +19,7 @@ using testing::ModeCyclingRandom;
 using testing::SampleDatabase;
 using testing::ScratchFolder;
 
-const SaveTime kSavedAt{2024, 3, 7, 9, 5, 0};
+const DateTime kSavedAt{2024, 3, 7, 9, 5, 0};
 
 // Codec mode 1 with key 1 on every field, so that field sizes depend on the texts alone.
 class FixedRandom : public RandomSource {
@@ -341,14 +341,9 @@ TEST(DatabaseFile, FilesAreLoadedAndSavedWholeOrNotAtAll) {
   EXPECT_FALSE(SaveDatabaseFile(folder.File(L"missing folder/PULT.PUL"), database));
 }
 
-TEST(DatabaseFile, SaveTimeAsDaysAndText) {
-  EXPECT_EQ((SaveTime{1899, 12, 30, 0, 0, 0}.DaysSince1899()), 0.0);
-  EXPECT_EQ((SaveTime{1900, 1, 1, 12, 0, 0}.DaysSince1899()), 2.5);
-  EXPECT_EQ((SaveTime{2000, 1, 1, 0, 0, 0}.DaysSince1899()), 36526.0);
-  EXPECT_EQ((SaveTime{2024, 12, 31, 23, 59, 7}.ShortText()), L"31.12.2024 23:59:07");
-  const SaveTime now = SaveTime::Now();
-  EXPECT_GE(now.year, 2024);
-  EXPECT_GT(now.DaysSince1899(), 45000.0);
+TEST(DatabaseFile, SaveTimeText) {
+  EXPECT_EQ(ShortDateText({2024, 12, 31, 23, 59, 7}), L"31.12.2024 23:59:07");
+  EXPECT_EQ(ShortDateText({2024, 3, 7, 9, 5, 0}), L"07.03.2024 9:05:00");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "common/module/ole_date.h"
+#include "common/ole_date.h"
 
 #include <cmath>
 #include <cstdint>
