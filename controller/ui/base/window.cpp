@@ -96,4 +96,12 @@ std::wstring WindowTextOf(HWND window, int limit) {
   return std::wstring(text.data(), length > 0 ? length : 0);
 }
 
+LRESULT DragStripHitTest(HWND window, LPARAM screen_point, int strip_height) {
+  const LRESULT hit = DefWindowProcW(window, WM_NCHITTEST, 0, screen_point);
+  RECT place;
+  GetWindowRect(window, &place);
+  const int y = static_cast<short>(HIWORD(screen_point));
+  return hit == HTCLIENT && y - place.top < strip_height ? HTCAPTION : hit;
+}
+
 }  // namespace zorvik

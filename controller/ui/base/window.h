@@ -33,6 +33,10 @@ class Window {
   HWND hwnd_ = nullptr;
 };
 
+// WM_NCHITTEST of a borderless window that the user drags by its top `strip_height` pixels: the
+// strip answers as a caption, the rest as usual.
+LRESULT DragStripHitTest(HWND window, LPARAM screen_point, int strip_height);
+
 // A modal dialog from a dialog template in the program's resources.
 class ModalDialog {
  public:

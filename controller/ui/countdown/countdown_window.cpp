@@ -237,13 +237,8 @@ LRESULT CountdownWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return ColorLabel(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
-    case WM_NCHITTEST: {
-      const LRESULT hit = DefWindowProcW(hwnd(), message, wparam, lparam);
-      RECT window;
-      GetWindowRect(hwnd(), &window);
-      const int y = static_cast<short>(HIWORD(lparam));
-      return hit == HTCLIENT && y - window.top < kDragStripHeight ? HTCAPTION : hit;
-    }
+    case WM_NCHITTEST:
+      return DragStripHitTest(hwnd(), lparam, kDragStripHeight);
     case WM_CLOSE:  // Alt+F4 or a close request: cancel, keep the window for the next start
       Close();
       return 0;

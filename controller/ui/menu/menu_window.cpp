@@ -237,13 +237,8 @@ LRESULT MenuWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return TRUE;
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
-    case WM_NCHITTEST: {
-      const LRESULT hit = DefWindowProcW(hwnd(), message, wparam, lparam);
-      RECT window;
-      GetWindowRect(hwnd(), &window);
-      const int y = static_cast<short>(HIWORD(lparam));
-      return hit == HTCLIENT && y - window.top < kDragStripHeight ? HTCAPTION : hit;
-    }
+    case WM_NCHITTEST:
+      return DragStripHitTest(hwnd(), lparam, kDragStripHeight);
     case WM_CLOSE:  // a close request hides the menu; it keeps its state for the next opening
       menu_.Hide();
       Sync();

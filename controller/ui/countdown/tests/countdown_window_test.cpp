@@ -11,6 +11,7 @@
 #include "controller/ui/countdown/CountdownRes.h"
 #include "controller/ui/countdown/tests/recording_desktop.h"
 
+#include "controller/ui/base/tests/overlay_checks.h"
 #include "controller/ui/base/tests/pump_messages.h"
 
 namespace zorvik {
@@ -73,26 +74,8 @@ TEST_F(CountdownWindowTest, AppearsOnTopWithoutTakingTheForeground) {
 
   window.woff(30, L"OFF____");
   PumpFor(200);
-  EXPECT_TRUE(IsWindowVisible(window.hwnd()));
-  EXPECT_EQ(GetForegroundWindow(), front);
-  EXPECT_NE(GetFocus(), window.hwnd());
+  ExpectCentredOverlay(window.hwnd(), front, 200, 838, 361);
   EXPECT_EQ(FindWindowW(kCountdownWindowClass, nullptr), window.hwnd());
-  const LONG ex_style = GetWindowLongW(window.hwnd(), GWL_EXSTYLE);
-  EXPECT_TRUE(ex_style & WS_EX_TOPMOST);
-  EXPECT_TRUE(ex_style & WS_EX_NOACTIVATE);
-  BYTE alpha = 0;
-  DWORD flags = 0;
-  ASSERT_TRUE(GetLayeredWindowAttributes(window.hwnd(), nullptr, &alpha, &flags));
-  EXPECT_EQ(alpha, 200);
-  EXPECT_TRUE(flags & LWA_ALPHA);
-
-  RECT client, place;
-  GetClientRect(window.hwnd(), &client);
-  GetWindowRect(window.hwnd(), &place);
-  EXPECT_EQ(client.right, 838);
-  EXPECT_EQ(client.bottom, 361);
-  EXPECT_EQ(place.left, (GetSystemMetrics(SM_CXSCREEN) - 838) / 2);
-  EXPECT_EQ(place.top, (GetSystemMetrics(SM_CYSCREEN) - 361) / 2);
 
   EXPECT_EQ(WindowTextOf(window.hwnd()), L"OFF____");
   EXPECT_EQ(Text(IDC_COUNTDOWN_ACTION), L"ВЫКЛ");
@@ -107,7 +90,8 @@ TEST_F(CountdownWindowTest, AppearsOnTopWithoutTakingTheForeground) {
   EXPECT_EQ(HighlightedLine(), IDC_COUNTDOWN_ACTION);
 
   // Every line fits inside the window, and long hints stay out of each other's column.
-  RECT label;
+  RECT place, label;
+  GetWindowRect(window.hwnd(), &place);
   for (int control = IDC_COUNTDOWN_ACTION; control <= IDC_COUNTDOWN_HINT_BACK; ++control) {
     GetWindowRect(GetDlgItem(window.hwnd(), control), &label);
     EXPECT_LE(label.right, place.right) << control;

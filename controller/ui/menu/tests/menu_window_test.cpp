@@ -17,6 +17,7 @@
 #include "controller/core/devices/tests/simulated_bus.h"
 #include "controller/core/executor/tests/fake_desktop.h"
 #include "controller/core/menu/tests/fake_menu_parts.h"
+#include "controller/ui/base/tests/overlay_checks.h"
 #include "controller/ui/base/tests/pump_messages.h"
 #include "controller/ui/menu/MenuRes.h"
 
@@ -137,28 +138,10 @@ TEST_F(MenuWindowTest, AppearsOnTopWithoutTakingTheForeground) {
   window.Show();
   PumpFor(200);
   EXPECT_TRUE(window.Visible());
-  EXPECT_TRUE(IsWindowVisible(window.hwnd()));
-  EXPECT_EQ(GetForegroundWindow(), front);
-  EXPECT_NE(GetFocus(), window.hwnd());
+  ExpectCentredOverlay(window.hwnd(), front, 200, 870, 544);
   EXPECT_EQ(FindWindowW(kMenuWindowClass, nullptr), window.hwnd());
   EXPECT_EQ(WindowTextOf(window.hwnd()), L"меню");
-  const LONG ex_style = GetWindowLongW(window.hwnd(), GWL_EXSTYLE);
-  EXPECT_TRUE(ex_style & WS_EX_TOPMOST);
-  EXPECT_TRUE(ex_style & WS_EX_NOACTIVATE);
   EXPECT_FALSE(GetWindowLongW(window.hwnd(), GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME));
-  BYTE alpha = 0;
-  DWORD flags = 0;
-  ASSERT_TRUE(GetLayeredWindowAttributes(window.hwnd(), nullptr, &alpha, &flags));
-  EXPECT_EQ(alpha, 200);
-  EXPECT_TRUE(flags & LWA_ALPHA);
-
-  RECT client, place;
-  GetClientRect(window.hwnd(), &client);
-  GetWindowRect(window.hwnd(), &place);
-  EXPECT_EQ(client.right, 870);
-  EXPECT_EQ(client.bottom, 544);
-  EXPECT_EQ(place.left, (GetSystemMetrics(SM_CXSCREEN) - 870) / 2);
-  EXPECT_EQ(place.top, (GetSystemMetrics(SM_CYSCREEN) - 544) / 2);
 
   EXPECT_EQ(Text(IDC_MENU_LINE1), L"ФАЙЛОВАЯ СИСТЕМА");
   EXPECT_EQ(Text(IDC_MENU_LINE5), L"ИНФОРМАЦИЯ");
