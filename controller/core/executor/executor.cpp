@@ -88,7 +88,7 @@ class CommandExecutor::Run {
       const wstring bottom(r_.CountedText());
       if (ReadConditionAndActs()) Info(top, bottom, true, 4);
     } else if (Is(words::kTime) && ReadConditionAndActs()) {
-      const LocalTime now = p_.clock.Now();
+      const DateTime now = p_.clock.Now();
       Info(L"Дата: " + TwoDigits(now.day) + L" " + p_.clock.LongMonthName(now.month) + L" " +
                std::to_wstring(now.year) + L" г",
            L"Время: " + TwoDigits(now.hour) + L":" + TwoDigits(now.minute) + L" ", false, 2);

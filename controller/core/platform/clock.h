@@ -3,20 +3,14 @@
 
 #include <string>
 
-namespace zorvik {
+#include "common/ole_date.h"
 
-struct LocalTime {
-  int year = 0;
-  int month = 1;  // 1..12
-  int day = 1;
-  int hour = 0;
-  int minute = 0;
-};
+namespace zorvik {
 
 class Clock {
  public:
   virtual ~Clock() = default;
-  virtual LocalTime Now() = 0;
+  virtual DateTime Now() = 0;
   // The system's long name of a month (1..12), as the user's locale writes it.
   virtual std::wstring LongMonthName(int month) = 0;
 };

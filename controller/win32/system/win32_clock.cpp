@@ -4,10 +4,10 @@
 
 namespace zorvik {
 
-LocalTime Win32Clock::Now() {
+DateTime Win32Clock::Now() {
   SYSTEMTIME now;
   GetLocalTime(&now);
-  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute};
+  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
 }
 
 std::wstring Win32Clock::LongMonthName(int month) {

@@ -7,7 +7,7 @@ namespace zorvik {
 
 class Win32Clock : public Clock {
  public:
-  LocalTime Now() override;
+  DateTime Now() override;
   std::wstring LongMonthName(int month) override;
 };
 

@@ -57,7 +57,7 @@ class FakeHost : public ExecutorHost, public TimedActions {
 
 class FakeClock : public Clock {
  public:
-  LocalTime Now() override { return {2026, 12, 5, 9, 7}; }
+  DateTime Now() override { return {2026, 12, 5, 9, 7}; }
   std::wstring LongMonthName(int month) override { return month == 12 ? L"Декабрь" : L"?"; }
 };
 

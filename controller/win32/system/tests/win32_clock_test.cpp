@@ -7,7 +7,7 @@ namespace {
 
 TEST(Win32Clock, NowAndMonthNamesOfTheUsersLocale) {
   Win32Clock clock;
-  const LocalTime now = clock.Now();
+  const DateTime now = clock.Now();
   EXPECT_GE(now.year, 2020);
   EXPECT_GE(now.month, 1);
   EXPECT_LE(now.month, 12);
