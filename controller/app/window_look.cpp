@@ -2,19 +2,15 @@
 
 #include <string>
 
+#include "controller/ui/base/drawing.h"
+
 namespace zorvik {
 namespace {
-
-COLORREF Mix(COLORREF from, COLORREF to, int part, int whole) {
-  const auto channel = [&](int a, int b) { return a + (b - a) * part / whole; };
-  return RGB(channel(GetRValue(from), GetRValue(to)), channel(GetGValue(from), GetGValue(to)),
-             channel(GetBValue(from), GetBValue(to)));
-}
 
 void FillGradient(HDC dc, const RECT& area, COLORREF top, COLORREF bottom) {
   const int height = area.bottom - area.top;
   for (int y = 0; y < height; ++y) {
-    HBRUSH line_brush = CreateSolidBrush(Mix(top, bottom, y, height > 1 ? height - 1 : 1));
+    HBRUSH line_brush = CreateSolidBrush(BlendColour(top, bottom, y, height > 1 ? height - 1 : 1));
     RECT line = {area.left, area.top + y, area.right, area.top + y + 1};
     FillRect(dc, &line, line_brush);
     DeleteObject(line_brush);
@@ -81,8 +77,8 @@ void DrawButton(const DRAWITEMSTRUCT& item, bool active, int glow, HFONT font,
   COLORREF top = active ? RGB(90, 170, 255) : RGB(44, 66, 130);
   COLORREF bottom = active ? RGB(30, 95, 210) : RGB(20, 32, 86);
   const COLORREF lit = RGB(110, 160, 255);
-  top = Mix(top, lit, glow, ButtonGlow::kFullGlow * 2);
-  bottom = Mix(bottom, lit, glow, ButtonGlow::kFullGlow * 3);
+  top = BlendColour(top, lit, glow, ButtonGlow::kFullGlow * 2);
+  bottom = BlendColour(bottom, lit, glow, ButtonGlow::kFullGlow * 3);
   const bool pressed = item.itemState & ODS_SELECTED;
 
   HRGN face = CreateRoundRectRgn(0, 0, width + 1, height + 1, 12, 12);
@@ -90,7 +86,7 @@ void DrawButton(const DRAWITEMSTRUCT& item, bool active, int glow, HFONT font,
   RECT inner = {0, 0, width, height};
   FillGradient(dc, inner, pressed ? bottom : top, pressed ? top : bottom);
   SelectClipRgn(dc, nullptr);
-  HBRUSH edge = CreateSolidBrush(active ? RGB(225, 240, 255) : Mix(RGB(80, 110, 190), lit, glow,
+  HBRUSH edge = CreateSolidBrush(active ? RGB(225, 240, 255) : BlendColour(RGB(80, 110, 190), lit, glow,
                                                                    ButtonGlow::kFullGlow));
   FrameRgn(dc, face, edge, 1, 1);
   DeleteObject(edge);
@@ -99,7 +95,7 @@ void DrawButton(const DRAWITEMSTRUCT& item, bool active, int glow, HFONT font,
   wchar_t text[128] = {};
   GetWindowTextW(item.hwndItem, text, 128);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, active ? RGB(255, 255, 255) : Mix(RGB(200, 215, 245), RGB(255, 255, 255),
+  SetTextColor(dc, active ? RGB(255, 255, 255) : BlendColour(RGB(200, 215, 245), RGB(255, 255, 255),
                                                       glow, ButtonGlow::kFullGlow));
   HGDIOBJ old = SelectObject(dc, active ? bold_font : font);
   RECT text_box = {0, pressed ? 1 : 0, width, height + (pressed ? 1 : 0)};

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <vector>
 
+#include "controller/ui/base/drawing.h"
+
 namespace zorvik {
 namespace {
 
@@ -47,13 +49,7 @@ Bytes EncodePng(int width, int height, const Bytes& rows) {
 
 // The screen as PNG rows (RGB), or nothing when it cannot be read.
 Bytes CaptureScreenRows(int width, int height) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownBitmapInfo(width, height);
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
   void* bits = nullptr;

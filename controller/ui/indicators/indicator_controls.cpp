@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "controller/ui/base/drawing.h"
 #include "controller/ui/indicators/indicator_logic.h"
 
 namespace zorvik {
@@ -170,13 +171,7 @@ void SegmentBar::Paint(HDC dc, RECT client) {
       std::fill(line + block.left, line + block.left + block.width, pixel);
     }
   }
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownBitmapInfo(width, height);
   SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "controller/ui/base/drawing.h"
+
 namespace zorvik {
 
 namespace {
@@ -20,13 +22,7 @@ struct Dib {
 };
 
 Dib CreateDib(int width, int height) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownBitmapInfo(width, height);
   Dib dib;
   void* bits = nullptr;
   dib.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);

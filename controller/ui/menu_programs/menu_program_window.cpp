@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "controller/ui/base/drawing.h"
 #include "controller/ui/menu_programs/menu_programs_res.h"
 #include "controller/ui/menu_programs/program_list.h"
 
@@ -32,11 +33,6 @@ constexpr COLORREF kBody = RGB(232, 237, 245);
 constexpr COLORREF kFrame = RGB(20, 40, 82);
 constexpr COLORREF kCloseFace = RGB(196, 62, 52);
 
-COLORREF Blend(COLORREF from, COLORREF to, int step, int steps) {
-  auto mix = [&](int a, int b) { return a + (b - a) * step / steps; };
-  return RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
-             mix(GetBValue(from), GetBValue(to)));
-}
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
   SetBkColor(dc, colour);
@@ -251,7 +247,7 @@ void MenuProgramWindow::Paint() {
   FillSolid(dc, client, kBody);
   for (int y = 0; y < kDragStripHeight; ++y) {
     FillSolid(dc, {0, y, client.right, y + 1},
-              Blend(kStripTop, kStripBottom, y, kDragStripHeight - 1));
+              BlendColour(kStripTop, kStripBottom, y, kDragStripHeight - 1));
   }
 
   SetBkMode(dc, TRANSPARENT);

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "controller/ui/base/drawing.h"
 #include "controller/win32/input/win32_repeating_timer.h"
 
 namespace zorvik {
@@ -108,11 +109,7 @@ constexpr wchar_t kHelpLink[] = L"СПРАВКЕ";
 constexpr int kHelpLineTop =
     kTextTop + (static_cast<int>(std::size(kExplanations)) + 1) * kLineHeight;
 
-COLORREF Mix(COLORREF a, COLORREF b, int percent_b) {
-  auto channel = [&](int x, int y) { return (x * (100 - percent_b) + y * percent_b) / 100; };
-  return RGB(channel(GetRValue(a), GetRValue(b)), channel(GetGValue(a), GetGValue(b)),
-             channel(GetBValue(a), GetBValue(b)));
-}
+COLORREF Mix(COLORREF a, COLORREF b, int percent_b) { return BlendColour(a, b, percent_b, 100); }
 
 void FillVertical(HDC dc, const RECT& area, COLORREF top, COLORREF bottom) {
   const int height = area.bottom - area.top;

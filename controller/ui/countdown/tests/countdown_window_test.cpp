@@ -11,26 +11,12 @@
 #include "controller/ui/countdown/CountdownRes.h"
 #include "controller/ui/countdown/tests/recording_desktop.h"
 
+#include "controller/ui/base/tests/front_window.h"
 #include "controller/ui/base/tests/overlay_checks.h"
 #include "controller/ui/base/tests/pump_messages.h"
 
 namespace zorvik {
 namespace {
-
-// An ordinary application window that holds the foreground while the countdown appears.
-HWND CreateFrontWindow() {
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = DefWindowProcW;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = L"CountdownTestFront";
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  RegisterClassW(&wc);
-  HWND front = CreateWindowExW(0, wc.lpszClassName, L"Front", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40,
-                               40, 500, 400, nullptr, nullptr, wc.hInstance, nullptr);
-  SetForegroundWindow(front);
-  PumpFor(200);
-  return front;
-}
 
 class CountdownWindowTest : public ::testing::Test {
  protected:
@@ -68,7 +54,7 @@ class CountdownWindowTest : public ::testing::Test {
 };
 
 TEST_F(CountdownWindowTest, AppearsOnTopWithoutTakingTheForeground) {
-  HWND front = CreateFrontWindow();
+  HWND front = CreateFrontWindow(500, 400);
   ASSERT_EQ(GetForegroundWindow(), front);
   EXPECT_FALSE(IsWindowVisible(window.hwnd()));
 
@@ -176,7 +162,7 @@ TEST_F(CountdownWindowTest, ChoosingTheActionLineActsAtTheNextTick) {
 TEST_F(CountdownWindowTest, ShowsForScreenshots) {
   const DWORD pause = ShotPause();
   if (pause == 0) GTEST_SKIP() << "set ZORVIK_SHOT_PAUSE_MS to look at the window";
-  HWND front = CreateFrontWindow();
+  HWND front = CreateFrontWindow(500, 400);
   window.woff(25, L"OFF____");
   PumpFor(pause);  // counting, the action line highlighted
   Roles({kRoleDown, kRoleRight, kRoleDigit1 + 4});

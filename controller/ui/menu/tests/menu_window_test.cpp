@@ -17,6 +17,7 @@
 #include "controller/core/devices/tests/simulated_bus.h"
 #include "controller/core/executor/tests/fake_desktop.h"
 #include "controller/core/menu/tests/fake_menu_parts.h"
+#include "controller/ui/base/tests/front_window.h"
 #include "controller/ui/base/tests/overlay_checks.h"
 #include "controller/ui/base/tests/pump_messages.h"
 #include "controller/ui/menu/MenuRes.h"
@@ -26,21 +27,6 @@ namespace {
 
 constexpr int kLines[] = {IDC_MENU_LINE1, IDC_MENU_LINE2, IDC_MENU_LINE3, IDC_MENU_LINE4,
                           IDC_MENU_LINE5};
-
-// An ordinary application window that holds the foreground while the menu is used.
-HWND CreateFrontWindow() {
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = DefWindowProcW;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = L"MenuTestFront";
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  RegisterClassW(&wc);
-  HWND front = CreateWindowExW(0, wc.lpszClassName, L"Front", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40,
-                               40, 700, 500, nullptr, nullptr, wc.hInstance, nullptr);
-  SetForegroundWindow(front);
-  PumpFor(200);
-  return front;
-}
 
 // The simulated devices, with a look at the window at every bus access.
 class WatchedPort : public PortIo {
@@ -130,7 +116,7 @@ class MenuWindowTest : public ::testing::Test {
 };
 
 TEST_F(MenuWindowTest, AppearsOnTopWithoutTakingTheForeground) {
-  HWND front = CreateFrontWindow();
+  HWND front = CreateFrontWindow(700, 500);
   ASSERT_EQ(GetForegroundWindow(), front);
   EXPECT_FALSE(IsWindowVisible(window.hwnd()));
   EXPECT_FALSE(window.Visible());
@@ -288,7 +274,7 @@ TEST_F(MenuWindowTest, ShowsForScreenshots) {
   host.device_names.SetCell(0, 0, L"7");
   host.device_names.SetCell(1, 0, L"Торшер");
   roles.ClearEntry(kRoleLeft);  // how an unassigned role reads
-  HWND front = CreateFrontWindow();
+  HWND front = CreateFrontWindow(700, 500);
   window.Show();
   Roles({kRoleDown});
   HoldForShot("main", pause);
