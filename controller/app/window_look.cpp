@@ -56,8 +56,7 @@ bool ButtonGlow::Step(int hovered) {
   return moving;
 }
 
-void DrawButton(const DRAWITEMSTRUCT& item, bool active, int glow, HFONT font,
-                    HFONT bold_font) {
+void DrawButton(const DRAWITEMSTRUCT& item, bool active, int glow, HFONT font, HFONT bold_font) {
   HDC dc = item.hDC;
   const RECT& box = item.rcItem;
   const int width = box.right - box.left, height = box.bottom - box.top;
@@ -67,12 +66,11 @@ void DrawButton(const DRAWITEMSTRUCT& item, bool active, int glow, HFONT font,
   GetClientRect(parent, &parent_client);
   POINT origin = {0, 0};
   MapWindowPoints(item.hwndItem, parent, &origin, 1);
-  for (int y = 0; y < height; ++y) {
-    HBRUSH band = CreateSolidBrush(BackgroundAt(origin.y + y, parent_client.bottom));
-    RECT line = {0, y, width, y + 1};
-    FillRect(dc, &line, band);
-    DeleteObject(band);
-  }
+  POINT old_origin;
+  SetViewportOrgEx(dc, -origin.x, -origin.y, &old_origin);  // paint in the parent's coordinates
+  PaintBackground(dc, {origin.x, origin.y, origin.x + width, origin.y + height},
+                  parent_client.bottom);
+  SetViewportOrgEx(dc, old_origin.x, old_origin.y, nullptr);
 
   COLORREF top = active ? RGB(90, 170, 255) : RGB(44, 66, 130);
   COLORREF bottom = active ? RGB(30, 95, 210) : RGB(20, 32, 86);
