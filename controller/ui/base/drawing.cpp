@@ -20,4 +20,18 @@ BITMAPINFO TopDownBitmapInfo(int width, int height) {
   return info;
 }
 
+BoldArialFonts::~BoldArialFonts() {
+  for (const auto& entry : fonts_) DeleteObject(entry.second);
+}
+
+HFONT BoldArialFonts::Get(int pixels) {
+  HFONT& font = fonts_[pixels];
+  if (!font) {
+    font = CreateFontW(-pixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, L"Arial");
+  }
+  return font;
+}
+
 }  // namespace zorvik

@@ -48,12 +48,6 @@ constexpr int kDragStripHeight = 28;
 // Room around the typed seconds on their blue box.
 constexpr int kTypingBoxPadding = 6;
 
-HFONT ArialBold(int pixels) {
-  return CreateFontW(-pixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                     DEFAULT_PITCH | FF_SWISS, L"Arial");
-}
-
 SIZE TextSize(HWND label, HFONT font, const std::wstring& text) {
   SIZE size = {0, 0};
   HDC dc = GetDC(label);
@@ -77,7 +71,6 @@ CountdownWindow::CountdownWindow(Desktop& desktop, const MenuRoleTable& roles,
 CountdownWindow::~CountdownWindow() {
   // The labels still use the fonts while they are destroyed.
   if (hwnd()) DestroyWindow(hwnd());
-  for (const auto& [pixels, font] : fonts_) DeleteObject(font);
   if (typing_box_) DeleteObject(typing_box_);
 }
 
@@ -100,23 +93,18 @@ void CountdownWindow::CreateLabels() {
                                  place.x, place.y, 0, 0, hwnd(),
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.control)),
                                  GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(Font(place.font_pixels)), FALSE);
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(place.font_pixels)),
+                 FALSE);
   }
   // The separator: a thin line of underscores in a small font, as wide as its place.
   const LabelPlace& separator = PlaceOf(IDC_COUNTDOWN_SEPARATOR);
   const int width = separator.right - separator.x;
   const int underscore =
-      TextSize(Label(IDC_COUNTDOWN_SEPARATOR), Font(separator.font_pixels), L"_").cx;
+      TextSize(Label(IDC_COUNTDOWN_SEPARATOR), fonts_.Get(separator.font_pixels), L"_").cx;
   SetLabel(IDC_COUNTDOWN_SEPARATOR,
            std::wstring(static_cast<size_t>(underscore > 0 ? width / underscore : 1), L'_'));
   SetLabel(IDC_COUNTDOWN_TIMER, L"ТАЙМЕР");
   SetLabel(IDC_COUNTDOWN_CANCEL, L"ОТМЕНА");
-}
-
-HFONT CountdownWindow::Font(int pixels) {
-  HFONT& font = fonts_[pixels];
-  if (!font) font = ArialBold(pixels);
-  return font;
 }
 
 void CountdownWindow::SetLabel(int control, const std::wstring& text) {
@@ -125,13 +113,13 @@ void CountdownWindow::SetLabel(int control, const std::wstring& text) {
   const int padding = control == IDC_COUNTDOWN_SECONDS ? 2 * kTypingBoxPadding : 0;
   const int room = place.right - place.x - padding;
   int pixels = place.font_pixels;
-  SIZE size = TextSize(label, Font(pixels), text);
+  SIZE size = TextSize(label, fonts_.Get(pixels), text);
   while (size.cx > room && pixels > kSmallestFont) {
     pixels = std::max(kSmallestFont, std::min<int>(pixels - 1, pixels * room / size.cx));
-    size = TextSize(label, Font(pixels), text);
+    size = TextSize(label, fonts_.Get(pixels), text);
   }
-  if (reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)) != Font(pixels)) {
-    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(Font(pixels)), FALSE);
+  if (reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)) != fonts_.Get(pixels)) {
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(pixels)), FALSE);
   }
   SetWindowTextW(label, text.c_str());
   // Sized to its text, so the blue box of the typed seconds fits them.

@@ -6,10 +6,10 @@
 #include <windows.h>
 
 #include <functional>
-#include <map>
 #include <string_view>
 
 #include "controller/core/platform/desktop.h"
+#include "controller/ui/base/drawing.h"
 #include "controller/ui/base/window.h"
 #include "controller/ui/countdown/core/countdown.h"
 
@@ -56,7 +56,6 @@ class CountdownWindow : public Window {
  private:
   void CreateLabels();
   HWND Label(int control) const { return GetDlgItem(hwnd(), control); }
-  HFONT Font(int pixels);
   // Sets a line's text and sizes the line to it, in a smaller font when it would not fit.
   void SetLabel(int control, const std::wstring& text);
   void ShowOnTop();
@@ -70,7 +69,7 @@ class CountdownWindow : public Window {
   std::function<void()> close_program_;
   Countdown countdown_;
   bool timer_running_ = false;
-  std::map<int, HFONT> fonts_;  // Arial bold by pixel height
+  BoldArialFonts fonts_;  // deleted after the destructor has destroyed the window
   HBRUSH background_ = nullptr;
   HBRUSH typing_box_ = nullptr;
 };

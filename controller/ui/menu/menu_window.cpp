@@ -60,12 +60,6 @@ const LabelPlace* PlaceOf(int control) {
 // Dragging the window by this strip at its top moves it (it has no title bar).
 constexpr int kDragStripHeight = 28;
 
-HFONT ArialBold(int pixels) {
-  return CreateFontW(-pixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                     DEFAULT_PITCH | FF_SWISS, L"Arial");
-}
-
 int TextWidth(HDC dc, const std::wstring& text) {
   SIZE size = {0, 0};
   if (!text.empty()) {
@@ -104,7 +98,6 @@ MenuWindow::MenuWindow(MenuFiles& files, Desktop& desktop, DeviceBus& bus,
 MenuWindow::~MenuWindow() {
   // The labels still use the fonts while they are destroyed.
   if (hwnd()) DestroyWindow(hwnd());
-  for (const auto& [pixels, font] : fonts_) DeleteObject(font);
 }
 
 bool MenuWindow::Create() {
@@ -129,19 +122,13 @@ void MenuWindow::CreateLabels() {
   // The separator: a thin line of underscores as wide as its box.
   const LabelPlace& separator = *PlaceOf(IDC_MENU_SEPARATOR);
   HDC dc = GetDC(hwnd());
-  const HGDIOBJ old = SelectObject(dc, Font(separator.font_pixels));
+  const HGDIOBJ old = SelectObject(dc, fonts_.Get(separator.font_pixels));
   const int underscore = TextWidth(dc, L"_");
   SelectObject(dc, old);
   ReleaseDC(hwnd(), dc);
   SetText(
       IDC_MENU_SEPARATOR,
       std::wstring(static_cast<size_t>(underscore > 0 ? separator.width / underscore : 1), L'_'));
-}
-
-HFONT MenuWindow::Font(int pixels) {
-  HFONT& font = fonts_[pixels];
-  if (!font) font = ArialBold(pixels);
-  return font;
 }
 
 void MenuWindow::SetText(int control, const std::wstring& text) {
@@ -211,11 +198,11 @@ void MenuWindow::DrawLabel(const DRAWITEMSTRUCT& item) {
   FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 
   int pixels = place->font_pixels;
-  const HGDIOBJ old_font = SelectObject(dc, Font(pixels));
+  const HGDIOBJ old_font = SelectObject(dc, fonts_.Get(pixels));
   for (int text_width = TextWidth(dc, text); text_width > width && pixels > place->smallest;
        text_width = TextWidth(dc, text)) {
     pixels = std::max(place->smallest, std::min(pixels - 1, pixels * width / text_width));
-    SelectObject(dc, Font(pixels));
+    SelectObject(dc, fonts_.Get(pixels));
   }
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, TextColor(place->control));

@@ -5,11 +5,11 @@
 
 #include <windows.h>
 
-#include <map>
 #include <string>
 
 #include "controller/core/menu/menu.h"
 #include "controller/core/platform/no_window_macros.h"
+#include "controller/ui/base/drawing.h"
 #include "controller/ui/base/window.h"
 
 namespace zorvik {
@@ -50,7 +50,6 @@ class MenuWindow : public Window {
  private:
   void CreateLabels();
   HWND Label(int control) const { return GetDlgItem(hwnd(), control); }
-  HFONT Font(int pixels);
   void SetText(int control, const std::wstring& text);
   void ShowOnTop();
   // Brings the window's texts, colours and visibility in line with the menu.
@@ -59,7 +58,7 @@ class MenuWindow : public Window {
 
   Menu menu_;
   bool placed_ = false;         // centred once; later the user may have dragged it
-  std::map<int, HFONT> fonts_;  // Arial bold by pixel height
+  BoldArialFonts fonts_;  // deleted after the destructor has destroyed the window
 };
 
 }  // namespace zorvik
