@@ -62,7 +62,9 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       settings_window_(settings_, indicators_, *this, paths.program_folder) {
   mixer_table_.OpenMixer(mixer_device_.get());
   // The program's own tests let a countdown run out without shutting the machine down.
-  if (const wchar_t* power_log = _wgetenv(L"ZORVIK_POWER_LOG")) desktop_.SetPowerLog(power_log);
+  if (const wchar_t* power_log = _wgetenv(L"ZORVIK_TEST_POWER_LOG_ONLY")) {
+    desktop_.SetPowerLog(power_log);
+  }
 }
 
 ControllerApp::~ControllerApp() { receiver_.client().Deactivate(); }

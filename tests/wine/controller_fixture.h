@@ -126,7 +126,7 @@ class ControllerEndToEnd : public ::testing::Test {
     startup.cb = sizeof startup;
     std::wstring command = L"\"" + (folder_ / "Zorvik.exe").wstring() + L"\"";
     // A countdown that runs out writes its action here instead of ending the session.
-    SetEnvironmentVariableW(L"ZORVIK_POWER_LOG", PowerLog().c_str());
+    SetEnvironmentVariableW(L"ZORVIK_TEST_POWER_LOG_ONLY", PowerLog().c_str());
     ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                folder_.wstring().c_str(), &startup, &process_));
     // The controller connects to the receiver on its own.

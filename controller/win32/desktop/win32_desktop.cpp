@@ -18,9 +18,42 @@ WindowId ToId(HWND window) { return reinterpret_cast<WindowId>(window); }
 // Window classes and captions are read up to 255 characters.
 constexpr int kTextBufferSize = 256;
 
-bool IsNtFamily() { return (::GetVersion() & 0x80000000u) == 0; }
+class SystemPowerCallsImpl final : public PowerCalls {
+ public:
+  DWORD GetVersion() override { return ::GetVersion(); }
+  bool OpenProcessToken(DWORD access, HANDLE* token) override {
+    return ::OpenProcessToken(::GetCurrentProcess(), access, token);
+  }
+  bool LookupPrivilegeValueW(const wchar_t* name, LUID* luid) override {
+    return ::LookupPrivilegeValueW(nullptr, name, luid);
+  }
+  DWORD AdjustTokenPrivileges(HANDLE token, const TOKEN_PRIVILEGES& privileges) override {
+    TOKEN_PRIVILEGES wanted = privileges;
+    ::SetLastError(ERROR_SUCCESS);
+    const bool done = ::AdjustTokenPrivileges(token, FALSE, &wanted, 0, nullptr, nullptr);
+    const DWORD error = ::GetLastError();
+    return done || error != ERROR_SUCCESS ? error : ERROR_GEN_FAILURE;
+  }
+  void CloseHandle(HANDLE handle) override { ::CloseHandle(handle); }
+  bool ExitWindowsEx(UINT flags, DWORD reason) override { return ::ExitWindowsEx(flags, reason); }
+  bool SetSystemPowerState(BOOL suspend, BOOL force) override {
+    return ::SetSystemPowerState(suspend, force);
+  }
+};
+
+// The ExitWindowsEx flags of an action that ends the session (all but kSleep).
+UINT ExitWindowsFlags(PowerAction action) {
+  if (action == PowerAction::kShutdown) return EWX_POWEROFF | EWX_FORCE;
+  if (action == PowerAction::kReboot) return EWX_REBOOT | EWX_FORCE;
+  return EWX_LOGOFF | EWX_FORCE;  // EWX_LOGOFF is 0: the force flag alone
+}
 
 }  // namespace
+
+PowerCalls& SystemPowerCalls() {
+  static SystemPowerCallsImpl calls;
+  return calls;
+}
 
 WindowId Win32Desktop::FindWindowByClass(std::wstring_view class_name) {
   // No window has an empty class; an empty name must not reach FindWindowW as "any class".
@@ -97,38 +130,19 @@ void Win32Desktop::TerminateProcess(uint32_t process_id) {
   if (process) ::TerminateProcess(process.Get(), 0);
 }
 
-bool EnableShutdownPrivilege() {
-  if (!IsNtFamily()) return false;
-  UniqueKernelHandle token;
-  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY,
-                          token.Receive())) {
-    return false;
-  }
+bool EnableShutdownPrivilege(PowerCalls& calls) {
+  if ((calls.GetVersion() & 0x80000000u) != 0) return false;  // Windows 9x: no privileges
+  HANDLE token = nullptr;
+  if (!calls.OpenProcessToken(TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) return false;
   TOKEN_PRIVILEGES privileges{};
   privileges.PrivilegeCount = 1;
   privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
-  if (!::LookupPrivilegeValueW(nullptr, L"SeShutdownPrivilege", &privileges.Privileges[0].Luid)) {
-    return false;
-  }
-  // Succeeds even when the token lacks the privilege; the last error tells.
-  if (!::AdjustTokenPrivileges(token.Get(), FALSE, &privileges, 0, nullptr, nullptr)) {
-    return false;
-  }
-  return ::GetLastError() == ERROR_SUCCESS;
-}
-
-uint32_t ExitWindowsFlags(PowerAction action) {
-  switch (action) {
-    case PowerAction::kShutdown:
-      return EWX_POWEROFF | EWX_FORCE;
-    case PowerAction::kReboot:
-      return EWX_REBOOT | EWX_FORCE;
-    case PowerAction::kLogOff:
-      return EWX_LOGOFF | EWX_FORCE;  // EWX_LOGOFF is 0: the force flag alone
-    case PowerAction::kSleep:
-      break;
-  }
-  return 0;
+  // The adjustment succeeds even when the token lacks the privilege; the result tells.
+  const bool enabled =
+      calls.LookupPrivilegeValueW(L"SeShutdownPrivilege", &privileges.Privileges[0].Luid) &&
+      calls.AdjustTokenPrivileges(token, privileges) == ERROR_SUCCESS;
+  calls.CloseHandle(token);
+  return enabled;
 }
 
 void Win32Desktop::Power(PowerAction action) {
@@ -137,12 +151,12 @@ void Win32Desktop::Power(PowerAction action) {
         << static_cast<int>(action) << '\n';
     return;
   }
-  EnableShutdownPrivilege();
+  EnableShutdownPrivilege(power_calls_);
   if (action == PowerAction::kSleep) {
-    ::SetSystemPowerState(TRUE, FALSE);
+    power_calls_.SetSystemPowerState(TRUE, FALSE);
     return;
   }
-  ::ExitWindowsEx(ExitWindowsFlags(action), 0);
+  power_calls_.ExitWindowsEx(ExitWindowsFlags(action), 0);
 }
 
 }  // namespace zorvik

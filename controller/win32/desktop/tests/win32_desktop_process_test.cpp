@@ -1,11 +1,19 @@
 // Real processes (a helper program built beside this test) started, listed and ended through
-// the desktop; the power actions only as far as they can run without ending the session.
+// the desktop; the power actions through recorded system calls, and the shutdown privilege in
+// the real process token.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cwchar>
 #include <cwctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controller/win32/desktop/unique_handle.h"
@@ -128,26 +136,150 @@ TEST(DesktopProcessesTest, ShellOpensAProgramByPath) {
   EXPECT_TRUE(NewSleeperStartsWithin5Seconds(desktop, before)) << "verb \"open\"";
 }
 
-TEST(DesktopPowerTest, ExitWindowsFlagsOfEachAction) {
-  // EWX_LOGOFF 0, EWX_REBOOT 2, EWX_FORCE 4, EWX_POWEROFF 8.
-  EXPECT_EQ(ExitWindowsFlags(PowerAction::kShutdown), 0x8u | 0x4u);
-  EXPECT_EQ(ExitWindowsFlags(PowerAction::kReboot), 0x2u | 0x4u);
-  EXPECT_EQ(ExitWindowsFlags(PowerAction::kLogOff), 0x4u);
-  EXPECT_EQ(ExitWindowsFlags(PowerAction::kSleep), 0u);
+// Records the power calls in order, each with its arguments; the token is a made-up handle.
+class RecordingPowerCalls : public PowerCalls {
+ public:
+  std::vector<std::string> calls;
+  DWORD version = 0x1DB10106;  // Windows 7: NT family
+  bool token_opens = true;
+  bool privilege_known = true;
+  DWORD adjust_result = ERROR_SUCCESS;
+
+  DWORD GetVersion() override { return version; }
+  bool OpenProcessToken(DWORD access, HANDLE* token) override {
+    calls.push_back("OpenProcessToken " + Hex(access));
+    if (!token_opens) return false;
+    *token = kToken;
+    return true;
+  }
+  bool LookupPrivilegeValueW(const wchar_t* name, LUID* luid) override {
+    calls.push_back("LookupPrivilegeValue " + std::string(name, name + std::wcslen(name)));
+    if (!privilege_known) return false;
+    *luid = LUID{19, 0};
+    return true;
+  }
+  DWORD AdjustTokenPrivileges(HANDLE token, const TOKEN_PRIVILEGES& privileges) override {
+    std::string call = "AdjustTokenPrivileges " + Token(token);
+    for (DWORD i = 0; i < privileges.PrivilegeCount; ++i) {
+      const LUID_AND_ATTRIBUTES& entry = privileges.Privileges[i];
+      call += " luid " + std::to_string(entry.Luid.HighPart) + ":" +
+              std::to_string(entry.Luid.LowPart) + " " + Hex(entry.Attributes);
+    }
+    calls.push_back(call);
+    return adjust_result;
+  }
+  void CloseHandle(HANDLE handle) override { calls.push_back("CloseHandle " + Token(handle)); }
+  bool ExitWindowsEx(UINT flags, DWORD reason) override {
+    calls.push_back("ExitWindowsEx " + Hex(flags) + " " + std::to_string(reason));
+    return true;
+  }
+  bool SetSystemPowerState(BOOL suspend, BOOL force) override {
+    calls.push_back("SetSystemPowerState " + std::to_string(suspend) + " " + std::to_string(force));
+    return true;
+  }
+
+ private:
+  static inline const HANDLE kToken = reinterpret_cast<HANDLE>(0x4711);
+
+  static std::string Hex(DWORD value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%lx", static_cast<unsigned long>(value));
+    return text;
+  }
+  static std::string Token(HANDLE handle) { return handle == kToken ? "token" : "other handle"; }
+};
+
+using Calls = std::vector<std::string>;
+
+// The shutdown privilege enabled in the process's own token (TOKEN_ADJUST_PRIVILEGES 0x20 |
+// TOKEN_QUERY 0x8; SE_PRIVILEGE_ENABLED 0x2) and the token closed again.
+const Calls kEnablePrivilege = {
+    "OpenProcessToken 0x28",
+    "LookupPrivilegeValue SeShutdownPrivilege",
+    "AdjustTokenPrivileges token luid 0:19 0x2",
+    "CloseHandle token",
+};
+
+Calls Then(Calls first, const Calls& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
 }
 
-bool ShutdownPrivilegeEnabled() {
-  HANDLE raw = nullptr;
-  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &raw)) return false;
-  UniqueKernelHandle token(raw);
+TEST(DesktopPowerTest, EachActionEnablesThePrivilegeThenMakesItsRequest) {
+  // EWX_LOGOFF 0, EWX_REBOOT 2, EWX_FORCE 4, EWX_POWEROFF 8; sleep suspends, not forced.
+  const std::pair<PowerAction, const char*> cases[] = {
+      {PowerAction::kShutdown, "ExitWindowsEx 0xc 0"},
+      {PowerAction::kReboot, "ExitWindowsEx 0x6 0"},
+      {PowerAction::kLogOff, "ExitWindowsEx 0x4 0"},
+      {PowerAction::kSleep, "SetSystemPowerState 1 0"},
+  };
+  for (const auto& [action, request] : cases) {
+    SCOPED_TRACE(request);
+    RecordingPowerCalls system;
+    Win32Desktop(system).Power(action);
+    EXPECT_EQ(system.calls, Then(kEnablePrivilege, {request}));
+  }
+}
+
+TEST(DesktopPowerTest, APrivilegeThatCannotBeEnabledStillLeavesTheRequest) {
+  RecordingPowerCalls lacking;  // the token does not hold the privilege
+  lacking.adjust_result = ERROR_NOT_ALL_ASSIGNED;
+  EXPECT_FALSE(EnableShutdownPrivilege(lacking));
+  Win32Desktop(lacking).Power(PowerAction::kShutdown);
+  EXPECT_EQ(lacking.calls, Then(Then(kEnablePrivilege, kEnablePrivilege), {"ExitWindowsEx 0xc 0"}));
+
+  RecordingPowerCalls unknown;  // no such privilege on this system
+  unknown.privilege_known = false;
+  Win32Desktop(unknown).Power(PowerAction::kReboot);
+  EXPECT_EQ(unknown.calls,
+            (Calls{"OpenProcessToken 0x28", "LookupPrivilegeValue SeShutdownPrivilege",
+                   "CloseHandle token", "ExitWindowsEx 0x6 0"}));
+
+  RecordingPowerCalls closed;  // the token cannot be opened
+  closed.token_opens = false;
+  Win32Desktop(closed).Power(PowerAction::kSleep);
+  EXPECT_EQ(closed.calls, (Calls{"OpenProcessToken 0x28", "SetSystemPowerState 1 0"}));
+
+  RecordingPowerCalls windows98;  // no privileges to enable
+  windows98.version = 0xC0000A04;
+  EXPECT_FALSE(EnableShutdownPrivilege(windows98));
+  Win32Desktop(windows98).Power(PowerAction::kLogOff);
+  EXPECT_EQ(windows98.calls, Calls{"ExitWindowsEx 0x4 0"});
+}
+
+TEST(DesktopPowerTest, WithALogEachActionIsWrittenThereAndNoSystemCallIsMade) {
+  wchar_t folder[MAX_PATH];
+  ::GetTempPathW(MAX_PATH, folder);
+  const std::wstring log = std::wstring(folder) + L"zorvik_power_log_" +
+                           std::to_wstring(::GetCurrentProcessId()) + L".txt";
+  ::DeleteFileW(log.c_str());
+  RecordingPowerCalls system;
+  Win32Desktop desktop(system);
+  desktop.SetPowerLog(log);
+  for (PowerAction action :
+       {PowerAction::kReboot, PowerAction::kLogOff, PowerAction::kSleep, PowerAction::kShutdown}) {
+    desktop.Power(action);
+  }
+  EXPECT_TRUE(system.calls.empty());
+  std::ifstream file{std::filesystem::path(log)};
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_EQ(text, "1\n3\n2\n0\n");
+  file.close();
+  ::DeleteFileW(log.c_str());
+}
+
+// The shutdown privilege's state in this process's token: nothing when the token lacks it.
+std::optional<bool> ShutdownPrivilegeEnabled() {
+  UniqueKernelHandle token;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, token.Receive())) return {};
   LUID shutdown;
-  if (!::LookupPrivilegeValueW(nullptr, L"SeShutdownPrivilege", &shutdown)) return false;
+  if (!::LookupPrivilegeValueW(nullptr, L"SeShutdownPrivilege", &shutdown)) return {};
   DWORD size = 0;
   ::GetTokenInformation(token.Get(), TokenPrivileges, nullptr, 0, &size);
   std::vector<BYTE> buffer(size);
   if (size == 0 ||
       !::GetTokenInformation(token.Get(), TokenPrivileges, buffer.data(), size, &size)) {
-    return false;
+    return {};
   }
   const auto* privileges = reinterpret_cast<const TOKEN_PRIVILEGES*>(buffer.data());
   for (DWORD i = 0; i < privileges->PrivilegeCount; ++i) {
@@ -156,13 +288,30 @@ bool ShutdownPrivilegeEnabled() {
       return (entry.Attributes & SE_PRIVILEGE_ENABLED) != 0;
     }
   }
-  return false;
+  return {};
 }
 
-TEST(DesktopPowerTest, ShutdownPrivilegeIsEnabledWhenGrantedAndHarmlessAgain) {
-  bool enabled = EnableShutdownPrivilege();
-  EXPECT_EQ(enabled, ShutdownPrivilegeEnabled());
-  EXPECT_EQ(EnableShutdownPrivilege(), enabled);
+// Switches the shutdown privilege off in this process's token, the way the test starts.
+bool DisableShutdownPrivilege() {
+  UniqueKernelHandle token;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES, token.Receive())) {
+    return false;
+  }
+  TOKEN_PRIVILEGES privileges{};
+  privileges.PrivilegeCount = 1;
+  privileges.Privileges[0].Attributes = 0;
+  return ::LookupPrivilegeValueW(nullptr, L"SeShutdownPrivilege", &privileges.Privileges[0].Luid) &&
+         ::AdjustTokenPrivileges(token.Get(), FALSE, &privileges, 0, nullptr, nullptr) &&
+         ::GetLastError() == ERROR_SUCCESS;
+}
+
+TEST(DesktopPowerTest, ShutdownPrivilegeIsEnabledInTheRealTokenAndAgainHarmlessly) {
+  ASSERT_TRUE(DisableShutdownPrivilege()) << ::GetLastError();
+  ASSERT_EQ(ShutdownPrivilegeEnabled(), false);
+  EXPECT_TRUE(EnableShutdownPrivilege(SystemPowerCalls()));
+  EXPECT_EQ(ShutdownPrivilegeEnabled(), true);
+  EXPECT_TRUE(EnableShutdownPrivilege(SystemPowerCalls()));
+  EXPECT_EQ(ShutdownPrivilegeEnabled(), true);
 }
 
 }  // namespace
