@@ -2,6 +2,8 @@
 // arrive, the mixer that changes.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "controller/core/devices/device_bus.h"
@@ -111,16 +113,36 @@ TEST_F(ExecutorWin32Test, ApplicationWindowShownByClassAndMonitorRequestToTheMai
   DestroyWindow(target);
 }
 
+// The first line as a new system mixer device sees it: the executor's device remembers what it
+// wrote and gives that back, so only a device that never wrote shows what the mixer holds.
+std::optional<LineState> SeenByANewDevice() {
+  std::unique_ptr<MixerDevice> device = OpenSystemMixer();
+  MixerTable table;
+  table.OpenMixer(device.get());
+  return table.GetLine(0, 0);
+}
+
 TEST_F(ExecutorWin32Test, VolumeCommandsChangeTheSystemMixer) {
   ASSERT_TRUE(table.available()) << "wine_up provides a mixer";
   const auto before = table.GetLine(0, 0);
   ASSERT_TRUE(before);
+  // The mixer may lose one unit of 0..65535 on the way back (Wine gives 32768 back as 32767).
   Run(L"VOLUME_.SET_POS.0000000.0000000.0000128.0000000.FALSE__");
-  EXPECT_EQ(table.GetLine(0, 0)->left, 128u * 256);
+  std::optional<LineState> seen = SeenByANewDevice();
+  ASSERT_TRUE(seen);
+  EXPECT_NEAR(seen->left, 128u * 256, 1u);
+  EXPECT_NEAR(seen->right, 128u * 256, 1u);
   Run(L"VOLUME_.+______.0000000.0000000.0000010.0000000.FALSE__");
-  EXPECT_EQ(table.GetLine(0, 0)->left, 138u * 256);
+  seen = SeenByANewDevice();
+  ASSERT_TRUE(seen);
+  EXPECT_NEAR(seen->left, 138u * 256, 1u);
+  EXPECT_NEAR(seen->right, 138u * 256, 1u);
+  EXPECT_EQ(seen->mute, before->mute);
   Run(L"VOLUME_.MUTE___.0000000.FALSE__");
-  EXPECT_NE(table.GetLine(0, 0)->mute, before->mute);
+  seen = SeenByANewDevice();
+  ASSERT_TRUE(seen);
+  EXPECT_NE(seen->mute, before->mute);
+  EXPECT_NEAR(seen->left, 138u * 256, 1u);
   table.SetLine(0, 0, before->mute, before->left, before->right);
 }
 

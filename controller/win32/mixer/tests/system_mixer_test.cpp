@@ -1,11 +1,21 @@
 // Runs against the machine's real mixer (under Wine: the ALSA null device): every change is
-// read back through the table and through the raw device, and the mixer is restored after.
+// read back the way another program would see it (through the mixer functions themselves, or
+// a new device that never wrote), and the mixer is restored after.
 #include "controller/win32/mixer/system_mixer.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
+// windows.h first: mmsystem.h builds on it.
+#include <mmsystem.h>
 
+#include <algorithm>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "controller/core/mixer/mixer_table.h"
 #include "controller/core/mixer/tests/recording_indicators.h"
@@ -13,8 +23,6 @@
 
 namespace zorvik {
 namespace {
-
-using Values = std::vector<uint32_t>;
 
 std::string Utf8(const std::wstring& text) {
   std::string result(text.size() * 3, '\0');
@@ -36,22 +44,151 @@ void PrintLines(const char* what, const MixerTable& table) {
   std::cout << std::endl;
 }
 
-Values RawVolume(MixerDevice& device, const MixerRow& row) {
-  Values values(row.mono ? 1 : 2);
-  EXPECT_TRUE(device.ReadControl(*row.volume_control, values));
-  return values;
+// A line of the first destination (by source number: 0 the destination line itself, k its
+// source k - 1) as another reader sees it. The device under test remembers what it wrote and
+// gives that back while the mixer reports what it did right after the write, so its own
+// reads cannot show whether a write arrived, nor where.
+using LineReader = std::function<std::optional<LineState>(int source)>;
+
+// Through a new device of the kind under test, which has written nothing and so remembers
+// nothing.
+LineReader ThroughANewDevice(std::function<std::unique_ptr<MixerDevice>()> open) {
+  return [open](int source) -> std::optional<LineState> {
+    std::unique_ptr<MixerDevice> device = open();
+    if (!device) return std::nullopt;
+    MixerTable table;
+    table.OpenMixer(device.get());
+    return table.GetLine(0, source);
+  };
 }
 
-bool RawMute(MixerDevice& device, const MixerRow& row) {
-  uint32_t value = 7;
-  EXPECT_TRUE(device.ReadControl(*row.mute_control, std::span<uint32_t>(&value, 1)));
-  return value != 0;
+// Legacy mixer 0 straight through the mixer functions, with a handle of its own: lines found by
+// their own destination and source numbers, volumes scaled from the control's bounds to
+// 0..65535 here, so that neither the device's control ids nor its scaling are taken on trust.
+class LegacyMixerApi {
+ public:
+  LegacyMixerApi() {
+    if (mixerOpen(&mixer_, 0, 0, 0, MIXER_OBJECTF_MIXER) != MMSYSERR_NOERROR) mixer_ = nullptr;
+  }
+  ~LegacyMixerApi() {
+    if (mixer_) mixerClose(mixer_);
+  }
+
+  std::optional<LineState> Read(int source) {
+    MIXERLINEW line;
+    std::optional<MIXERCONTROLW> volume, mute;
+    if (!Find(source, line, volume, mute)) return std::nullopt;
+    std::vector<MIXERCONTROLDETAILS_UNSIGNED> raw(Channels(line, *volume));
+    MIXERCONTROLDETAILS_UNSIGNED muted = {};
+    if (!Details(volume->dwControlID, raw.data(), raw.size(), /*write=*/false) ||
+        !Details(mute->dwControlID, &muted, 1, /*write=*/false)) {
+      return std::nullopt;
+    }
+    const auto scaled = [&](DWORD value) {
+      const double range = volume->Bounds.dwMaximum - volume->Bounds.dwMinimum;
+      return static_cast<uint32_t>((value - volume->Bounds.dwMinimum) * 65535.0 / range + 0.5);
+    };
+    return LineState{muted.dwValue != 0, scaled(raw.front().dwValue), scaled(raw.back().dwValue)};
+  }
+
+  // Whether the line's volume takes a raw value written straight to it and keeps it (Wine's
+  // source lines accept every write and go on reading 0). Leaves the volume as it was.
+  bool KeepsVolume(int source) {
+    MIXERLINEW line;
+    std::optional<MIXERCONTROLW> volume, mute;
+    if (!Find(source, line, volume, mute)) return false;
+    std::vector<MIXERCONTROLDETAILS_UNSIGNED> original(Channels(line, *volume));
+    if (!Details(volume->dwControlID, original.data(), original.size(), false)) return false;
+    const DWORD middle = volume->Bounds.dwMinimum / 2 + volume->Bounds.dwMaximum / 2;
+    const DWORD probe =
+        original.front().dwValue < middle ? volume->Bounds.dwMaximum : volume->Bounds.dwMinimum;
+    std::vector<MIXERCONTROLDETAILS_UNSIGNED> written(original.size(), {probe});
+    std::vector<MIXERCONTROLDETAILS_UNSIGNED> read(original.size());
+    const bool kept = Details(volume->dwControlID, written.data(), written.size(), true) &&
+                      Details(volume->dwControlID, read.data(), read.size(), false) &&
+                      read.front().dwValue == probe;
+    Details(volume->dwControlID, original.data(), original.size(), true);
+    return kept;
+  }
+
+ private:
+  bool Find(int source, MIXERLINEW& line, std::optional<MIXERCONTROLW>& volume,
+            std::optional<MIXERCONTROLW>& mute) {
+    line = {};
+    line.cbStruct = sizeof(line);
+    line.dwDestination = 0;
+    line.dwSource = source - 1;
+    const DWORD which = source == 0 ? MIXER_GETLINEINFOF_DESTINATION : MIXER_GETLINEINFOF_SOURCE;
+    if (!mixer_ ||
+        mixerGetLineInfoW(Object(), &line, MIXER_OBJECTF_HMIXER | which) != MMSYSERR_NOERROR) {
+      return false;
+    }
+    volume = Control(line, MIXERCONTROL_CONTROLTYPE_VOLUME);
+    mute = Control(line, MIXERCONTROL_CONTROLTYPE_MUTE);
+    return volume && mute;
+  }
+
+  std::optional<MIXERCONTROLW> Control(const MIXERLINEW& line, DWORD type) {
+    MIXERCONTROLW control = {};
+    MIXERLINECONTROLSW request = {};
+    request.cbStruct = sizeof(request);
+    request.dwLineID = line.dwLineID;
+    request.dwControlType = type;
+    request.cControls = 1;
+    request.cbmxctrl = sizeof(control);
+    request.pamxctrl = &control;
+    if (mixerGetLineControlsW(Object(), &request,
+                              MIXER_OBJECTF_HMIXER | MIXER_GETLINECONTROLSF_ONEBYTYPE) !=
+        MMSYSERR_NOERROR) {
+      return std::nullopt;
+    }
+    return control;
+  }
+
+  static size_t Channels(const MIXERLINEW& line, const MIXERCONTROLW& control) {
+    const bool uniform = (control.fdwControl & MIXERCONTROL_CONTROLF_UNIFORM) != 0;
+    return uniform ? 1 : std::max<DWORD>(line.cChannels, 1);
+  }
+
+  bool Details(DWORD control, MIXERCONTROLDETAILS_UNSIGNED* values, size_t channels, bool write) {
+    MIXERCONTROLDETAILS details = {};
+    details.cbStruct = sizeof(details);
+    details.dwControlID = control;
+    details.cChannels = static_cast<DWORD>(channels);
+    details.cbDetails = sizeof(MIXERCONTROLDETAILS_UNSIGNED);
+    details.paDetails = values;
+    const DWORD flags = MIXER_OBJECTF_HMIXER | MIXER_GETCONTROLDETAILSF_VALUE;
+    return (write ? mixerSetControlDetails(Object(), &details, flags)
+                  : mixerGetControlDetailsW(Object(), &details, flags)) == MMSYSERR_NOERROR;
+  }
+
+  HMIXEROBJ Object() const { return reinterpret_cast<HMIXEROBJ>(mixer_); }
+
+  HMIXER mixer_ = nullptr;
+};
+
+// One unit of the 0..65535 scale: what a mixer that keeps values in that scale may lose on the
+// way back (Wine's gives 25600 back as 25599).
+constexpr uint32_t kOneStep = 1;
+
+void ExpectLine(const std::optional<LineState>& seen, uint32_t volume, bool mute) {
+  ASSERT_TRUE(seen);
+  EXPECT_NEAR(seen->left, volume, kOneStep);
+  EXPECT_NEAR(seen->right, volume, kOneStep);
+  EXPECT_EQ(seen->mute, mute);
+}
+
+void ExpectMute(const std::optional<LineState>& seen, bool mute) {
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->mute, mute);
 }
 
 // The volume and mute commands on a line of the first destination (by default the
-// destination line itself, which the remote's mute button toggles), checked through the table,
-// the raw device and the indicators.
-void ExerciseCommands(MixerDevice& device, int source = 0) {
+// destination line itself, which the remote's mute button toggles), checked through the
+// indicators and, unless the mixer ignores writes to that line, through `seen`. The other
+// lines of the destination must keep their values either way.
+void ExerciseCommands(MixerDevice& device, const LineReader& seen, int source = 0,
+                      bool line_keeps_writes = true) {
   MixerTable table;
   table.OpenMixer(&device);
   ASSERT_TRUE(table.available());
@@ -62,6 +199,13 @@ void ExerciseCommands(MixerDevice& device, int source = 0) {
   ASSERT_TRUE(line.mute_control);
   const std::optional<LineState> original = table.GetLine(0, source);
   ASSERT_TRUE(original);
+  const std::optional<LineState> seen_before = seen(source);
+  ASSERT_TRUE(seen_before);
+  std::map<int, LineState> others;
+  for (const MixerRow& row : table.rows()) {
+    if (row.destination != 0 || row.source == source) continue;
+    if (std::optional<LineState> state = seen(row.source)) others[row.source] = *state;
+  }
 
   RecordingIndicators shown;
   VolumeCommands commands(table, shown);
@@ -78,26 +222,26 @@ void ExerciseCommands(MixerDevice& device, int source = 0) {
     ASSERT_FALSE(shown.volume_shown.empty());
     EXPECT_EQ(shown.volume_shown.back(),
               (std::pair{step.level, line.name + L" " + std::to_wstring(step.percent) + L" %"}));
-    const uint32_t value = step.level * 256;
-    std::optional<LineState> state = table.GetLine(0, source);
-    ASSERT_TRUE(state);
-    EXPECT_EQ(state->left, value);
-    EXPECT_EQ(state->right, value);
-    EXPECT_EQ(state->mute, original->mute);
-    EXPECT_EQ(RawVolume(device, line), Values(line.mono ? 1 : 2, value));
+    if (line_keeps_writes) ExpectLine(seen(source), step.level * 256, seen_before->mute);
   }
 
   commands.SetMute(0, source, true, /*toggle=*/true);
-  EXPECT_EQ(RawMute(device, line), !original->mute);
+  if (line_keeps_writes) ExpectMute(seen(source), !seen_before->mute);
   commands.SetMute(0, source, true, /*toggle=*/false);
-  EXPECT_TRUE(RawMute(device, line));
+  if (line_keeps_writes) ExpectMute(seen(source), true);
   commands.SetMute(0, source, true, /*toggle=*/true);
-  std::optional<LineState> state = table.GetLine(0, source);
-  ASSERT_TRUE(state);
-  EXPECT_FALSE(state->mute);
-  EXPECT_EQ(state->left, 65280u);  // muting leaves the volume as it was
-  EXPECT_EQ(state->right, 65280u);
+  // Muting leaves the volume as it was.
+  if (line_keeps_writes) ExpectLine(seen(source), 65280, false);
   EXPECT_EQ(shown.mute_shown, (std::vector<bool>{!original->mute, true, false}));
+
+  for (const auto& [other, before] : others) {
+    SCOPED_TRACE("line " + std::to_string(other) + " must keep its values");
+    const std::optional<LineState> after = seen(other);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->left, before.left);
+    EXPECT_EQ(after->right, before.right);
+    EXPECT_EQ(after->mute, before.mute);
+  }
 
   EXPECT_TRUE(table.SetLine(0, source, original->mute, original->left, original->right));
 }
@@ -107,7 +251,7 @@ TEST(SystemMixerTest, VolumeAndMuteCommandsChangeTheRealMixer) {
   ASSERT_TRUE(device);
   const bool endpoints = OpenEndpointMixer() != nullptr;
   std::cout << "system mixer: " << (endpoints ? "render endpoints" : "legacy mixer") << std::endl;
-  ExerciseCommands(*device);
+  ExerciseCommands(*device, ThroughANewDevice(OpenSystemMixer));
 }
 
 TEST(SystemMixerTest, LegacyMixerDrivesItsFirstDestination) {
@@ -116,11 +260,18 @@ TEST(SystemMixerTest, LegacyMixerDrivesItsFirstDestination) {
   MixerTable table;
   table.OpenMixer(device.get());
   PrintLines("legacy mixer", table);
-  ExerciseCommands(*device);
+  LegacyMixerApi api;
+  const LineReader seen = [&api](int source) { return api.Read(source); };
+  ExerciseCommands(*device, seen);
   for (const MixerRow& row : table.rows()) {
     if (row.destination == 0 && row.source > 0 && row.volume_control && row.mute_control) {
       SCOPED_TRACE(row.source);
-      ExerciseCommands(*device, row.source);
+      const bool keeps = api.KeepsVolume(row.source);
+      if (!keeps) {
+        std::cout << "line " << row.source << " ignores writes: only the others are checked"
+                  << std::endl;
+      }
+      ExerciseCommands(*device, seen, row.source, keeps);
     }
   }
 }
@@ -131,7 +282,7 @@ TEST(SystemMixerTest, EndpointMixerDrivesTheDefaultRenderEndpoint) {
   MixerTable table;
   table.OpenMixer(device.get());
   PrintLines("render endpoints", table);
-  ExerciseCommands(*device);
+  ExerciseCommands(*device, ThroughANewDevice([] { return OpenEndpointMixer(); }));
 }
 
 // Wine 8 has a render endpoint whose master volume reads 1.0 and refuses every change: the
@@ -150,19 +301,20 @@ TEST(SystemMixerTest, EndpointThatRefusesVolumeIsListedButNotPicked) {
     EXPECT_TRUE(row.volume_control && row.mute_control);
     EXPECT_FALSE(row.name.empty());
   }
-  const std::optional<LineState> before = table.GetLine(0, 0);
+  const LineReader seen = ThroughANewDevice([] { return OpenEndpointMixer(false); });
+  const std::optional<LineState> before = seen(0);
   ASSERT_TRUE(before);
   RecordingIndicators shown;
   VolumeCommands commands(table, shown);
   commands.ChangeVolume(0, 0, 100, false, false);
-  const std::optional<LineState> after = table.GetLine(0, 0);
+  const std::optional<LineState> after = seen(0);
   ASSERT_TRUE(after);
   EXPECT_EQ(after->left, before->left);
   EXPECT_EQ(shown.volume_shown.size(), 1u);
 
   // The mute is written only after the volume, so it stays too.
   commands.SetMute(0, 0, true, /*toggle=*/true);
-  EXPECT_EQ(RawMute(*device, table.rows()[0]), before->mute);
+  ExpectMute(seen(0), before->mute);
   EXPECT_EQ(shown.mute_shown, std::vector<bool>{!before->mute});
 }
 
