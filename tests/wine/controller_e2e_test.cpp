@@ -2,6 +2,8 @@
 // every page as a user sees it.
 #include "tests/wine/controller_fixture.h"
 
+#include <iterator>
+
 namespace zorvik {
 namespace {
 
@@ -24,13 +26,45 @@ HWND MakeWinamp() {
                          nullptr, wc.hInstance, nullptr);
 }
 
+// A control of the main window by its class and, unless empty, its text.
+struct Control {
+  const wchar_t* window_class;
+  const wchar_t* text;
+};
+
+struct ControlSearch {
+  HWND main;
+  Control control;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchControl(HWND child, LPARAM data) {
+  auto& search = *reinterpret_cast<ControlSearch*>(data);
+  wchar_t window_class[64] = {};
+  GetClassNameW(child, window_class, 64);
+  if (GetParent(child) == search.main && IsWindowVisible(child) &&
+      lstrcmpiW(window_class, search.control.window_class) == 0 &&
+      (!*search.control.text || Text(child) == search.control.text)) {
+    search.found = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The main window's own visible control that matches, or null.
+HWND FindVisible(HWND main, const Control& control) {
+  ControlSearch search{main, control};
+  EnumChildWindows(main, MatchControl, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 TEST_F(ControllerEndToEnd, ReportsRunAssignedCommandsAndNewRemotesAreSaved) {
   RemoteDatabase database;
   database.AppendRemote(L"Пульт");
   database.AppendButton(0, L"PLAY");
   database.Scenario(0, 0, 0) = {L"APPCTRL.WINAMP_.0000002.0000000.FALSE__",
                                 L"RULLER_.MENUGL_.0000000.FALSE__"};
-  ASSERT_TRUE(SaveDatabaseFile((folder_ / "SERVICE" / "PULT.PUL").wstring(), database));
+  SaveDatabase(database);
   Configure();
 
   const HWND winamp = MakeWinamp();
@@ -47,7 +81,7 @@ TEST_F(ControllerEndToEnd, ReportsRunAssignedCommandsAndNewRemotesAreSaved) {
 
   Close();
   RemoteDatabase saved;
-  ASSERT_TRUE(LoadDatabaseFile((folder_ / "SERVICE" / "PULT.PUL").wstring(), saved));
+  ASSERT_TRUE(LoadDatabaseFile(DatabasePath(), saved));
   ASSERT_EQ(saved.RemoteCount(), 2);
   EXPECT_EQ(saved.RemoteName(1), L"UNKNOWN");
   EXPECT_EQ(saved.ButtonName(1, 0), L"NEW");
@@ -151,10 +185,9 @@ TEST_F(CountdownEndToEnd, ChoosingTheActionPerformsItAndClosesTheProgram) {
   Press("OK");  // the action line is highlighted first: perform now
   ASSERT_TRUE(Ended()) << "the program closes after the action";
   std::ifstream log{fs::path(PowerLog())};
-  int action = -1;
-  log >> action;
-  EXPECT_EQ(action, 0) << "shutdown asked for once";
-  EXPECT_TRUE(fs::exists(folder_ / "SERVICE" / "PULT.PUL")) << "closed as always, saving";
+  const std::string actions{std::istreambuf_iterator<char>(log), {}};
+  EXPECT_EQ(actions, "0\n") << "shutdown (0) asked for once, and nothing else";
+  EXPECT_NEAR(SecondsSinceDatabaseSave(), 0, 60) << "closed as always, saving";
 }
 
 TEST_F(ControllerEndToEnd, TrayExitSavesSettingsAndStartHiddenShowsFromTheTray) {
@@ -170,12 +203,15 @@ TEST_F(ControllerEndToEnd, TrayExitSavesSettingsAndStartHiddenShowsFromTheTray) 
   Command(main, kTrayOpen);
   EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 5000));
   EXPECT_EQ(Param(L"C1"), L"?") << "nothing written before the close";
+  // The program writes back the port it was started with, whatever the registry says now.
+  WriteParam(registry_, kProductName, L"WLPort", L"1");
   Close();
   EXPECT_EQ(Param(L"Zagruz"), L"0") << "shown when closed";
   EXPECT_NE(Param(L"C1"), L"?");
   EXPECT_EQ(Param(L"WLPort"), std::to_wstring(port_));
+  EXPECT_NEAR(SecondsSinceDatabaseSave(), 0, 60) << "PULT.PUL saved at the close";
   RemoteDatabase saved;
-  ASSERT_TRUE(LoadDatabaseFile((folder_ / "SERVICE" / "PULT.PUL").wstring(), saved));
+  ASSERT_TRUE(LoadDatabaseFile(DatabasePath(), saved));
   EXPECT_EQ(saved.RemoteName(0), L"R");
 }
 
@@ -226,9 +262,22 @@ TEST_F(ControllerEndToEnd, PagesAndWindowsAsTheUserSeesThem) {
   Start();
   const HWND main = MainWindow();
   ASSERT_NE(main, nullptr);
-  static const wchar_t* const kPages[] = {L"page0_commands", L"page1_menu_roles",
-                                          L"page2_settings", L"page3_help",
-                                          L"page4_virtual_remote"};
+  // Each page by its title and a control that no other page shows.
+  const struct {
+    const wchar_t* shot;
+    const wchar_t* title;
+    Control own;
+  } kPages[] = {
+      {L"page0_commands", L"Назначение заданий для кнопок", {L"SysTabControl32", L""}},
+      {L"page1_menu_roles", L"Меню программы", {L"Button", L"Назначить >>"}},
+      {L"page2_settings", L"Настройка программы", {L"Static", L"Способ приема ИК - сигналов"}},
+      {L"page3_help", L"Помощь", {L"SysLink", L""}},
+      {L"page4_virtual_remote", L"Эмулятор ПДУ", {L"TKV_VirtualRemote", L""}},
+  };
+  HWND title = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    return (title = FindVisible(main, {L"Static", kPages[0].title})) != nullptr;
+  }, 10000)) << "the title of the first page";
   for (int page = 0; page < 5; ++page) {
     Command(main, kFirstPageButton + page);
     if (page == 3) {  // the mouse on "Эмулятор ПДУ": it lights up
@@ -236,7 +285,12 @@ TEST_F(ControllerEndToEnd, PagesAndWindowsAsTheUserSeesThem) {
       GetWindowRect(main, &frame);
       SetCursorPos(frame.left + 490, frame.top + 73);
     }
-    Shoot(kPages[page]);
+    Shoot(kPages[page].shot);
+    EXPECT_EQ(Text(title), kPages[page].title);
+    for (int other = 0; other < 5; ++other) {
+      EXPECT_EQ(FindVisible(main, kPages[other].own) != nullptr, other == page)
+          << "page " << page << " and the control of page " << other;
+    }
   }
   Command(main, kFirstPageButton);
 

@@ -5,11 +5,13 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 #include <windows.h>
+#include <oleauto.h>
 #include <shlwapi.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -105,8 +107,25 @@ class ControllerEndToEnd : public ::testing::Test {
     listen(listener_, 1);
   }
 
+  // Stamped with a save time long past, so that a save by the program shows in the file.
   void SaveDatabase(const RemoteDatabase& database) {
-    ASSERT_TRUE(SaveDatabaseFile((folder_ / "SERVICE" / "PULT.PUL").wstring(), database));
+    ASSERT_TRUE(SaveDatabaseFile(DatabasePath(), database, DateTime{2001, 2, 3, 4, 5, 6}));
+  }
+
+  std::wstring DatabasePath() const { return (folder_ / "SERVICE" / "PULT.PUL").wstring(); }
+
+  // How long ago PULT.PUL was saved, by the save time in its header: a double at byte 16
+  // counting days since 30 December 1899, local time.
+  double SecondsSinceDatabaseSave() {
+    std::ifstream file{fs::path(DatabasePath()), std::ios::binary};
+    double saved = 0;
+    file.seekg(16);
+    file.read(reinterpret_cast<char*>(&saved), sizeof saved);
+    SYSTEMTIME local;
+    GetLocalTime(&local);
+    double now = 0;
+    SystemTimeToVariantTime(&local, &now);
+    return std::round((now - saved) * 24 * 60 * 60);
   }
 
   // The receiver at our loopback server; WinLIRC neither started nor closed unless a test

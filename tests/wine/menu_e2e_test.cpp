@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include "controller/core/database/prepear_file.h"
-#include "controller/core/menu/menu_lists.h"
-#include "controller/win32/files/win32_menu_files.h"
 
 namespace zorvik {
 namespace {
@@ -67,29 +65,37 @@ class MenuEndToEnd : public ControllerEndToEnd {
   std::wstring Title() { return Text(GetDlgItem(Menu(), kMenuTitle)); }
   std::wstring Prompt() { return Text(GetDlgItem(Menu(), kMenuPrompt)); }
 
-  // Moves the highlight from the top of a fresh listing down to `entry` and checks where the
-  // listing put it.
-  void WalkDownTo(const MenuList& listing, const std::wstring& entry) {
-    const auto found = std::find(listing.begin(), listing.end(), entry);
-    ASSERT_NE(found, listing.end()) << ToUtf8(entry);
-    for (auto step = listing.begin(); step != found; ++step) Press("DOWN");
+  // The texts of the lines that show an entry, in alphabetical order.
+  std::vector<std::wstring> SortedLines() {
+    std::vector<std::wstring> lines;
+    for (int line = 1; line <= 5; ++line) {
+      if (!Line(line).empty()) lines.push_back(Line(line));
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+  }
+
+  // Moves the highlight from the top of a fresh listing down to `entry`, by what the lines
+  // show: the highlight moves one line per press, and from the fifth line on the list scrolls
+  // under it.
+  void WalkDownTo(const std::wstring& entry) {
+    for (int presses = 0; presses < 200; ++presses) {
+      if (Line(std::min(presses, 4) + 1) == entry) return;
+      Press("DOWN");
+    }
+    FAIL() << ToUtf8(entry) << " not in the listing";
   }
 
   // From the drive list into `path` (a folder ending with "\"), one folder per press.
   void EnterFolder(const std::wstring& path) {
-    MenuList drives;
-    ListDrives(files_, drives);
-    const std::wstring root = path.substr(0, 3);
-    WalkDownTo(drives, root);
+    std::wstring title = path.substr(0, 3);
+    ASSERT_NO_FATAL_FAILURE(WalkDownTo(title));
     Press("NEXT");
-    std::wstring title = root;
     ASSERT_EQ(Title(), title);
     while (title != path) {
-      MenuList listing;
-      ListFolder(files_, title + L"*.*", listing);
       const size_t next = path.find(L'\\', title.size());
       const std::wstring entry = path.substr(title.size(), next + 1 - title.size());
-      WalkDownTo(listing, entry);
+      ASSERT_NO_FATAL_FAILURE(WalkDownTo(entry));
       Press("NEXT");
       title += entry;
       ASSERT_EQ(Title(), title);
@@ -98,7 +104,6 @@ class MenuEndToEnd : public ControllerEndToEnd {
 
   bool FocusKept() { return GetForegroundWindow() == focus_; }
 
-  Win32MenuFiles files_;
   fs::path writer_, argument_file_, tree_;
   HWND focus_ = nullptr;
 };
@@ -121,13 +126,12 @@ TEST_F(MenuEndToEnd, TheRemoteWalksIntoFoldersAndOpensOneWithAChosenProgram) {
   Press("NEXT");  // into the file system
   const std::wstring tree = MenuPath(tree_);
   ASSERT_NO_FATAL_FAILURE(EnterFolder(tree));
-  MenuList listing;
-  ListFolder(files_, tree + L"*.*", listing);
-  EXPECT_EQ(listing.size(), 2u);
+  // The folder as the test made it, in whatever order the search returns its entries.
+  EXPECT_EQ(SortedLines(), (std::vector<std::wstring>{L"readme.txt", L"Фильмы и музыка\\"}));
   Shoot(L"menu_folder_listing");
 
   // "Открыть" on the folder offers the program list; choosing runs the program on it.
-  WalkDownTo(listing, L"Фильмы и музыка\\");
+  ASSERT_NO_FATAL_FAILURE(WalkDownTo(L"Фильмы и музыка\\"));
   Press("ENTER");
   EXPECT_EQ(Prompt(), L"Выберете программу,для открытия папки \" Фильмы и музыка\\ \"");
   EXPECT_EQ(Line(1), L"Записать папку");
