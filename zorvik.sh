@@ -70,10 +70,13 @@ build_fuzz() {
 # Test results, summed over the tiers.
 PASSED=0
 FAILED=0
+SKIPPED=0
 FAILED_TIERS=()
+# The skips this machine may make, each "TIER Suite.Case  # why"; any other skip fails the run.
+EXPECTED_SKIPS="$ROOT/tests/expected_skips.txt"
 
 count_ctest() {  # count_ctest TIER LOG
-  local line failed total
+  local line failed total skipped
   line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$2" | tail -n 1 || true)
   if [ -z "$line" ]; then
     FAILED=$((FAILED + 1))
@@ -82,9 +85,34 @@ count_ctest() {  # count_ctest TIER LOG
   fi
   failed=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
   total=$(sed -E 's/.* failed out of ([0-9]+).*/\1/' <<<"$line")
-  PASSED=$((PASSED + total - failed))
+  # ctest counts the cases it saw skip among those that did not fail; they are counted apart.
+  skipped=$(grep -cE '^ *[0-9]+ - .* \(Skipped\)$' "$2" || true)
+  PASSED=$((PASSED + total - failed - skipped))
   FAILED=$((FAILED + failed))
   [ "$failed" = 0 ] || FAILED_TIERS+=("$1")
+}
+
+# The test cases a tier skipped, from the output of every test program, which ctest keeps in
+# LastTest.log: GoogleTest lists them by name under "[  SKIPPED ] N tests, listed below:".
+skipped_cases() {  # skipped_cases BUILD_DIR
+  tr -d '\r' <"$1/Testing/Temporary/LastTest.log" | grep -E '^\[  SKIPPED \] [^ ]+$' |
+    sed -E 's/^\[  SKIPPED \] //' | sort -u
+}
+
+count_skips() {  # count_skips TIER BUILD_DIR
+  local name
+  while read -r name; do
+    [ -n "$name" ] || continue
+    if awk -v tier="$1" -v name="$name" '$1 == tier && $2 == name { found = 1 }
+        END { exit !found }' "$EXPECTED_SKIPS"; then
+      echo "skipped: $name"
+      SKIPPED=$((SKIPPED + 1))
+    else
+      echo "skipped, and not expected here: $name"
+      FAILED=$((FAILED + 1))
+      FAILED_TIERS+=("$1:$name")
+    fi
+  done < <(skipped_cases "$2")
 }
 
 run_ctest() {  # run_ctest TIER BUILD_DIR [JOBS]
@@ -93,19 +121,36 @@ run_ctest() {  # run_ctest TIER BUILD_DIR [JOBS]
   (cd "$2" && ctest --output-on-failure --timeout 600 -j "${3:-$(nproc)}") 2>&1 | tee "$log" |
     grep -vE '^ *(Start +[0-9]+:|[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed)' || true
   count_ctest "$1" "$log"
+  count_skips "$1" "$2"
+}
+
+fuzz_failed() {  # fuzz_failed NAME
+  echo "$1: FAILED"
+  FAILED=$((FAILED + 1))
+  FAILED_TIERS+=("fuzz:$1")
 }
 
 run_fuzzers() {
-  local harness name corpus
+  local source harness name corpus
   echo "== fuzzing, ${FUZZ_SECONDS} s a harness"
-  for harness in $(find "$BUILD/fuzz" -type f -name 'fuzz_*' -perm -u+x | sort); do
-    name=$(basename "$harness")
+  # Every harness source of the tree must have been built: one left out of the build fails.
+  for source in $(find "$ROOT" -path "$BUILD" -prune -o -type f -path '*/fuzz/fuzz_*.cpp' -print |
+      sort); do
+    name=$(basename "$source" .cpp)
+    harness=$(find "$BUILD/fuzz" -type f -name "$name" -perm -u+x | head -n 1)
+    if [ -z "$harness" ]; then
+      echo "$name: not built ($source)"
+      fuzz_failed "$name"
+      continue
+    fi
     corpus="$BUILD/fuzz/corpus/$name"
     mkdir -p "$corpus" "$BUILD/fuzz-artifacts"
     # Small memory limits: a damaged count must never turn into a large allocation.
+    # Undefined behaviour ends the run as a failure, not as a printed note.
     # shellcheck disable=SC2046  # every fuzz/seeds folder of the tree starts the corpus
-    if "$harness" "$corpus" $(find "$ROOT" -path "$BUILD" -prune -o -type d -path '*/fuzz/seeds' \
-        -print) -max_total_time="$FUZZ_SECONDS" \
+    if UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$harness" "$corpus" \
+        $(find "$ROOT" -path "$BUILD" -prune -o -type d -path '*/fuzz/seeds' -print) \
+        -max_total_time="$FUZZ_SECONDS" \
         -artifact_prefix="$BUILD/fuzz-artifacts/" -timeout=10 \
         -malloc_limit_mb=64 -rss_limit_mb=1024 -print_final_stats=0 \
         >"$BUILD/$name.log" 2>&1; then
@@ -113,9 +158,7 @@ run_fuzzers() {
       PASSED=$((PASSED + 1))
     else
       tail -n 40 "$BUILD/$name.log"
-      echo "$name: FAILED"
-      FAILED=$((FAILED + 1))
-      FAILED_TIERS+=("fuzz:$name")
+      fuzz_failed "$name"
     fi
   done
 }
@@ -140,7 +183,7 @@ cmd_test() {
   run_fuzzers
   echo
   [ ${#FAILED_TIERS[@]} -eq 0 ] || echo "failed: ${FAILED_TIERS[*]}"
-  echo "Total: $PASSED passed, $FAILED failed"
+  echo "Total: $PASSED passed, $FAILED failed, $SKIPPED skipped"
   [ "$FAILED" -eq 0 ]
 }
 

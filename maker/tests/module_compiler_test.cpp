@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/file_paths.h"
+#include "common/testing/test_folder.h"
 #include "maker/tests/project_samples.h"
 
 namespace zorvik {
@@ -100,9 +101,7 @@ class WriteModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // One folder per test: ctest runs the tests of this fixture side by side.
-    folder_ = std::filesystem::temp_directory_path() /
-              (std::string("zorvik_write_module_") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = TestFolderPath("zorvik_write_module_");
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }

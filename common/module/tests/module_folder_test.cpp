@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "common/file_paths.h"
+#include "common/testing/test_folder.h"
 
 namespace zorvik {
 namespace {
@@ -16,8 +17,7 @@ using Status = ModuleFileEntry::Status;
 class ModuleFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("zorvik_modules_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    folder_ = TestFolderPath("zorvik_modules_");
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }

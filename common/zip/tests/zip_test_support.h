@@ -11,6 +11,7 @@
 
 #include "common/byte_stream.h"
 #include "common/file_paths.h"
+#include "common/testing/test_folder.h"
 
 namespace zorvik::zip_test {
 
@@ -51,10 +52,7 @@ inline bool Exists(const std::wstring& path) { return fs::exists(NativePath(path
 class TempFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = WidePath(fs::temp_directory_path()) + L"/zorvik_" +
-              FromUtf8(std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                       std::to_string(std::random_device()() % 100000));
+    folder_ = WidePath(TestFolderPath("zorvik_"));
     fs::remove_all(NativePath(folder_));
     fs::create_directories(NativePath(folder_));
   }

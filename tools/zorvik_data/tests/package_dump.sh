@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # zorvik-data dump on a backup and a module installer; a stub without payload is no package.
 set -euo pipefail
+source "$(dirname "$0")/check_lib.sh"
 tool=$1
 seeds=$2
 work=$(mktemp -d)
@@ -32,5 +33,5 @@ assert d["archive"]["entries"] == [{"name": "Winamp.ZUL", "size": 12, "compresse
 PY
 
 head -c 12 "$seeds/backup.pkg" >"$work/stub.plu"
-! "$tool" dump "$work/stub.plu" 2>/dev/null
+fails "$tool" dump "$work/stub.plu"
 echo "package dump ok"

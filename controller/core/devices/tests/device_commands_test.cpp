@@ -145,7 +145,7 @@ TEST_F(ScanDevicesTest, SilentBusStopsAfterTheProbe) {
   EXPECT_FALSE(scan.bus_answered);
   EXPECT_TRUE(scan.devices.empty());
   EXPECT_EQ(repaints_, 0);
-  EXPECT_EQ(sim_.status_reads(), kPresencePollLimit);
+  EXPECT_EQ(sim_.status_reads(), 50) << "the probe alone, poll limit 50";
 }
 
 TEST_F(ScanDevicesTest, BusDyingDuringAStateReadShowsTheDeviceOn) {

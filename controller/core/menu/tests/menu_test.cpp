@@ -398,7 +398,7 @@ TEST_F(MenuTest, ASilentBusOpensTheErrorPageWithoutWaiting) {
   EXPECT_EQ(Shown(), (Lines{L"НЕТ ПОДКЛЮЧЕННЫХ", L"УСТРОЙСТВ", L"ПОДРОБНО ОБ УСТ-ВАХ",
                             L"В СПРАВКЕ ИЛИ НА ", L"https://zorvik.invalid/"}));
   EXPECT_EQ(menu.hints(), (MenuHints{kUpHint, kDownHint, kBack, kExit, L"", L""}));
-  EXPECT_EQ(sim.status_reads(), kPresencePollLimit) << "the probe alone";
+  EXPECT_EQ(sim.status_reads(), 50) << "the probe alone, poll limit 50";
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(ReceiverClientTest, AfterAnErrorRetriesOnlyWhenTheTimerTicks) {
 TEST_F(ReceiverClientTest, RetriesTenTimesUntilAReconnect) {
   client_.Connect();
   for (int i = 0; i < 15; ++i) FailAttempt();
-  EXPECT_EQ(socket_.opens.size(), 1u + ReceiverClient::kMaxRetries);
+  EXPECT_EQ(socket_.opens.size(), 1u + 10u) << "the first attempt and ten retries";
   EXPECT_FALSE(timer_.running);
 
   // A connection that succeeds in between does not give the retries back.

@@ -215,7 +215,7 @@ TEST_F(Win32ReceiverTest, DisconnectionByTheServerIsNotRetried) {
   EXPECT_EQ(indicator_, (std::vector<bool>{true, false}));
 
   // Well past the retry delay: no new attempt.
-  PumpFor(ReceiverClient::kRetryDelayMs * 3 / 2, [&] { server_.TryAccept(); });
+  PumpFor(1500, [&] { server_.TryAccept(); });
   EXPECT_EQ(server_.accepted(), 1);
   EXPECT_EQ(LogCount(L"Status: Connecting"), 1u);
 }
@@ -231,22 +231,22 @@ TEST_F(Win32ReceiverTest, NothingListeningGivesTenRetriesASecondApart) {
     while (LogCount(L"Status: Connecting") > attempts.size()) attempts.push_back(GetTickCount());
   };
   // The first attempt and ten retries take ten seconds; then silence.
-  const DWORD round_ms = ReceiverClient::kRetryDelayMs * (ReceiverClient::kMaxRetries + 3);
+  const DWORD round_ms = 13000;
 
   client().Connect();
   PumpFor(round_ms, record_attempts);
-  ASSERT_EQ(attempts.size(), 1u + ReceiverClient::kMaxRetries);
+  ASSERT_EQ(attempts.size(), 1u + 10u);
   for (size_t i = 1; i < attempts.size(); ++i) {
     const DWORD gap = attempts[i] - attempts[i - 1];
-    EXPECT_GE(gap, ReceiverClient::kRetryDelayMs * 8 / 10) << "retry " << i;
-    EXPECT_LE(gap, ReceiverClient::kRetryDelayMs * 2) << "retry " << i;
+    EXPECT_GE(gap, 800u) << "retry " << i;
+    EXPECT_LE(gap, 2000u) << "retry " << i;
   }
   EXPECT_FALSE(client().IsConnected());
   EXPECT_TRUE(std::all_of(indicator_.begin(), indicator_.end(), [](bool on) { return !on; }));
 
   client().Reconnect();
   PumpFor(round_ms, record_attempts);
-  EXPECT_EQ(attempts.size(), 2 * (1u + ReceiverClient::kMaxRetries));
+  EXPECT_EQ(attempts.size(), 2 * (1u + 10u));
   closesocket(reserved);
 }
 
