@@ -7,7 +7,6 @@
 #include <string>
 
 #include "common/win32/win32_registry.h"
-#include "controller/app/main_window.h"
 #include "controller/core/commands/catalogue.h"
 #include "controller/core/commands/descriptions.h"
 #include "controller/core/database/prepear_file.h"
@@ -24,6 +23,7 @@
 #include "controller/core/timer/command_timer.h"
 #include "controller/ui/countdown/countdown_window.h"
 #include "controller/ui/indicators/indicators.h"
+#include "controller/ui/main/main_window.h"
 #include "controller/ui/menu/menu_window.h"
 #include "controller/ui/menu_programs/menu_program_window.h"
 #include "controller/ui/settings/irda_driver_dialog.h"

@@ -1,4 +1,4 @@
-#include "controller/app/window_look.h"
+#include "controller/ui/main/window_look.h"
 
 #include <string>
 

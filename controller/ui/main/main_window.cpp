@@ -1,4 +1,4 @@
-#include "controller/app/main_window.h"
+#include "controller/ui/main/main_window.h"
 
 #include <commctrl.h>
 #include <shellapi.h>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "controller/app/window_look.h"
+#include "controller/ui/main/window_look.h"
 #include "controller/core/lists/list_editing.h"
 #include "controller/ui/base/window.h"
 
