@@ -1,8 +1,7 @@
 // The whole controller under Wine: commands, held buttons, the countdown, the tray, WinLIRC and
 // every page as a user sees it.
-#include "tests/wine/controller_fixture.h"
-
 #include <iterator>
+#include "tests/wine/controller_fixture.h"
 
 namespace zorvik {
 namespace {
@@ -26,10 +25,11 @@ HWND MakeWinamp() {
                          nullptr, wc.hInstance, nullptr);
 }
 
-// A control of the main window by its class and, unless empty, its text.
+// A control of the main window by its class and, unless empty, its text (or a part of it).
 struct Control {
   const wchar_t* window_class;
   const wchar_t* text;
+  bool part_of_text = false;
 };
 
 struct ControlSearch {
@@ -42,19 +42,42 @@ BOOL CALLBACK MatchControl(HWND child, LPARAM data) {
   auto& search = *reinterpret_cast<ControlSearch*>(data);
   wchar_t window_class[64] = {};
   GetClassNameW(child, window_class, 64);
-  if (GetParent(child) == search.main && IsWindowVisible(child) &&
-      lstrcmpiW(window_class, search.control.window_class) == 0 &&
-      (!*search.control.text || Text(child) == search.control.text)) {
+  const std::wstring text = Text(child);
+  const bool text_matches = search.control.part_of_text
+                                ? text.find(search.control.text) != std::wstring::npos
+                                : !*search.control.text || text == search.control.text;
+  if (IsWindowVisible(child) && lstrcmpiW(window_class, search.control.window_class) == 0 &&
+      text_matches) {
     search.found = child;
     return FALSE;
   }
   return TRUE;
 }
 
-// The main window's own visible control that matches, or null.
+// A visible control in the main window (on the window or on one of its pages) that matches,
+// or null.
 HWND FindVisible(HWND main, const Control& control) {
   ControlSearch search{main, control};
   EnumChildWindows(main, MatchControl, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+struct IdSearch {
+  int id;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchId(HWND child, LPARAM data) {
+  auto& search = *reinterpret_cast<IdSearch*>(data);
+  if (GetDlgCtrlID(child) != search.id) return TRUE;
+  search.found = child;
+  return FALSE;
+}
+
+// The control with this id anywhere in the main window, or null.
+HWND FindControl(HWND main, int id) {
+  IdSearch search{id};
+  EnumChildWindows(main, MatchId, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
@@ -287,14 +310,21 @@ TEST_F(ControllerEndToEnd, PagesAndWindowsAsTheUserSeesThem) {
     }
     Shoot(kPages[page].shot);
     EXPECT_EQ(Text(title), kPages[page].title);
+    if (page == 1) {
+      EXPECT_NE(FindVisible(main, {L"Static",
+                                   L"Назначте кнопкам пульта роль, которая будет "
+                                   L"отведена им при работе в меню "}),
+                nullptr)
+          << "the caption of the role page";
+    }
     for (int other = 0; other < 5; ++other) {
       EXPECT_EQ(FindVisible(main, kPages[other].own) != nullptr, other == page)
           << "page " << page << " and the control of page " << other;
     }
   }
-  Command(main, kFirstPageButton);
-
-  Command(main, kOpenSettings);
+  // "Открыть" beside "Настройка программы" on the settings page.
+  Command(main, kFirstPageButton + 2);
+  PostMessageW(FindControl(main, kOpenSettings), BM_CLICK, 0, 0);
   HWND settings = nullptr;
   EXPECT_TRUE(PumpUntil([&] {
     settings = FindWindowW(nullptr, L"Настройки Zorvik");
@@ -309,6 +339,38 @@ TEST_F(ControllerEndToEnd, PagesAndWindowsAsTheUserSeesThem) {
   EXPECT_TRUE(PumpUntil([] { return Shown(L"TZORVIK_VL"); }, 5000)) << "volume indicator";
   Shoot(L"volume_indicator");
   Close();
+}
+
+TEST_F(ControllerEndToEnd, MinimiseKeepsTheTaskbarButtonAndHidingToTheTrayLastsToTheNextStart) {
+  SaveDatabase(RemoteDatabase());
+  Configure();
+  Start();
+  const HWND main = MainWindow();
+  ASSERT_NE(main, nullptr);
+  HWND minimise = nullptr, hide = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        minimise = FindVisible(main, {L"Button", L"Свернуть"});
+        hide = FindVisible(main, {L"Button", L"Свернуть в трей"});
+        return minimise && hide;
+      },
+      10000))
+      << "the window's own buttons at the top right";
+  RECT place;
+  GetWindowRect(hide, &place);
+  SetCursorPos((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+  Shoot(L"main_window_hide_to_tray_lit");
+
+  PostMessageW(minimise, BM_CLICK, 0, 0);
+  EXPECT_TRUE(PumpUntil([&] { return IsIconic(main) != FALSE; }, 5000)) << "not minimised";
+  EXPECT_TRUE(IsWindowVisible(main)) << "a minimised window keeps its taskbar button";
+  Command(main, kTrayOpen);
+  EXPECT_TRUE(PumpUntil([&] { return !IsIconic(main); }, 5000));
+
+  PostMessageW(hide, BM_CLICK, 0, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(main); }, 5000)) << "still shown";
+  Close();
+  EXPECT_EQ(Param(L"Zagruz"), L"-1") << "closed from the tray: the next start is in the tray";
 }
 
 }  // namespace
