@@ -72,10 +72,7 @@ ControllerApp::~ControllerApp() { receiver_.client().Deactivate(); }
 bool ControllerApp::Start() {
   zorvik::MainWindow::Events events;
   events.on_close = [this] { ShutDown(); };
-  events.on_end_session = [this] {
-    receiver_.client().Deactivate();
-    ShutDown();
-  };
+  events.on_query_end_session = [this] { SaveData(); };
   events.on_remote_selected = [this](int remote) {
     database_.SetSelectedRemote(remote);
     FillButtonList(remote);
@@ -194,12 +191,16 @@ void ControllerApp::FillRoleList() {
   window_.SetRoles(rows);
 }
 
-void ControllerApp::ShutDown() {
+void ControllerApp::SaveData() {
   settings_.SaveSettings();
   std::error_code error;  // a program folder without its data folder gets one
   std::filesystem::create_directories(std::filesystem::path(DataFile(L"")), error);
   SavePrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
   SaveDatabaseFile(DataFile(L"PULT.PUL"), database_);
+}
+
+void ControllerApp::ShutDown() {
+  SaveData();
   // WinLIRC stays while its configuration or error window is open.
   if (settings_.values().WLD && !desktop_.FindWindowByTitle(L"WinLIRC Configuration") &&
       !desktop_.FindWindowByTitle(L"WinLIRC Error")) {

@@ -131,6 +131,9 @@ class ControllerApp : public ExecutorHost,
 
  private:
   void StartUp();
+  // The settings, PREPEAR.BKV and PULT.PUL, in this order.
+  void SaveData();
+  // Saves, may close WinLIRC, and lets the receiver go.
   void ShutDown();
   void FillScenarioLists(int remote, int button);
   void FillRoleList();

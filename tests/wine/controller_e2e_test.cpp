@@ -373,5 +373,45 @@ TEST_F(ControllerEndToEnd, MinimiseKeepsTheTaskbarButtonAndHidingToTheTrayLastsT
   EXPECT_EQ(Param(L"Zagruz"), L"-1") << "closed from the tray: the next start is in the tray";
 }
 
+// Windows asks before it ends the session; another program may still cancel the end.
+TEST_F(ControllerEndToEnd, SessionEndIsSavedForAndACancelledEndLeavesTheProgramWorking) {
+  RemoteDatabase database;
+  database.AppendRemote(L"R");
+  database.AppendButton(0, L"PLAY");
+  database.Scenario(0, 0, 0) = {L"APPCTRL.WINAMP_.0000002.0000000.FALSE__"};
+  SaveDatabase(database);
+  // WLD would close WinLIRC at a close; the end of the session leaves it to the session.
+  const HWND winlirc = CreateWindowW(L"STATIC", L"WinLIRC", WS_OVERLAPPED, 0, 0, 50, 50, nullptr,
+                                     nullptr, nullptr, nullptr);
+  Configure({{L"WLD", L"-1"}});
+  const HWND winamp = MakeWinamp();
+  Start();
+  const HWND main = MainWindow();
+  ASSERT_NE(main, nullptr);
+  const auto send = [&](UINT message, WPARAM wparam) {
+    DWORD_PTR answer = 0;
+    EXPECT_NE(SendMessageTimeoutW(main, message, wparam, 0, SMTO_NORMAL, 10000, &answer), 0);
+    return answer;
+  };
+
+  EXPECT_EQ(send(WM_QUERYENDSESSION, 0), 1u) << "the session may end";
+  EXPECT_NEAR(SecondsSinceDatabaseSave(), 0, 60) << "PULT.PUL saved before the answer";
+  EXPECT_NE(Param(L"C1"), L"?") << "the settings saved before the answer";
+  send(WM_ENDSESSION, FALSE);
+  Press("PLAY", "R");
+  EXPECT_TRUE(PumpUntil([] { return !winamp_commands.empty(); }, 10000))
+      << "the receiver still delivers presses";
+  EXPECT_TRUE(IsWindow(winlirc)) << "WinLIRC was closed";
+
+  // This time the session ends, and the program with it.
+  send(WM_QUERYENDSESSION, 0);
+  send(WM_ENDSESSION, TRUE);
+  EXPECT_TRUE(Ended()) << "the program outlived the session";
+  PumpUntil([] { return false; }, 300);
+  EXPECT_TRUE(IsWindow(winlirc)) << "WinLIRC was closed";
+  DestroyWindow(winlirc);
+  DestroyWindow(winamp);
+}
+
 }  // namespace
 }  // namespace zorvik

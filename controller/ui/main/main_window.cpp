@@ -415,8 +415,13 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       ReleaseCapture();
       return 0;
     case WM_QUERYENDSESSION:
-      if (events_.on_end_session) events_.on_end_session();
+      // The data is saved now: after the answer the session may end at any moment. The
+      // receiver and WinLIRC stay, since another program may still cancel the end.
+      if (events_.on_query_end_session) events_.on_query_end_session();
       return TRUE;
+    case WM_ENDSESSION:
+      if (wparam) DestroyWindow(hwnd());  // the session ends: so does the program
+      return 0;
     case WM_CLOSE:
       if (events_.on_close) events_.on_close();
       DestroyWindow(hwnd());

@@ -28,7 +28,8 @@ class MainWindow : public Window {
  public:
   struct Events {
     std::function<void()> on_close;  // the shutdown sequence, before the window goes
-    std::function<void()> on_end_session;
+    // Windows asks whether the session may end: save everything, keep running.
+    std::function<void()> on_query_end_session;
     std::function<void(int)> on_remote_selected;
     std::function<void(int)> on_button_selected;
     // A list operation chosen from a list's menu or by its key.
