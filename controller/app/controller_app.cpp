@@ -57,7 +57,7 @@ ControllerApp::ControllerApp(ProgramPaths paths)
                  [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }),
       menu_(menu_files_, desktop_, bus_, database_.Roles(), *this),
       list_editor_(database_, *this, dispatcher_),
-      virtual_remote_(dispatcher_, [] {}),
+      virtual_remote_(dispatcher_, [this] { OpenHelp(HelpAction::kTopic3); }),
       menu_programs_(prepear_, paths.program_folder + L"SERVICE\\PREPEAR.BKV"),
       settings_window_(settings_, indicators_, *this, paths.program_folder) {
   mixer_table_.OpenMixer(mixer_device_.get());

@@ -1,6 +1,8 @@
 // The whole controller under Wine: commands, held buttons, the countdown, the tray, WinLIRC and
 // every page as a user sees it.
 #include <iterator>
+
+#include "controller/ui/virtual_remote/virtual_remote_page.h"
 #include "tests/wine/controller_fixture.h"
 
 namespace zorvik {
@@ -411,6 +413,127 @@ TEST_F(ControllerEndToEnd, SessionEndIsSavedForAndACancelledEndLeavesTheProgramW
   EXPECT_TRUE(IsWindow(winlirc)) << "WinLIRC was closed";
   DestroyWindow(winlirc);
   DestroyWindow(winamp);
+}
+
+// For the length of a test, .html files open with `program`, which gets the file as its
+// argument.
+class HtmlOpener {
+ public:
+  explicit HtmlOpener(const fs::path& program) {
+    HKEY html = nullptr;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, L".html", 0, KEY_QUERY_VALUE, &html) == ERROR_SUCCESS) {
+      DWORD size = sizeof old_type_ - sizeof(wchar_t);
+      had_type_ = RegQueryValueExW(html, nullptr, nullptr, nullptr,
+                                   reinterpret_cast<BYTE*>(old_type_), &size) == ERROR_SUCCESS;
+      RegCloseKey(html);
+    }
+    SetDefault(std::wstring(kType) + L"\\shell\\open\\command",
+               L"\"" + program.wstring() + L"\" \"%1\"");
+    SetDefault(L".html", kType);
+  }
+  ~HtmlOpener() {
+    if (had_type_) SetDefault(L".html", old_type_);
+    SHDeleteKeyW(HKEY_CLASSES_ROOT, kType);
+  }
+
+ private:
+  static constexpr wchar_t kType[] = L"ZorvikTest.Html";
+  static void SetDefault(const std::wstring& key, const std::wstring& value) {
+    HKEY opened = nullptr;
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                        &opened, nullptr) != ERROR_SUCCESS) {
+      return;
+    }
+    RegSetValueExW(opened, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(opened);
+  }
+
+  bool had_type_ = false;
+  wchar_t old_type_[256] = {};
+};
+
+// The text a program opened by the shell was given (written by the argument writer), once it
+// is there.
+std::wstring OpenedFile(const fs::path& record) {
+  if (!PumpUntil([&] { return fs::exists(record); }, 10000)) return L"(nothing opened)";
+  PumpUntil([] { return false; }, 300);  // written in full
+  std::string bytes;
+  {
+    std::ifstream file{record, std::ios::binary};
+    bytes.assign(std::istreambuf_iterator<char>(file), {});
+  }
+  std::wstring text;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) |
+                                 static_cast<unsigned char>(bytes[i + 1]) << 8);
+  }
+  fs::remove(record);
+  return text;
+}
+
+// The topics of the help page and the link "СПРАВКЕ" of the virtual remote open the help pages
+// in the program that shows .html files.
+TEST_F(ControllerEndToEnd, HelpLinksOpenTheirTopicsAndTheVirtualRemoteLinksToTopic3) {
+  const fs::path help = folder_ / "SERVICE" / "help";
+  fs::create_directories(help);
+  for (int topic = 1; topic <= 4; ++topic) {
+    std::ofstream(help / ("topic" + std::to_string(topic) + ".html")) << "<p>" << topic;
+  }
+  const fs::path browser = folder_ / "browser" / "browser.exe";
+  fs::create_directories(browser.parent_path());
+  fs::copy_file(ARGUMENT_WRITER_EXE, browser);
+  const HtmlOpener opener(browser);
+  const fs::path record = folder_ / "opened.txt";
+  SetEnvironmentVariableW(L"ZORVIK_ARGUMENT_FILE", record.wstring().c_str());
+  SaveDatabase(RemoteDatabase());
+  Configure();
+  Start();
+  const HWND main = MainWindow();
+  ASSERT_NE(main, nullptr);
+  const auto ends_with = [](const std::wstring& text, const std::wstring& end) {
+    return text.size() >= end.size() &&
+           lstrcmpiW(text.c_str() + text.size() - end.size(), end.c_str()) == 0;
+  };
+
+  Command(main, kFirstPageButton + 3);
+  const struct {
+    const wchar_t* link;
+    const wchar_t* page;
+  } kTopics[] = {
+      {L"Главное меню ", L"\\help\\topic1.html"},
+      {L"Как все работает и что нужно сделать, чтобы все заработало", L"\\help\\topic2.html"},
+      {L"Интерфейс программы. Работа с программой", L"\\help\\topic3.html"},
+      {L"Внешние ZUL модули команд для управления программами", L"\\help\\topic4.html"},
+  };
+  for (const auto& topic : kTopics) {
+    HWND link = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+          return (link = FindVisible(main, {L"SysLink", topic.link, true})) != nullptr;
+        },
+        5000))
+        << ToUtf8(topic.link);
+    PostMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 8));
+    PostMessageW(link, WM_LBUTTONUP, 0, MAKELPARAM(4, 8));
+    const std::wstring opened = OpenedFile(record);
+    EXPECT_TRUE(ends_with(opened, topic.page)) << ToUtf8(topic.link) << ": " << ToUtf8(opened);
+  }
+
+  Command(main, kFirstPageButton + 4);
+  HWND remote = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        return (remote = FindVisible(main, {L"TKV_VirtualRemote", L""})) != nullptr;
+      },
+      5000));
+  const RECT link = VirtualRemotePage::HelpLinkRect();
+  const LPARAM middle = MAKELPARAM((link.left + link.right) / 2, (link.top + link.bottom) / 2);
+  PostMessageW(remote, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  PostMessageW(remote, WM_LBUTTONUP, 0, middle);
+  const std::wstring opened = OpenedFile(record);
+  EXPECT_TRUE(ends_with(opened, L"\\SERVICE\\help\\topic3.html")) << ToUtf8(opened);
+  Close();
 }
 
 }  // namespace
