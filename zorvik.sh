@@ -210,12 +210,24 @@ cmd_run() {
     return 0
   fi
   # A lasting Wine prefix for the user's own settings; a virtual display when there is none.
+  # Wine's debug channels stay silent.
   export WINEPREFIX="${WINEPREFIX:-$HOME/.zorvik-wine}" WINEARCH=win32 WINEDEBUG=-all
   export LC_ALL=ru_RU.UTF-8
+  # Without a sound card ALSA reports every device Wine looks for; a null device, as in the
+  # tests, plays nothing and gives Wine a mixer.
+  if ! grep -qs '^ *[0-9]' /proc/asound/cards && [ -f /usr/share/alsa/alsa.conf ]; then
+    printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$BUILD/alsa-null.conf"
+    export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$BUILD/alsa-null.conf"
+    echo "No sound card: the controller plays its sounds to a null device"
+  fi
   if [ -z "${DISPLAY:-}" ]; then
     Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp &
     export DISPLAY=:77
     echo "No display: the controller runs on the virtual display :77"
+  fi
+  if [ ! -d "$WINEPREFIX" ]; then
+    echo "== preparing the Wine prefix $WINEPREFIX (first run only)"
+    wineboot -i >/dev/null 2>&1 && wineserver -w
   fi
   exec wine "$controller"
 }

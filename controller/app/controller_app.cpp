@@ -57,7 +57,7 @@ ControllerApp::ControllerApp(ProgramPaths paths)
                  [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }),
       menu_(menu_files_, desktop_, bus_, database_.Roles(), *this),
       list_editor_(database_, *this, dispatcher_),
-      virtual_remote_(dispatcher_, [] {}),
+      virtual_remote_(dispatcher_, [this] { OpenHelp(HelpAction::kTopic3); }),
       menu_programs_(prepear_, paths.program_folder + L"SERVICE\\PREPEAR.BKV"),
       settings_window_(settings_, indicators_, *this, paths.program_folder) {
   mixer_table_.OpenMixer(mixer_device_.get());
@@ -72,10 +72,7 @@ ControllerApp::~ControllerApp() { receiver_.client().Deactivate(); }
 bool ControllerApp::Start() {
   zorvik::MainWindow::Events events;
   events.on_close = [this] { ShutDown(); };
-  events.on_end_session = [this] {
-    receiver_.client().Deactivate();
-    ShutDown();
-  };
+  events.on_query_end_session = [this] { SaveData(); };
   events.on_remote_selected = [this](int remote) {
     database_.SetSelectedRemote(remote);
     FillButtonList(remote);
@@ -194,12 +191,16 @@ void ControllerApp::FillRoleList() {
   window_.SetRoles(rows);
 }
 
-void ControllerApp::ShutDown() {
+void ControllerApp::SaveData() {
   settings_.SaveSettings();
   std::error_code error;  // a program folder without its data folder gets one
   std::filesystem::create_directories(std::filesystem::path(DataFile(L"")), error);
   SavePrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
   SaveDatabaseFile(DataFile(L"PULT.PUL"), database_);
+}
+
+void ControllerApp::ShutDown() {
+  SaveData();
   // WinLIRC stays while its configuration or error window is open.
   if (settings_.values().WLD && !desktop_.FindWindowByTitle(L"WinLIRC Configuration") &&
       !desktop_.FindWindowByTitle(L"WinLIRC Error")) {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "common/win32/win32_registry.h"
-#include "controller/app/main_window.h"
 #include "controller/core/commands/catalogue.h"
 #include "controller/core/commands/descriptions.h"
 #include "controller/core/database/prepear_file.h"
@@ -24,6 +23,7 @@
 #include "controller/core/timer/command_timer.h"
 #include "controller/ui/countdown/countdown_window.h"
 #include "controller/ui/indicators/indicators.h"
+#include "controller/ui/main/main_window.h"
 #include "controller/ui/menu/menu_window.h"
 #include "controller/ui/menu_programs/menu_program_window.h"
 #include "controller/ui/settings/irda_driver_dialog.h"
@@ -131,6 +131,9 @@ class ControllerApp : public ExecutorHost,
 
  private:
   void StartUp();
+  // The settings, PREPEAR.BKV and PULT.PUL, in this order.
+  void SaveData();
+  // Saves, may close WinLIRC, and lets the receiver go.
   void ShutDown();
   void FillScenarioLists(int remote, int button);
   void FillRoleList();

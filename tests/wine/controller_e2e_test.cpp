@@ -1,8 +1,9 @@
 // The whole controller under Wine: commands, held buttons, the countdown, the tray, WinLIRC and
 // every page as a user sees it.
-#include "tests/wine/controller_fixture.h"
-
 #include <iterator>
+
+#include "controller/ui/virtual_remote/virtual_remote_page.h"
+#include "tests/wine/controller_fixture.h"
 
 namespace zorvik {
 namespace {
@@ -26,10 +27,11 @@ HWND MakeWinamp() {
                          nullptr, wc.hInstance, nullptr);
 }
 
-// A control of the main window by its class and, unless empty, its text.
+// A control of the main window by its class and, unless empty, its text (or a part of it).
 struct Control {
   const wchar_t* window_class;
   const wchar_t* text;
+  bool part_of_text = false;
 };
 
 struct ControlSearch {
@@ -42,19 +44,42 @@ BOOL CALLBACK MatchControl(HWND child, LPARAM data) {
   auto& search = *reinterpret_cast<ControlSearch*>(data);
   wchar_t window_class[64] = {};
   GetClassNameW(child, window_class, 64);
-  if (GetParent(child) == search.main && IsWindowVisible(child) &&
-      lstrcmpiW(window_class, search.control.window_class) == 0 &&
-      (!*search.control.text || Text(child) == search.control.text)) {
+  const std::wstring text = Text(child);
+  const bool text_matches = search.control.part_of_text
+                                ? text.find(search.control.text) != std::wstring::npos
+                                : !*search.control.text || text == search.control.text;
+  if (IsWindowVisible(child) && lstrcmpiW(window_class, search.control.window_class) == 0 &&
+      text_matches) {
     search.found = child;
     return FALSE;
   }
   return TRUE;
 }
 
-// The main window's own visible control that matches, or null.
+// A visible control in the main window (on the window or on one of its pages) that matches,
+// or null.
 HWND FindVisible(HWND main, const Control& control) {
   ControlSearch search{main, control};
   EnumChildWindows(main, MatchControl, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+struct IdSearch {
+  int id;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchId(HWND child, LPARAM data) {
+  auto& search = *reinterpret_cast<IdSearch*>(data);
+  if (GetDlgCtrlID(child) != search.id) return TRUE;
+  search.found = child;
+  return FALSE;
+}
+
+// The control with this id anywhere in the main window, or null.
+HWND FindControl(HWND main, int id) {
+  IdSearch search{id};
+  EnumChildWindows(main, MatchId, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
@@ -287,14 +312,21 @@ TEST_F(ControllerEndToEnd, PagesAndWindowsAsTheUserSeesThem) {
     }
     Shoot(kPages[page].shot);
     EXPECT_EQ(Text(title), kPages[page].title);
+    if (page == 1) {
+      EXPECT_NE(FindVisible(main, {L"Static",
+                                   L"Назначте кнопкам пульта роль, которая будет "
+                                   L"отведена им при работе в меню "}),
+                nullptr)
+          << "the caption of the role page";
+    }
     for (int other = 0; other < 5; ++other) {
       EXPECT_EQ(FindVisible(main, kPages[other].own) != nullptr, other == page)
           << "page " << page << " and the control of page " << other;
     }
   }
-  Command(main, kFirstPageButton);
-
-  Command(main, kOpenSettings);
+  // "Открыть" beside "Настройка программы" on the settings page.
+  Command(main, kFirstPageButton + 2);
+  PostMessageW(FindControl(main, kOpenSettings), BM_CLICK, 0, 0);
   HWND settings = nullptr;
   EXPECT_TRUE(PumpUntil([&] {
     settings = FindWindowW(nullptr, L"Настройки Zorvik");
@@ -308,6 +340,199 @@ TEST_F(ControllerEndToEnd, PagesAndWindowsAsTheUserSeesThem) {
   Send("0000000000000001 00 VOL+ \xCF\xF3\xEB\xFC\xF2 \xF2\xE5\xEB\xE5\xE2\xE8\xE7\xEE\xF0\xE0\n");
   EXPECT_TRUE(PumpUntil([] { return Shown(L"TZORVIK_VL"); }, 5000)) << "volume indicator";
   Shoot(L"volume_indicator");
+  Close();
+}
+
+TEST_F(ControllerEndToEnd, MinimiseKeepsTheTaskbarButtonAndHidingToTheTrayLastsToTheNextStart) {
+  SaveDatabase(RemoteDatabase());
+  Configure();
+  Start();
+  const HWND main = MainWindow();
+  ASSERT_NE(main, nullptr);
+  HWND minimise = nullptr, hide = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        minimise = FindVisible(main, {L"Button", L"Свернуть"});
+        hide = FindVisible(main, {L"Button", L"Свернуть в трей"});
+        return minimise && hide;
+      },
+      10000))
+      << "the window's own buttons at the top right";
+  RECT place;
+  GetWindowRect(hide, &place);
+  SetCursorPos((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+  Shoot(L"main_window_hide_to_tray_lit");
+
+  PostMessageW(minimise, BM_CLICK, 0, 0);
+  EXPECT_TRUE(PumpUntil([&] { return IsIconic(main) != FALSE; }, 5000)) << "not minimised";
+  EXPECT_TRUE(IsWindowVisible(main)) << "a minimised window keeps its taskbar button";
+  Command(main, kTrayOpen);
+  EXPECT_TRUE(PumpUntil([&] { return !IsIconic(main); }, 5000));
+
+  PostMessageW(hide, BM_CLICK, 0, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(main); }, 5000)) << "still shown";
+  Close();
+  EXPECT_EQ(Param(L"Zagruz"), L"-1") << "closed from the tray: the next start is in the tray";
+}
+
+// Windows asks before it ends the session; another program may still cancel the end.
+TEST_F(ControllerEndToEnd, SessionEndIsSavedForAndACancelledEndLeavesTheProgramWorking) {
+  RemoteDatabase database;
+  database.AppendRemote(L"R");
+  database.AppendButton(0, L"PLAY");
+  database.Scenario(0, 0, 0) = {L"APPCTRL.WINAMP_.0000002.0000000.FALSE__"};
+  SaveDatabase(database);
+  // WLD would close WinLIRC at a close; the end of the session leaves it to the session.
+  const HWND winlirc = CreateWindowW(L"STATIC", L"WinLIRC", WS_OVERLAPPED, 0, 0, 50, 50, nullptr,
+                                     nullptr, nullptr, nullptr);
+  Configure({{L"WLD", L"-1"}});
+  const HWND winamp = MakeWinamp();
+  Start();
+  const HWND main = MainWindow();
+  ASSERT_NE(main, nullptr);
+  const auto send = [&](UINT message, WPARAM wparam) {
+    DWORD_PTR answer = 0;
+    EXPECT_NE(SendMessageTimeoutW(main, message, wparam, 0, SMTO_NORMAL, 10000, &answer), 0);
+    return answer;
+  };
+
+  EXPECT_EQ(send(WM_QUERYENDSESSION, 0), 1u) << "the session may end";
+  EXPECT_NEAR(SecondsSinceDatabaseSave(), 0, 60) << "PULT.PUL saved before the answer";
+  EXPECT_NE(Param(L"C1"), L"?") << "the settings saved before the answer";
+  send(WM_ENDSESSION, FALSE);
+  Press("PLAY", "R");
+  EXPECT_TRUE(PumpUntil([] { return !winamp_commands.empty(); }, 10000))
+      << "the receiver still delivers presses";
+  EXPECT_TRUE(IsWindow(winlirc)) << "WinLIRC was closed";
+
+  // This time the session ends, and the program with it.
+  send(WM_QUERYENDSESSION, 0);
+  send(WM_ENDSESSION, TRUE);
+  EXPECT_TRUE(Ended()) << "the program outlived the session";
+  PumpUntil([] { return false; }, 300);
+  EXPECT_TRUE(IsWindow(winlirc)) << "WinLIRC was closed";
+  DestroyWindow(winlirc);
+  DestroyWindow(winamp);
+}
+
+// For the length of a test, .html files open with `program`, which gets the file as its
+// argument.
+class HtmlOpener {
+ public:
+  explicit HtmlOpener(const fs::path& program) {
+    HKEY html = nullptr;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, L".html", 0, KEY_QUERY_VALUE, &html) == ERROR_SUCCESS) {
+      DWORD size = sizeof old_type_ - sizeof(wchar_t);
+      had_type_ = RegQueryValueExW(html, nullptr, nullptr, nullptr,
+                                   reinterpret_cast<BYTE*>(old_type_), &size) == ERROR_SUCCESS;
+      RegCloseKey(html);
+    }
+    SetDefault(std::wstring(kType) + L"\\shell\\open\\command",
+               L"\"" + program.wstring() + L"\" \"%1\"");
+    SetDefault(L".html", kType);
+  }
+  ~HtmlOpener() {
+    if (had_type_) SetDefault(L".html", old_type_);
+    SHDeleteKeyW(HKEY_CLASSES_ROOT, kType);
+  }
+
+ private:
+  static constexpr wchar_t kType[] = L"ZorvikTest.Html";
+  static void SetDefault(const std::wstring& key, const std::wstring& value) {
+    HKEY opened = nullptr;
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                        &opened, nullptr) != ERROR_SUCCESS) {
+      return;
+    }
+    RegSetValueExW(opened, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(opened);
+  }
+
+  bool had_type_ = false;
+  wchar_t old_type_[256] = {};
+};
+
+// The text a program opened by the shell was given (written by the argument writer), once it
+// is there.
+std::wstring OpenedFile(const fs::path& record) {
+  if (!PumpUntil([&] { return fs::exists(record); }, 10000)) return L"(nothing opened)";
+  PumpUntil([] { return false; }, 300);  // written in full
+  std::string bytes;
+  {
+    std::ifstream file{record, std::ios::binary};
+    bytes.assign(std::istreambuf_iterator<char>(file), {});
+  }
+  std::wstring text;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) |
+                                 static_cast<unsigned char>(bytes[i + 1]) << 8);
+  }
+  fs::remove(record);
+  return text;
+}
+
+// The topics of the help page and the link "СПРАВКЕ" of the virtual remote open the help pages
+// in the program that shows .html files.
+TEST_F(ControllerEndToEnd, HelpLinksOpenTheirTopicsAndTheVirtualRemoteLinksToTopic3) {
+  const fs::path help = folder_ / "SERVICE" / "help";
+  fs::create_directories(help);
+  for (int topic = 1; topic <= 4; ++topic) {
+    std::ofstream(help / ("topic" + std::to_string(topic) + ".html")) << "<p>" << topic;
+  }
+  const fs::path browser = folder_ / "browser" / "browser.exe";
+  fs::create_directories(browser.parent_path());
+  fs::copy_file(ARGUMENT_WRITER_EXE, browser);
+  const HtmlOpener opener(browser);
+  const fs::path record = folder_ / "opened.txt";
+  SetEnvironmentVariableW(L"ZORVIK_ARGUMENT_FILE", record.wstring().c_str());
+  SaveDatabase(RemoteDatabase());
+  Configure();
+  Start();
+  const HWND main = MainWindow();
+  ASSERT_NE(main, nullptr);
+  const auto ends_with = [](const std::wstring& text, const std::wstring& end) {
+    return text.size() >= end.size() &&
+           lstrcmpiW(text.c_str() + text.size() - end.size(), end.c_str()) == 0;
+  };
+
+  Command(main, kFirstPageButton + 3);
+  const struct {
+    const wchar_t* link;
+    const wchar_t* page;
+  } kTopics[] = {
+      {L"Главное меню ", L"\\help\\topic1.html"},
+      {L"Как все работает и что нужно сделать, чтобы все заработало", L"\\help\\topic2.html"},
+      {L"Интерфейс программы. Работа с программой", L"\\help\\topic3.html"},
+      {L"Внешние ZUL модули команд для управления программами", L"\\help\\topic4.html"},
+  };
+  for (const auto& topic : kTopics) {
+    HWND link = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+          return (link = FindVisible(main, {L"SysLink", topic.link, true})) != nullptr;
+        },
+        5000))
+        << ToUtf8(topic.link);
+    PostMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 8));
+    PostMessageW(link, WM_LBUTTONUP, 0, MAKELPARAM(4, 8));
+    const std::wstring opened = OpenedFile(record);
+    EXPECT_TRUE(ends_with(opened, topic.page)) << ToUtf8(topic.link) << ": " << ToUtf8(opened);
+  }
+
+  Command(main, kFirstPageButton + 4);
+  HWND remote = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        return (remote = FindVisible(main, {L"TKV_VirtualRemote", L""})) != nullptr;
+      },
+      5000));
+  const RECT link = VirtualRemotePage::HelpLinkRect();
+  const LPARAM middle = MAKELPARAM((link.left + link.right) / 2, (link.top + link.bottom) / 2);
+  PostMessageW(remote, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  PostMessageW(remote, WM_LBUTTONUP, 0, middle);
+  const std::wstring opened = OpenedFile(record);
+  EXPECT_TRUE(ends_with(opened, L"\\SERVICE\\help\\topic3.html")) << ToUtf8(opened);
   Close();
 }
 

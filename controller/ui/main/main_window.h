@@ -1,6 +1,7 @@
 // The main window `TKV_P_D_ZIVA`: a borderless 950 x 644 picture window dragged by its top
-// strip, five page buttons, the remote and button lists, and the tray icon with its menu. Other
-// programs find the controller by this window class; the caption is random text.
+// strip, with its minimise and hide-to-tray buttons at the top right, five page buttons, the
+// remote and button lists on the left, the pages on the right, and the tray icon. Other programs
+// find the controller by this window class; the caption is random text.
 #pragma once
 
 #include <windows.h>
@@ -10,31 +11,25 @@
 #include <string>
 #include <vector>
 
-#include "controller/app/window_look.h"
 #include "controller/core/lists/list_editing.h"
 #include "controller/ui/base/window.h"
+#include "controller/ui/main/commands_page.h"
+#include "controller/ui/main/help_page.h"
+#include "controller/ui/main/menu_roles_page.h"
+#include "controller/ui/main/settings_entry_page.h"
+#include "controller/ui/main/tray_icon.h"
+#include "controller/ui/main/window_look.h"
 
 namespace zorvik {
 
 inline constexpr wchar_t kMainWindowClass[] = L"TKV_P_D_ZIVA";
 
-// Where users reach the author and the product's news (the help page shows and opens them).
-inline constexpr wchar_t kAuthorMail[] = L"zorvik@zorvik.invalid";
-inline constexpr wchar_t kSiteAddress[] = L"https://zorvik.invalid/";
-
-// The lines of the help page: each a link to a help topic, a mail or the web site.
-enum class HelpAction { kTopic1, kTopic2, kTopic3, kTopic4, kAskQuestion, kSite, kWishes, kModule };
-struct HelpLink {
-  const wchar_t* text;
-  HelpAction action;
-};
-const std::vector<HelpLink>& HelpLinks();
-
 class MainWindow : public Window {
  public:
   struct Events {
-    std::function<void()> on_close;     // the shutdown sequence, before the window goes
-    std::function<void()> on_end_session;
+    std::function<void()> on_close;  // the shutdown sequence, before the window goes
+    // Windows asks whether the session may end: save everything, keep running.
+    std::function<void()> on_query_end_session;
     std::function<void(int)> on_remote_selected;
     std::function<void(int)> on_button_selected;
     // A list operation chosen from a list's menu or by its key.
@@ -53,6 +48,11 @@ class MainWindow : public Window {
     std::function<void(int)> on_help_link;
   };
 
+  // The pages, by the number the page buttons show them with.
+  enum Page : int { kCommandsPage, kMenuRolesPage, kSettingsPage, kHelpPage, kVirtualRemotePage };
+
+  MainWindow();
+
   bool Create(const std::wstring& title, Events events);
 
   void SetRemotes(const std::vector<std::wstring>& names);
@@ -65,73 +65,76 @@ class MainWindow : public Window {
   int SelectedButton() const;
   int CurrentPage() const { return page_; }
   // The descriptions of the commands of scenario 0..2 of the selected button.
-  void SetScenarioLines(int scenario, const std::vector<std::wstring>& lines);
-  int ScenarioTab() const { return scenario_tab_; }
+  void SetScenarioLines(int scenario, const std::vector<std::wstring>& lines) {
+    commands_page_.SetScenarioLines(scenario, lines);
+  }
+  int ScenarioTab() const { return commands_page_.ScenarioTab(); }
+  void SetScenarioTab(int scenario) { commands_page_.SetScenarioTab(scenario); }
+  // The menu-role page: one row per role, (caption, remote, button).
+  void SetRoles(const std::vector<std::array<std::wstring, 3>>& rows) {
+    menu_roles_page_.SetRoles(rows);
+  }
   // A child window that belongs to one page: shown only while that page is.
   void AddPageWindow(int page, HWND child);
-  // The menu-role page: one row per role, (caption, remote, button).
-  void SetRoles(const std::vector<std::array<std::wstring, 3>>& rows);
-  void SetScenarioTab(int scenario);
   void ShowPage(int page);
 
   // The lists' backup item stays greyed until the program can make backups.
   void set_backup_available(bool available) { backup_available_ = available; }
 
+  // Minimised, the window keeps its taskbar button; hidden to the tray, it has none.
+  void Minimise();
   void HideToTray();
   void ShowFromTray();
   bool hidden() const { return hidden_; }
   void set_start_hidden(bool hide) { start_hidden_ = hide; }
   // Restarts the tray icon's short animation after a press.
-  void AnimateTray();
+  void AnimateTray() { tray_.Animate(); }
   // A balloon on the tray icon with the information icon.
-  void ShowBalloon(const std::wstring& title, const std::wstring& text, unsigned timeout_ms);
+  void ShowBalloon(const std::wstring& title, const std::wstring& text, unsigned timeout_ms) {
+    tray_.ShowBalloon(title, text, timeout_ms);
+  }
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
   void CreateControls();
+  bool CreatePages();
+  HWND MakeButton(const wchar_t* text, int id, int x, int y, int width, int height);
+  void AddHints();
   // Selects a row (none for -1) without raising the list's selection events.
   void SelectRow(HWND list, int index);
-  void AddTrayIcon();
   void OnTimer();
-  void OnTrayMessage(LPARAM lparam);
+  void OnCommand(int id);
   void OnListNotify(const NMHDR* header);
   void ShowListMenu(ListKind list);
   void Paint();
-  // The buttons' hover animation, one step per tick of its timer.
-  void StepGlow();
-  LRESULT ColorLabel(HDC dc, HWND label);
+  void DrawItem(const DRAWITEMSTRUCT& item);
   HWND MakeList(int id, int x, int y, int w, int h, std::initializer_list<const wchar_t*> columns);
 
   Events events_;
   std::wstring title_;
   HWND remotes_ = nullptr;
   HWND buttons_ = nullptr;
-  std::vector<HWND> page_buttons_;
+  std::vector<HWND> page_buttons_;  // in the order of kPageButtons
+  HWND minimise_button_ = nullptr;
+  HWND hide_button_ = nullptr;
   HWND page_title_ = nullptr;
-  HWND scenario_tabs_ = nullptr;
+  CommandsPage commands_page_;
+  MenuRolesPage menu_roles_page_;
+  SettingsEntryPage settings_entry_page_;
+  HelpPage help_page_;
   std::vector<std::pair<int, HWND>> page_windows_;
-  std::vector<HWND> settings_page_;
-  std::vector<HWND> help_page_;
-  HWND roles_ = nullptr;
-  HWND assign_role_ = nullptr;
-  HWND clear_role_ = nullptr;
-  HWND scenario_lists_[3] = {};
-  int scenario_tab_ = 0;
   HFONT title_font_ = nullptr;
   HFONT text_font_ = nullptr;
   HFONT bold_font_ = nullptr;
   HFONT heading_font_ = nullptr;
-  std::vector<HWND> drawn_buttons_;  // the page buttons first, in page-button order
-  ButtonGlow glow_{0};
-  bool glow_running_ = false;
+  GlowingButtons glow_;
   BackgroundBrushes label_brushes_;
-  HICON icon_ = nullptr;
-  int page_ = 0;
+  TrayIcon tray_;
+  int page_ = kCommandsPage;
   bool hidden_ = false;
   bool start_hidden_ = false;
-  int tray_ticks_ = -1;  // -1: not animating
   bool dragging_ = false;
   POINT drag_offset_{};
   bool backup_available_ = false;

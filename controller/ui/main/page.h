@@ -1,0 +1,46 @@
+// A page of the main window: a child window over the page area, drawn on the main window's
+// background, with labels in the window's colours and drawn buttons that light up under the
+// mouse. The messages of its controls come to the page (OnCommand, OnNotify).
+#pragma once
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include "controller/ui/base/window.h"
+#include "controller/ui/main/window_look.h"
+
+namespace zorvik {
+
+inline constexpr wchar_t kMainWindowPageClass[] = L"TKV_Page";
+
+class MainWindowPage : public Window {
+ public:
+  // Creates the page hidden, as a child of `main` over `area` (in its client coordinates), and
+  // its controls with these fonts.
+  bool Create(HWND main, const RECT& area, HFONT text_font, HFONT bold_font);
+
+ protected:
+  virtual void CreateControls() = 0;
+  // A command of one of the page's controls.
+  virtual void OnCommand(int /*control*/) {}
+  virtual void OnNotify(const NMHDR& /*header*/) {}
+
+  // A control of the page in the text font; `id` is its control id (0 for none).
+  HWND AddControl(const wchar_t* window_class, const wchar_t* text, DWORD style, int id, int x,
+                  int y, int width, int height, DWORD ex_style = 0);
+  // A label on the background.
+  HWND AddLabel(const wchar_t* text, int x, int y, int width, int height);
+  // A drawn button that lights up under the mouse.
+  HWND AddButton(const wchar_t* text, int id, int x, int y, int width, int height);
+
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  HFONT text_font_ = nullptr;
+  HFONT bold_font_ = nullptr;
+  GlowingButtons glow_;
+  BackgroundBrushes label_brushes_;
+};
+
+}  // namespace zorvik
