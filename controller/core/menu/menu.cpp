@@ -7,7 +7,7 @@
 #include "controller/core/devices/device_cells.h"
 #include "controller/core/devices/device_commands.h"
 #include "controller/core/menu/menu_lists.h"
-#include "controller/ui/menu_programs/program_list.h"
+#include "controller/core/menu_programs/program_list.h"
 
 namespace zorvik {
 namespace {

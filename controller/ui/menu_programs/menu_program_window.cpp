@@ -5,9 +5,9 @@
 
 #include <utility>
 
+#include "controller/core/menu_programs/program_list.h"
 #include "controller/ui/base/drawing.h"
 #include "controller/ui/menu_programs/menu_programs_res.h"
-#include "controller/ui/menu_programs/program_list.h"
 
 namespace zorvik {
 namespace {
@@ -32,7 +32,6 @@ constexpr COLORREF kStripBottom = RGB(20, 40, 82);
 constexpr COLORREF kBody = RGB(232, 237, 245);
 constexpr COLORREF kFrame = RGB(20, 40, 82);
 constexpr COLORREF kCloseFace = RGB(196, 62, 52);
-
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
   SetBkColor(dc, colour);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/core/executor/tests/fake_desktop.h"
 #include "controller/core/menu/tests/fake_menu_parts.h"
+#include "controller/core/testing/fake_desktop.h"
 
 namespace zorvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "controller/ui/virtual_remote/core/virtual_remote.h"
+#include "controller/core/virtual_remote/virtual_remote.h"
 
 namespace zorvik {
 

@@ -1,13 +1,13 @@
 // The pulse sequence of a held virtual button, driven tick by tick, and the hover and press
 // frames of the picture buttons.
-#include "controller/ui/virtual_remote/core/virtual_remote.h"
+#include "controller/core/virtual_remote/virtual_remote.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "controller/core/testing/recording_press_sink.h"
 #include "controller/core/timer/tests/fake_repeating_timer.h"
-#include "controller/ui/virtual_remote/tests/recording_press_sink.h"
 
 namespace zorvik {
 namespace {
