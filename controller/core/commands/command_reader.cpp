@@ -55,9 +55,4 @@ bool ActsAt(int32_t delay, std::wstring_view repeat, int pulse) {
   return false;
 }
 
-std::wstring_view FilePart(std::wstring_view path) {
-  const size_t slash = path.rfind(L'\\');
-  return slash == std::wstring_view::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace zorvik

@@ -38,7 +38,4 @@ class CommandReader {
 // repeat text never.
 bool ActsAt(int32_t delay, std::wstring_view repeat, int pulse);
 
-// The text after the last "\" (all of it when there is none).
-std::wstring_view FilePart(std::wstring_view path);
-
 }  // namespace zorvik

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "common/command_fields.h"
+#include "common/file_paths.h"
 #include "common/key_names.h"
 #include "controller/core/commands/command_reader.h"
 #include "controller/core/commands/command_words.h"
@@ -135,7 +136,7 @@ wstring DescribeApplication(wstring_view action, CommandReader& r) {
   };
   for (const auto& [word, text] : programs) {
     if (action == word) {
-      const wstring file = wstring(FilePart(r.CountedText()));
+      const wstring file = wstring(FileName(r.CountedText()));
       return text + Quoted(file) + Delay(r);
     }
   }
@@ -147,13 +148,13 @@ wstring DescribeApplication(wstring_view action, CommandReader& r) {
   };
   for (const auto& [word, text] : windows) {
     if (action == word) {
-      const wstring window_class = wstring(FilePart(r.CountedText()));
+      const wstring window_class = wstring(FileName(r.CountedText()));
       return text + Quoted(window_class) + Delay(r);
     }
   }
   if (action == words::kCycle) return L"Переключ. м/у приложениями по типу [Alt+tab]. " + Delay(r);
   if (action == words::kEmulate) {
-    const wstring window_class = wstring(FilePart(r.CountedText()));
+    const wstring window_class = wstring(FileName(r.CountedText()));
     const wstring_view alt = r.Field(), ziva = r.Field(), shift = r.Field();
     const wstring key = KeyItem(r.Field());
     return L" Эмуляция клавиши " + ModifierPrefix(alt, ziva, shift) + L" " + key + L" в \" " +

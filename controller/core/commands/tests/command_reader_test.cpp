@@ -71,11 +71,5 @@ TEST(CommandReader, ActingTest) {
   }
 }
 
-TEST(CommandReader, FilePart) {
-  EXPECT_EQ(FilePart(L"C:\\Prog\\player.exe"), L"player.exe");
-  EXPECT_EQ(FilePart(L"player.exe"), L"player.exe");
-  EXPECT_EQ(FilePart(L"C:\\dir\\"), L"");
-}
-
 }  // namespace
 }  // namespace zorvik

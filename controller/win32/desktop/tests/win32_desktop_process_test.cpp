@@ -2,12 +2,11 @@
 // the desktop; the power actions only as far as they can run without ending the session.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cwctype>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/letter_case.h"
 #include "controller/win32/desktop/unique_handle.h"
 #include "controller/win32/desktop/win32_desktop.h"
 
@@ -23,15 +22,10 @@ std::wstring SleeperPath() {
   return path.substr(0, path.rfind(L'\\') + 1) + kSleeperFile;
 }
 
-bool SameFileName(const std::wstring& a, const std::wstring& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](wchar_t x, wchar_t y) { return std::towupper(x) == std::towupper(y); });
-}
-
 std::set<uint32_t> SleeperIds(Desktop& desktop) {
   std::set<uint32_t> ids;
   for (const ProcessEntry& entry : desktop.Processes()) {
-    if (SameFileName(entry.program_file, kSleeperFile)) ids.insert(entry.id);
+    if (EqualIgnoringCase(entry.program_file, kSleeperFile)) ids.insert(entry.id);
   }
   return ids;
 }
