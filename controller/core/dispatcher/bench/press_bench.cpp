@@ -43,7 +43,7 @@ void BM_ReportLineToExecutor(benchmark::State& state) {
                                  L"WINDOWS.EMUL___.FALSE__.TRUE___.FALSE__.0000067.0000005.TRUE___"};
   NullUi ui;
   ExecutorRig rig;
-  Dispatcher dispatcher(database, ui, rig.executor, L"C:\\ZORVIK\\");
+  Dispatcher dispatcher(database, ui, rig.executor, L"C:\\ZORVIK\\SERVICE\\Sound\\");
   FakeClientSocket socket;
   FakeRepeatingTimer retry;
   ReceiverClient client(socket, retry, dispatcher);
