@@ -114,16 +114,4 @@ void VirtualRemote::MouseUp(int index) {
   MouseMove(index);
 }
 
-bool EmulateSelectedButton(PressSink& sink, const std::wstring& remote,
-                           const std::wstring* button) {
-  if (button == nullptr) return false;
-  sink.DispatchPress(remote, *button, 0, false);
-  return true;
-}
-
-bool IsEmulateKey(unsigned virtual_key, bool shift, bool control, bool alt) {
-  constexpr unsigned kReturnKey = 0x0D;
-  return virtual_key == kReturnKey && !shift && !control && !alt;
-}
-
 }  // namespace zorvik
