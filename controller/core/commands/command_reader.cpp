@@ -38,6 +38,14 @@ int32_t CommandReader::Number() {
 
 bool CommandReader::Flag() { return IsTrueField(Field()); }
 
+KeyModifiers CommandReader::Modifiers() {
+  KeyModifiers modifiers;
+  modifiers.alt = Flag();
+  modifiers.ziva = Flag();
+  modifiers.shift = Flag();
+  return modifiers;
+}
+
 std::wstring_view CommandReader::CountedText() {
   const int32_t length = Number();
   if (!ok_ || length < 0 || position_ + length > command_.size()) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "controller/core/input/key_modifiers.h"
+
 namespace zorvik {
 
 class CommandReader {
@@ -21,6 +23,8 @@ class CommandReader {
   std::wstring_view Field();
   int32_t Number();
   bool Flag();  // true only for "TRUE___"
+  // Three flag fields: Alt, Ziva, Shift.
+  KeyModifiers Modifiers();
   std::wstring_view CountedText();
 
   bool ok() const { return ok_; }

@@ -110,7 +110,7 @@ class CommandExecutor::Run {
       }
     }
     if (Is(words::kEmulate)) {
-      const KeyModifiers modifiers = ReadModifiers();
+      const KeyModifiers modifiers = r_.Modifiers();
       const int32_t key = r_.Number();
       if (ReadConditionAndActs()) p_.input.PressKey(key, modifiers, true);
     } else if (Is(words::kMonitor)) {
@@ -177,26 +177,18 @@ class CommandExecutor::Run {
     if (Is(words::kCloseOrOpen) && !found) p_.desktop.ShellOpen(path);
   }
 
-  KeyModifiers ReadModifiers() {
-    KeyModifiers modifiers;
-    modifiers.alt = r_.Flag();
-    modifiers.ziva = r_.Flag();
-    modifiers.shift = r_.Flag();
-    return modifiers;
-  }
-
   // A key for the window of a class: class, Alt, Ziva, Shift, key code, delay, repeat, then
   // the display text, shown when `shows` says so.
   template <typename ShowsDisplay>
   void KeyForWindow(ShowsDisplay shows) {
     const wstring window_class(r_.CountedText());
-    const KeyModifiers modifiers = ReadModifiers();
+    const KeyModifiers modifiers = r_.Modifiers();
     const int32_t key = r_.Number();
     ReadCondition();
     const wstring display(r_.CountedText());
     if (!Acts()) return;
     const WindowId window = p_.desktop.FindWindowByClass(window_class);
-    p_.input.SendKeyToWindow(window, key, modifiers.ziva, modifiers.alt, modifiers.shift);
+    p_.input.SendKeyToWindow(window, key, modifiers);
     if (shows(display)) ShowPieces(display);
   }
 
