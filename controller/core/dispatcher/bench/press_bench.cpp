@@ -4,9 +4,9 @@
 
 #include "controller/core/database/remote_database.h"
 #include "controller/core/dispatcher/dispatcher.h"
-#include "controller/core/executor/tests/executor_rig.h"
 #include "controller/core/receiver/receiver_client.h"
-#include "controller/core/receiver/tests/fake_client_socket.h"
+#include "controller/core/testing/executor_rig.h"
+#include "controller/core/testing/fake_client_socket.h"
 
 namespace zorvik {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controller/core/database/remote_database.h"
-#include "controller/core/executor/tests/executor_rig.h"
+#include "controller/core/testing/executor_rig.h"
 
 namespace zorvik {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/core/input/tests/recording_input_system.h"
-#include "controller/core/timer/tests/fake_repeating_timer.h"
+#include "controller/core/testing/fake_repeating_timer.h"
+#include "controller/core/testing/recording_input_system.h"
 
 namespace zorvik {
 namespace {

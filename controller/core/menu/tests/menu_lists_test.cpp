@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/core/menu/tests/fake_menu_parts.h"
 #include "controller/core/platform/processes.h"
 #include "controller/core/testing/fake_desktop.h"
+#include "controller/core/testing/fake_menu_parts.h"
 
 namespace zorvik {
 namespace {

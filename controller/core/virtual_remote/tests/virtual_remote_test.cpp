@@ -6,8 +6,8 @@
 
 #include <set>
 
+#include "controller/core/testing/fake_repeating_timer.h"
 #include "controller/core/testing/recording_press_sink.h"
-#include "controller/core/timer/tests/fake_repeating_timer.h"
 
 namespace zorvik {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "common/testing/fake_registry.h"
 #include "controller/core/settings/data_folder.h"
-#include "controller/core/settings/tests/recording_settings_host.h"
+#include "controller/core/testing/recording_settings_host.h"
 #include "controller/ui/settings/SettingsRes.h"
 #include "controller/ui/settings/irda_driver_dialog.h"
 
