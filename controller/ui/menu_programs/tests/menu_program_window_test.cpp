@@ -266,8 +266,8 @@ TEST_F(MenuProgramWindowTest, IsABorderlessCentredWindowWithTheTwoColumnGrid) {
 }
 
 TEST_F(MenuProgramWindowTest, AddEditDeleteThenOkWritesTheTableToTheFile) {
-  HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
-                               nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   MenuProgramWindow window(tables_, path_);
   ASSERT_TRUE(window.Create(owner));
   Run(window, [&](HWND shown) {
@@ -377,7 +377,7 @@ TEST_F(MenuProgramWindowTest, BrowseButtonPutsTheChosenProgramsFullPathIntoTheFi
     });
     ASSERT_TRUE(chooser && chooser != dialog) << "no file dialog";
     PauseForScreenshot("file-dialog");
-    HWND name_field = GetDlgItem(chooser, 0x47c);              // cmb13, the file-name box
+    HWND name_field = GetDlgItem(chooser, 0x47c);  // cmb13, the file-name box
     if (!name_field) name_field = GetDlgItem(chooser, 0x480);  // edt1
     ASSERT_NE(name_field, nullptr);
     SetWindowTextW(name_field, program.c_str());
