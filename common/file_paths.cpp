@@ -103,4 +103,9 @@ std::wstring JoinPath(const std::wstring& folder, const std::wstring& name) {
   return folder + kSeparator + name;
 }
 
+std::wstring_view FileName(std::wstring_view path) {
+  const size_t slash = path.rfind(L'\\');
+  return slash == std::wstring_view::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace zorvik

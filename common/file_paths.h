@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zorvik {
 
@@ -21,5 +22,9 @@ std::wstring WidePath(const std::filesystem::path& path);
 
 // `name` inside `folder`, with the platform's separator unless the folder ends in one.
 std::wstring JoinPath(const std::wstring& folder, const std::wstring& name);
+
+// The file name of a Windows path (a program file, a path in a command string): the text after
+// its last "", all of it when it has none. "/" is no separator here: a URL stays whole.
+std::wstring_view FileName(std::wstring_view path);
 
 }  // namespace zorvik

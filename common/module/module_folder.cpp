@@ -5,23 +5,12 @@
 #include <system_error>
 
 #include "common/file_paths.h"
+#include "common/letter_case.h"
 
 namespace zorvik {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Latin and Cyrillic letters upper-cased, the way file names compare on Windows.
-wchar_t Upper(wchar_t c) {
-  if ((c >= L'a' && c <= L'z') || (c >= L'а' && c <= L'я')) return static_cast<wchar_t>(c - 32);
-  if (c == L'ё') return L'Ё';
-  return c;
-}
-
-std::wstring UpperCase(std::wstring text) {
-  for (auto& c : text) c = Upper(c);
-  return text;
-}
 
 ModuleFileEntry ScanFile(const fs::path& path, std::wstring name) {
   ModuleFileEntry entry;
@@ -38,7 +27,7 @@ ModuleFileEntry ScanFile(const fs::path& path, std::wstring name) {
 }  // namespace
 
 bool HasModuleExtension(const std::wstring& file_name) {
-  return file_name.size() > 4 && UpperCase(file_name.substr(file_name.size() - 4)) == L".ZUL";
+  return file_name.size() > 4 && EndsWithIgnoringCase(file_name, L".ZUL");
 }
 
 std::vector<ModuleFileEntry> ScanModuleFolder(const std::wstring& folder) {

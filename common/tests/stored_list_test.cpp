@@ -2,7 +2,7 @@
 
 #include "common/byte_stream.h"
 #include "common/stored_fields.h"
-#include "common/tests/scripted_random.h"
+#include "common/testing/scripted_random.h"
 
 namespace zorvik {
 namespace {

@@ -2,16 +2,15 @@
 
 #include <array>
 
+#include "common/letter_case.h"
+
 namespace zorvik {
 namespace {
 
-wchar_t Upper(wchar_t c) { return c >= L'a' && c <= L'z' ? c - L'a' + L'A' : c; }
-
 // Windows opens these as devices in every folder, whatever the extension.
 bool IsDeviceName(std::wstring_view name) {
-  std::wstring base(name.substr(0, name.find(L'.')));
+  std::wstring base = UpperCase(name.substr(0, name.find(L'.')));
   while (!base.empty() && base.back() == L' ') base.pop_back();
-  for (auto& c : base) c = Upper(c);
   static constexpr std::array<std::wstring_view, 6> kDevices = {L"CON", L"PRN",    L"AUX",
                                                                 L"NUL", L"CONIN$", L"CONOUT$"};
   for (const auto device : kDevices) {

@@ -10,6 +10,7 @@
 
 #include "controller/core/database/database_file.h"
 #include "controller/core/devices/device_commands.h"
+#include "controller/core/settings/data_folder.h"
 #include "controller/win32/mixer/system_mixer.h"
 
 namespace zorvik {
@@ -50,7 +51,7 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       volume_(mixer_table_, indicators_),
       bus_(port_),
       executor_({*this, desktop_, input_, timer_, volume_, bus_, clock_}),
-      dispatcher_(database_, *this, executor_, paths.program_folder),
+      dispatcher_(database_, *this, executor_, SoundFolder(paths.program_folder)),
       receiver_(dispatcher_),
       // At the end of a countdown the program closes as on every close, saving its data.
       countdown_(desktop_, database_.Roles(),
@@ -58,7 +59,7 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       menu_(menu_files_, desktop_, bus_, database_.Roles(), *this),
       list_editor_(database_, *this, dispatcher_),
       virtual_remote_(dispatcher_, [this] { OpenHelp(HelpAction::kTopic3); }),
-      menu_programs_(prepear_, paths.program_folder + L"SERVICE\\PREPEAR.BKV"),
+      menu_programs_(prepear_, DataFolder(paths.program_folder) + L"PREPEAR.BKV"),
       settings_window_(settings_, indicators_, *this, paths.program_folder) {
   mixer_table_.OpenMixer(mixer_device_.get());
   // The program's own tests let a countdown run out without shutting the machine down.
@@ -120,24 +121,11 @@ bool ControllerApp::Start() {
 }
 
 std::wstring ControllerApp::DataFile(const wchar_t* name) const {
-  return paths_.program_folder + L"SERVICE\\" + name;
-}
-
-std::vector<std::wstring> ControllerApp::SoundFiles() const {
-  std::vector<std::wstring> names;
-  std::error_code error;
-  const std::filesystem::path folder(paths_.program_folder + L"service\\sound");
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const auto extension = entry.path().extension().wstring();
-    if (entry.is_regular_file(error) && _wcsicmp(extension.c_str(), L".wav") == 0) {
-      names.push_back(entry.path().filename().wstring());
-    }
-  }
-  return names;
+  return DataFolder(paths_.program_folder) + name;
 }
 
 void ControllerApp::StartUp() {
-  settings_.values().sounds = SoundFiles();
+  settings_.values().sounds = ListSoundFiles(SoundFolder(paths_.program_folder));
   settings_.LoadSettings(true);  // an error ends the load; start-up goes on
   const Settings& values = settings_.values();
   if (values.WLA && desktop_.FindWindowByTitle(L"WinLIRC") == 0) {

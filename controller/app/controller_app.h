@@ -139,7 +139,6 @@ class ControllerApp : public ExecutorHost,
   void FillRoleList();
   void OpenHelp(HelpAction action);
   std::wstring DataFile(const wchar_t* name) const;
-  std::vector<std::wstring> SoundFiles() const;
 
   ProgramPaths paths_;
   int scenario_ = 0;

@@ -2,6 +2,7 @@
 
 #include "common/command_fields.h"
 #include "common/key_names.h"
+#include "common/letter_case.h"
 #include "common/safe_save.h"
 #include "maker/core/message_names.h"
 
@@ -49,12 +50,6 @@ void CheckKeyRow(const TextGrid& table, int row, std::vector<std::wstring>& mess
 }
 
 std::wstring ModifierFlag(const std::wstring& cell) { return FlagField(cell == kHeldModifier); }
-
-wchar_t Upper(wchar_t c) {
-  if ((c >= L'a' && c <= L'z') || (c >= L'а' && c <= L'я')) return static_cast<wchar_t>(c - 32);
-  if (c == L'ё') return L'Ё';
-  return c;
-}
 
 }  // namespace
 
@@ -123,14 +118,7 @@ bool WriteModule(const std::wstring& path, const ModuleProject& project, double 
 }
 
 std::wstring WithExtension(const std::wstring& name, const std::wstring& extension) {
-  if (name.size() >= extension.size()) {
-    bool same = true;
-    for (size_t i = 0; i < extension.size() && same; ++i) {
-      same = Upper(name[name.size() - extension.size() + i]) == Upper(extension[i]);
-    }
-    if (same) return name;
-  }
-  return name + extension;
+  return EndsWithIgnoringCase(name, extension) ? name : name + extension;
 }
 
 }  // namespace zorvik

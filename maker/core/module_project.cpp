@@ -10,6 +10,7 @@
 #include "common/command_fields.h"
 #include "common/cp1251.h"
 #include "common/file_paths.h"
+#include "common/letter_case.h"
 #include "common/module/bitmap_image.h"
 #include "common/safe_save.h"
 #include "common/stored_fields.h"
@@ -84,20 +85,6 @@ std::wstring Trimmed(std::wstring_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return std::wstring(text);
-}
-
-wchar_t Upper(wchar_t c) {
-  if ((c >= L'a' && c <= L'z') || (c >= L'а' && c <= L'я')) return static_cast<wchar_t>(c - 32);
-  if (c == L'ё') return L'Ё';
-  return c;
-}
-
-bool EqualIgnoringCase(std::wstring_view a, std::wstring_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Upper(a[i]) != Upper(b[i])) return false;
-  }
-  return true;
 }
 
 // A line holds one value: line breaks inside it would split it and shift every line after.
@@ -180,11 +167,6 @@ void ReadTable(const ProjectLines& lines, ModuleProject& project,
   for (int row = 0; row < project.table.RowCount(); ++row) {
     project.table.SetCell(kNumberColumn, row, std::to_wstring(row + 1));
   }
-}
-
-std::wstring UpperCase(std::wstring text) {
-  for (auto& c : text) c = Upper(c);
-  return text;
 }
 
 bool IsFolder(const std::wstring& path) {

@@ -1,7 +1,7 @@
 // Module projects for the maker's tests.
 #pragma once
 
-#include "common/module/tests/test_bitmap.h"
+#include "common/testing/test_bitmap.h"
 #include "maker/core/module_project.h"
 
 namespace zorvik {

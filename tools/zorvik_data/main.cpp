@@ -21,6 +21,7 @@
 
 #include "common/byte_stream.h"
 #include "common/file_paths.h"
+#include "common/letter_case.h"
 #include "controller/core/database/database_file.h"
 #include "controller/core/devices/device_commands.h"
 #include "tools/zorvik_data/data_json.h"
@@ -68,9 +69,7 @@ bool StartsWith(const std::wstring& path, const char* magic) {
 }
 
 bool IsMenuProgramFile(const std::wstring& path) {
-  std::wstring name = std::filesystem::path(path).filename().wstring();
-  for (auto& c : name) c = static_cast<wchar_t>(std::towupper(c));
-  return StartsWith(path, kPrepearMagic) || name.ends_with(L".BKV");
+  return StartsWith(path, kPrepearMagic) || EndsWithIgnoringCase(path, L".BKV");
 }
 
 int Dump(const std::wstring& path, const ProjectLocale& locale) {

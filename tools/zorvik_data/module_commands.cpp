@@ -2,10 +2,10 @@
 
 #include <clocale>
 #include <cstdio>
-#include <cwctype>
 
 #include "common/byte_stream.h"
 #include "common/file_paths.h"
+#include "common/letter_case.h"
 #include "common/module/module_file.h"
 #include "maker/core/module_compiler.h"
 #include "tools/zorvik_data/module_json.h"
@@ -18,15 +18,6 @@ void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), s
 int Fail(const std::string& message) {
   std::fputs(("zorvik-data: " + message + "\n").c_str(), stderr);
   return 2;
-}
-
-bool EndsWithIgnoringCase(const std::wstring& text, std::wstring_view suffix) {
-  if (text.size() < suffix.size()) return false;
-  for (size_t i = 0; i < suffix.size(); ++i) {
-    const auto c = static_cast<wchar_t>(std::towupper(text[text.size() - suffix.size() + i]));
-    if (c != suffix[i]) return false;
-  }
-  return true;
 }
 
 // The error window's lines: its caption, then every message indented.

@@ -7,7 +7,7 @@
 
 #include "common/file_paths.h"
 #include "common/module/module_folder.h"
-#include "common/module/tests/test_bitmap.h"
+#include "common/testing/test_bitmap.h"
 
 namespace zorvik {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/module/tests/test_bitmap.h"
+#include "common/testing/test_bitmap.h"
 
 namespace zorvik {
 namespace {

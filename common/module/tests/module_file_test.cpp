@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/module/tests/test_bitmap.h"
 #include "common/stored_fields.h"
-#include "common/tests/scripted_random.h"
+#include "common/testing/scripted_random.h"
+#include "common/testing/test_bitmap.h"
 
 namespace zorvik {
 namespace {

@@ -3,7 +3,7 @@
 #include "common/package/package_file.h"
 #include "common/package/package_payloads.h"
 #include "common/testing/fake_registry.h"
-#include "common/zip/tests/zip_test_support.h"
+#include "common/testing/zip_test_support.h"
 #include "common/zip/zip_reader.h"
 #include "common/zip/zip_writer.h"
 

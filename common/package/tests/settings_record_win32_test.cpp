@@ -6,7 +6,7 @@
 #include <shlwapi.h>
 
 #include "common/package/settings_record.h"
-#include "common/win32/tests/reg_exe.h"
+#include "common/testing/reg_exe.h"
 #include "common/win32/win32_registry.h"
 
 namespace zorvik {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/win32/tests/reg_exe.h"
+#include "common/testing/reg_exe.h"
 
 namespace zorvik {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "common/zip/tests/zip_test_support.h"
+#include "common/testing/zip_test_support.h"
 #include "common/zip/zip_reader.h"
 #include "common/zip/zip_writer.h"
 

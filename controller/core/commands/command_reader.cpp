@@ -38,6 +38,14 @@ int32_t CommandReader::Number() {
 
 bool CommandReader::Flag() { return IsTrueField(Field()); }
 
+KeyModifiers CommandReader::Modifiers() {
+  KeyModifiers modifiers;
+  modifiers.alt = Flag();
+  modifiers.ziva = Flag();
+  modifiers.shift = Flag();
+  return modifiers;
+}
+
 std::wstring_view CommandReader::CountedText() {
   const int32_t length = Number();
   if (!ok_ || length < 0 || position_ + length > command_.size()) {
@@ -53,11 +61,6 @@ bool ActsAt(int32_t delay, std::wstring_view repeat, int pulse) {
   if (repeat == kFalseField) return pulse == delay;
   if (repeat == kTrueField) return pulse >= delay;
   return false;
-}
-
-std::wstring_view FilePart(std::wstring_view path) {
-  const size_t slash = path.rfind(L'\\');
-  return slash == std::wstring_view::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace zorvik

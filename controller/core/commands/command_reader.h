@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "controller/core/input/key_modifiers.h"
+
 namespace zorvik {
 
 class CommandReader {
@@ -21,6 +23,8 @@ class CommandReader {
   std::wstring_view Field();
   int32_t Number();
   bool Flag();  // true only for "TRUE___"
+  // Three flag fields: Alt, Ziva, Shift.
+  KeyModifiers Modifiers();
   std::wstring_view CountedText();
 
   bool ok() const { return ok_; }
@@ -37,8 +41,5 @@ class CommandReader {
 // "FALSE__" acts once at pulse = delay, "TRUE___" at every pulse from the delay on, any other
 // repeat text never.
 bool ActsAt(int32_t delay, std::wstring_view repeat, int pulse);
-
-// The text after the last "\" (all of it when there is none).
-std::wstring_view FilePart(std::wstring_view path);
 
 }  // namespace zorvik

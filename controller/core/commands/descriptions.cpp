@@ -3,6 +3,7 @@
 #include <span>
 
 #include "common/command_fields.h"
+#include "common/file_paths.h"
 #include "common/key_names.h"
 #include "controller/core/commands/command_reader.h"
 #include "controller/core/commands/command_words.h"
@@ -116,9 +117,9 @@ wstring DescribeWindows(wstring_view action, CommandReader& r) {
     }
   }
   if (action == words::kEmulate) {
-    const wstring_view alt = r.Field(), ziva = r.Field(), shift = r.Field();
+    const KeyModifiers modifiers = r.Modifiers();
     const wstring key = KeyItem(r.Field());
-    return L"Посыл клавиш " + ModifierPrefix(alt, ziva, shift) + L" " + key + L" " + Delay(r);
+    return L"Посыл клавиш " + ModifierPrefix(modifiers) + L" " + key + L" " + Delay(r);
   }
   if (action == words::kMonitor) {
     const wstring power = Item(kMonitorPowerNames, r.Field());
@@ -135,7 +136,7 @@ wstring DescribeApplication(wstring_view action, CommandReader& r) {
   };
   for (const auto& [word, text] : programs) {
     if (action == word) {
-      const wstring file = wstring(FilePart(r.CountedText()));
+      const wstring file = wstring(FileName(r.CountedText()));
       return text + Quoted(file) + Delay(r);
     }
   }
@@ -147,16 +148,16 @@ wstring DescribeApplication(wstring_view action, CommandReader& r) {
   };
   for (const auto& [word, text] : windows) {
     if (action == word) {
-      const wstring window_class = wstring(FilePart(r.CountedText()));
+      const wstring window_class = wstring(FileName(r.CountedText()));
       return text + Quoted(window_class) + Delay(r);
     }
   }
   if (action == words::kCycle) return L"Переключ. м/у приложениями по типу [Alt+tab]. " + Delay(r);
   if (action == words::kEmulate) {
-    const wstring window_class = wstring(FilePart(r.CountedText()));
-    const wstring_view alt = r.Field(), ziva = r.Field(), shift = r.Field();
+    const wstring window_class = wstring(FileName(r.CountedText()));
+    const KeyModifiers modifiers = r.Modifiers();
     const wstring key = KeyItem(r.Field());
-    return L" Эмуляция клавиши " + ModifierPrefix(alt, ziva, shift) + L" " + key + L" в \" " +
+    return L" Эмуляция клавиши " + ModifierPrefix(modifiers) + L" " + key + L" в \" " +
            window_class + L" \". " + Delay(r);
   }
   return {};
@@ -263,11 +264,11 @@ wstring DelayPhrase(wstring_view delay, wstring_view repeat) {
   return L"Задержка = " + Plain(delay) + L" импульсам. " + repeat_text;
 }
 
-wstring ModifierPrefix(wstring_view alt, wstring_view ziva, wstring_view shift) {
+wstring ModifierPrefix(const KeyModifiers& modifiers) {
   wstring prefix;
-  if (IsTrueField(alt)) prefix += L"Alt+";
-  if (IsTrueField(ziva)) prefix += L"Ziva+";
-  if (IsTrueField(shift)) prefix += L"Shift+";
+  if (modifiers.alt) prefix += L"Alt+";
+  if (modifiers.ziva) prefix += L"Ziva+";
+  if (modifiers.shift) prefix += L"Shift+";
   return prefix;
 }
 

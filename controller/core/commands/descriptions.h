@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "controller/core/input/key_modifiers.h"
+
 namespace zorvik {
 
 // The lists whose current state a description reads: the sound-command dialog's mixer lines
@@ -21,7 +23,7 @@ class DescriptionLookups {
 
 std::wstring DescribeCommand(std::wstring_view command, const DescriptionLookups& lookups);
 std::wstring DelayPhrase(std::wstring_view delay, std::wstring_view repeat);
-std::wstring ModifierPrefix(std::wstring_view alt, std::wstring_view ziva,
-                            std::wstring_view shift);
+// "Alt+Ziva+Shift+" with only the held ones.
+std::wstring ModifierPrefix(const KeyModifiers& modifiers);
 
 }  // namespace zorvik

@@ -45,7 +45,7 @@ void Dispatcher::PlayConfirmation(int repeat) {
   const PressFeedback feedback = ui_.Feedback();
   if (!feedback.sound || (feedback.only_new_press && repeat != 0)) return;
   if (feedback.sound_file.empty()) return;
-  ui_.PlaySoundFile(program_folder_ + L"service\\sound\\" + feedback.sound_file);
+  ui_.PlaySoundFile(sound_folder_ + feedback.sound_file);
 }
 
 bool Dispatcher::Route(const std::wstring& remote, const std::wstring& button) {

@@ -17,7 +17,7 @@ class RemoteDatabase;
 struct PressFeedback {
   bool sound = false;           // play a confirmation sound
   bool only_new_press = false;  // only for report 0 of a press
-  std::wstring sound_file;      // file name in service\sound\; empty when none is selected
+  std::wstring sound_file;      // file name in the sound folder; empty when none is selected
 };
 
 // The windows the dispatcher drives: the main window's lists and tray icon, the on-screen
@@ -51,11 +51,10 @@ class DispatchUi {
 
 class Dispatcher : public PressSink {
  public:
-  // `program_folder` ends with a backslash.
+  // `sound_folder`, the folder of the confirmation sounds, ends with a backslash.
   Dispatcher(RemoteDatabase& database, DispatchUi& ui, CommandExecutor& executor,
-             std::wstring program_folder)
-      : database_(database), ui_(ui), executor_(executor),
-        program_folder_(std::move(program_folder)) {}
+             std::wstring sound_folder)
+      : database_(database), ui_(ui), executor_(executor), sound_folder_(std::move(sound_folder)) {}
 
   // One report: `repeat` is its number within the press (0 for a new press); `select` is
   // false when the caller has already selected the remote and button.
@@ -77,7 +76,7 @@ class Dispatcher : public PressSink {
   RemoteDatabase& database_;
   DispatchUi& ui_;
   CommandExecutor& executor_;
-  std::wstring program_folder_;
+  std::wstring sound_folder_;
   bool press_armed_ = true;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "common/file_paths.h"
 #include "controller/core/commands/command_reader.h"
 #include "controller/core/commands/command_words.h"
 #include "controller/core/commands/dialog_lists.h"
@@ -11,6 +12,7 @@
 #include "controller/core/input/input_emulator.h"
 #include "controller/core/mixer/volume_commands.h"
 #include "controller/core/platform/clock.h"
+#include "controller/core/platform/processes.h"
 #include "controller/core/timer/command_timer.h"
 
 namespace zorvik {
@@ -108,7 +110,7 @@ class CommandExecutor::Run {
       }
     }
     if (Is(words::kEmulate)) {
-      const KeyModifiers modifiers = ReadModifiers();
+      const KeyModifiers modifiers = r_.Modifiers();
       const int32_t key = r_.Number();
       if (ReadConditionAndActs()) p_.input.PressKey(key, modifiers, true);
     } else if (Is(words::kMonitor)) {
@@ -171,43 +173,8 @@ class CommandExecutor::Run {
     const wstring path(r_.CountedText());
     if (!ReadConditionAndActs()) return;
     if (Is(words::kOpen)) return p_.desktop.ShellOpen(path);
-    const bool found = TerminateMatching(wstring(FilePart(path)));
+    const bool found = EndProcessesNamed(p_.desktop, FileName(path));
     if (Is(words::kCloseOrOpen) && !found) p_.desktop.ShellOpen(path);
-  }
-
-  // Ends every process whose program file (bare or in full) is `name`, letter case ignored.
-  bool TerminateMatching(const wstring& name) {
-    const wstring wanted = Upper(name);
-    bool found = false;
-    for (const ProcessEntry& process : p_.desktop.Processes()) {
-      const wstring full = Upper(process.program_file);
-      if (Upper(wstring(FilePart(process.program_file))) == wanted || full == wanted) {
-        p_.desktop.TerminateProcess(process.id);
-        found = true;
-      }
-    }
-    return found;
-  }
-
-  static wstring Upper(wstring text) {
-    for (auto& c : text) c = UpperChar(c);
-    return text;
-  }
-
-  // Upper case of Latin and Russian letters, as file names in this program's world use.
-  static wchar_t UpperChar(wchar_t c) {
-    if (c >= L'a' && c <= L'z') return static_cast<wchar_t>(c - 32);
-    if (c >= L'а' && c <= L'я') return static_cast<wchar_t>(c - 32);
-    if (c == L'ё') return L'Ё';
-    return c;
-  }
-
-  KeyModifiers ReadModifiers() {
-    KeyModifiers modifiers;
-    modifiers.alt = r_.Flag();
-    modifiers.ziva = r_.Flag();
-    modifiers.shift = r_.Flag();
-    return modifiers;
   }
 
   // A key for the window of a class: class, Alt, Ziva, Shift, key code, delay, repeat, then
@@ -215,13 +182,13 @@ class CommandExecutor::Run {
   template <typename ShowsDisplay>
   void KeyForWindow(ShowsDisplay shows) {
     const wstring window_class(r_.CountedText());
-    const KeyModifiers modifiers = ReadModifiers();
+    const KeyModifiers modifiers = r_.Modifiers();
     const int32_t key = r_.Number();
     ReadCondition();
     const wstring display(r_.CountedText());
     if (!Acts()) return;
     const WindowId window = p_.desktop.FindWindowByClass(window_class);
-    p_.input.SendKeyToWindow(window, key, modifiers.ziva, modifiers.alt, modifiers.shift);
+    p_.input.SendKeyToWindow(window, key, modifiers);
     if (shows(display)) ShowPieces(display);
   }
 

@@ -89,21 +89,19 @@ void InputEmulator::HoldKey(int32_t key_code, const KeyModifiers& modifiers, boo
   KeyUp(VirtualKey(key_code), mark);
 }
 
-void InputEmulator::SendKeyToWindow(WindowId window, int32_t key_code, bool ziva, bool alt,
-                                    bool shift) {
+void InputEmulator::SendKeyToWindow(WindowId window, int32_t key_code,
+                                    const KeyModifiers& modifiers) {
   if (window == 0 || !system_.WindowExists(window)) return;
   system_.Wait(kWindowKeyWaitMs);
-  if (ziva) KeyDown(kVkControl);
-  if (shift) KeyDown(kVkShift);
-  if (alt) KeyDown(kVkMenu);
+  ModifiersDown(modifiers);
   const auto wparam = static_cast<uintptr_t>(static_cast<uint32_t>(key_code));
   system_.PostToWindow(window, kWmKeyDown, wparam, 0);
   system_.PostToWindow(window, kWmKeyUp, wparam, 0);
   system_.Wait(kWindowKeyWaitMs);
   // Released in the order they were pressed, as the program always did.
-  if (ziva) KeyUp(kVkControl);
-  if (shift) KeyUp(kVkShift);
-  if (alt) KeyUp(kVkMenu);
+  if (modifiers.ziva) KeyUp(kVkControl);
+  if (modifiers.shift) KeyUp(kVkShift);
+  if (modifiers.alt) KeyUp(kVkMenu);
 }
 
 void InputEmulator::ClickMouse(int32_t button, bool double_click) {

@@ -6,17 +6,11 @@
 #include <cstdint>
 
 #include "controller/core/input/input_system.h"
+#include "controller/core/input/key_modifiers.h"
 #include "controller/core/platform/desktop.h"
 #include "controller/core/timer/repeating_timer.h"
 
 namespace zorvik {
-
-// Ziva is the Ctrl key.
-struct KeyModifiers {
-  bool ziva = false;
-  bool shift = false;
-  bool alt = false;
-};
 
 enum MouseButton : int32_t { kLeftButton = 0, kMiddleButton = 1, kRightButton = 2 };
 
@@ -35,7 +29,7 @@ class InputEmulator {
   void HoldKey(int32_t key_code, const KeyModifiers& modifiers, bool extended, bool press);
   // Posts WM_KEYDOWN and WM_KEYUP with the key code to `window` while the chosen modifiers
   // are held in the system input. Nothing happens when the window does not exist.
-  void SendKeyToWindow(WindowId window, int32_t key_code, bool ziva, bool alt, bool shift);
+  void SendKeyToWindow(WindowId window, int32_t key_code, const KeyModifiers& modifiers);
 
   // A single or double click at the cursor; other button numbers do nothing.
   void ClickMouse(int32_t button, bool double_click);

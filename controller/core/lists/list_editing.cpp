@@ -11,10 +11,10 @@ constexpr int kVkNumpad1 = 97, kVkNumpad2 = 98, kVkNumpad3 = 99;
 
 }  // namespace
 
-ListOperation OperationForKey(ListKind list, int key, bool shift, bool ziva, bool alt) {
-  const bool none = !shift && !ziva && !alt;
-  const bool only_shift = shift && !ziva && !alt;
-  const bool only_ziva = ziva && !shift && !alt;
+ListOperation OperationForKey(ListKind list, int key, const KeyModifiers& modifiers) {
+  const bool none = modifiers.none();
+  const bool only_shift = modifiers == KeyModifiers{.shift = true};
+  const bool only_ziva = modifiers == KeyModifiers{.ziva = true};
   if (key == kVkZ && only_shift) return ListOperation::kBackup;
   if (list == ListKind::kRemotes) {
     return key == kVkDelete && none ? ListOperation::kDeleteRemote : ListOperation::kNone;

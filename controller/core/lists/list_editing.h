@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "controller/core/input/key_modifiers.h"
+
 namespace zorvik {
 
 class PressSink;
@@ -41,7 +43,7 @@ enum class ListKind { kRemotes, kButtons };
 // The operation of a key in a list: keys act only with exactly their modifiers (Shift alone
 // for Z, Ziva alone for the Ziva keys, none otherwise); the scenario keys are those of the
 // numeric keypad.
-ListOperation OperationForKey(ListKind list, int virtual_key, bool shift, bool ziva, bool alt);
+ListOperation OperationForKey(ListKind list, int virtual_key, const KeyModifiers& modifiers);
 
 class ListEditor {
  public:

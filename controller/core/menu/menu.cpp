@@ -7,7 +7,8 @@
 #include "controller/core/devices/device_cells.h"
 #include "controller/core/devices/device_commands.h"
 #include "controller/core/menu/menu_lists.h"
-#include "controller/ui/menu_programs/program_list.h"
+#include "controller/core/menu_programs/program_list.h"
+#include "controller/core/platform/processes.h"
 
 namespace zorvik {
 namespace {
@@ -207,7 +208,7 @@ void Menu::OnProgramsPage(int role) {
 void Menu::OnProcessesPage(int role) {
   if (role == kRoleLeft) return BackToMainPage();
   if (role != kRoleOk || process_names_.empty()) return;
-  EndProcessesNamed(desktop_, process_names_[window_.selected()]);
+  EndProcessesNamed(desktop_, process_names_[window_.selected()], IsHiddenProcess);
   BackToMainPage();
 }
 

@@ -2,34 +2,11 @@
 
 #include <algorithm>
 
+#include "common/file_paths.h"
+#include "common/letter_case.h"
+
 namespace zorvik {
 namespace {
-
-// Upper case of the letters file names in this program's world use: Latin and Russian.
-wchar_t UpperChar(wchar_t c) {
-  if ((c >= L'a' && c <= L'z') || (c >= L'а' && c <= L'я')) return static_cast<wchar_t>(c - 32);
-  if (c == L'ё') return L'Ё';
-  return c;
-}
-
-std::wstring Upper(std::wstring_view text) {
-  std::wstring upper(text);
-  for (wchar_t& c : upper) c = UpperChar(c);
-  return upper;
-}
-
-// The snapshot gives the bare file name on NT and a full path on older systems.
-std::wstring_view FileNameOf(std::wstring_view program_file) {
-  const size_t slash = program_file.find_last_of(L"\\/");
-  return slash == std::wstring_view::npos ? program_file : program_file.substr(slash + 1);
-}
-
-bool IsHiddenProcess(const ProcessEntry& process) {
-  if (process.id == 0) return true;
-  const std::wstring_view name = FileNameOf(process.program_file);
-  return std::find(std::begin(kHiddenProcesses), std::end(kHiddenProcesses), name) !=
-         std::end(kHiddenProcesses);
-}
 
 bool IsListedEntry(const FolderEntry& entry) {
   if (entry.volume_label || entry.system) return false;
@@ -39,8 +16,11 @@ bool IsListedEntry(const FolderEntry& entry) {
 
 }  // namespace
 
-bool SameTextIgnoringCase(std::wstring_view a, std::wstring_view b) {
-  return a.size() == b.size() && Upper(a) == Upper(b);
+bool IsHiddenProcess(const ProcessEntry& process) {
+  if (process.id == 0) return true;
+  const std::wstring_view name = FileName(process.program_file);
+  return std::find(std::begin(kHiddenProcesses), std::end(kHiddenProcesses), name) !=
+         std::end(kHiddenProcesses);
 }
 
 void ListDrives(MenuFiles& files, MenuList& list) { list = files.LogicalDrives(); }
@@ -55,22 +35,14 @@ void ListFolder(MenuFiles& files, const std::wstring& mask, MenuList& list) {
 void ListProcesses(Desktop& desktop, MenuList& list) {
   list.clear();
   for (const ProcessEntry& process : desktop.Processes()) {
-    if (!IsHiddenProcess(process)) list.emplace_back(FileNameOf(process.program_file));
+    if (!IsHiddenProcess(process)) list.emplace_back(FileName(process.program_file));
   }
 }
 
 void SortProcessNames(MenuList& list) {
   std::stable_sort(list.begin(), list.end(), [](const std::wstring& a, const std::wstring& b) {
-    return Upper(a) < Upper(b);
+    return UpperCase(a) < UpperCase(b);
   });
-}
-
-void EndProcessesNamed(Desktop& desktop, const std::wstring& name) {
-  for (const ProcessEntry& process : desktop.Processes()) {
-    if (!IsHiddenProcess(process) && SameTextIgnoringCase(FileNameOf(process.program_file), name)) {
-      desktop.TerminateProcess(process.id);
-    }
-  }
 }
 
 }  // namespace zorvik

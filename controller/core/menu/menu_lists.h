@@ -24,11 +24,7 @@ void ListFolder(MenuFiles& files, const std::wstring& mask, MenuList& list);
 void ListProcesses(Desktop& desktop, MenuList& list);
 // Alphabetical, letter case ignored.
 void SortProcessNames(MenuList& list);
-// Ends every process whose program file name is `name`, letter case ignored; the processes
-// ListProcesses leaves out are never ended.
-void EndProcessesNamed(Desktop& desktop, const std::wstring& name);
-
-// Equal texts when Latin and Russian letters are compared without regard to case.
-bool SameTextIgnoringCase(std::wstring_view a, std::wstring_view b);
+// Process 0 and the hidden programs: the menu neither lists nor ends them.
+bool IsHiddenProcess(const ProcessEntry& process);
 
 }  // namespace zorvik

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cwctype>
 
 #include "common/command_fields.h"
+#include "common/letter_case.h"
 
 namespace zorvik {
 namespace {
@@ -13,16 +13,11 @@ constexpr int kScenarioCount = 3;
 
 std::wstring EncodeBoolean(bool value) { return value ? L"-1" : L"0"; }
 
-bool EqualsIgnoringCase(std::wstring_view text, std::wstring_view word) {
-  return std::equal(text.begin(), text.end(), word.begin(), word.end(),
-                    [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); });
-}
-
 // "-1" and "0" as written, any decimal integer (non-zero is true, however long), or the words
 // True and False in any letter case.
 std::optional<bool> ParseBoolean(std::wstring_view text) {
-  if (EqualsIgnoringCase(text, L"true")) return true;
-  if (EqualsIgnoringCase(text, L"false")) return false;
+  if (EqualIgnoringCase(text, L"true")) return true;
+  if (EqualIgnoringCase(text, L"false")) return false;
   std::wstring_view digits = text;
   if (!digits.empty() && (digits.front() == L'-' || digits.front() == L'+')) {
     digits.remove_prefix(1);

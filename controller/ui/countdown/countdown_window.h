@@ -8,10 +8,10 @@
 #include <functional>
 #include <string_view>
 
+#include "controller/core/countdown/countdown.h"
 #include "controller/core/platform/desktop.h"
 #include "controller/ui/base/drawing.h"
 #include "controller/ui/base/window.h"
-#include "controller/ui/countdown/core/countdown.h"
 
 namespace zorvik {
 

@@ -7,8 +7,8 @@
 #include <numbers>
 #include <vector>
 
+#include "controller/core/indicators/indicator_logic.h"
 #include "controller/ui/base/drawing.h"
-#include "controller/ui/indicators/indicator_logic.h"
 
 namespace zorvik {
 

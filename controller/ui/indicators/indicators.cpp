@@ -1,6 +1,6 @@
 #include "controller/ui/indicators/indicators.h"
 
-#include "controller/ui/indicators/indicator_logic.h"
+#include "controller/core/indicators/indicator_logic.h"
 
 namespace zorvik {
 

@@ -290,8 +290,9 @@ void MainWindow::OnListNotify(const NMHDR* header) {
   if (header->code == LVN_KEYDOWN && events_.on_list_operation) {
     const auto* key = reinterpret_cast<const NMLVKEYDOWN*>(header);
     const auto down = [](int vk) { return (GetKeyState(vk) & 0x8000) != 0; };
-    const ListOperation operation =
-        OperationForKey(kind, key->wVKey, down(VK_SHIFT), down(VK_CONTROL), down(VK_MENU));
+    const KeyModifiers held{
+        .ziva = down(VK_CONTROL), .shift = down(VK_SHIFT), .alt = down(VK_MENU)};
+    const ListOperation operation = OperationForKey(kind, key->wVKey, held);
     if (operation != ListOperation::kNone) events_.on_list_operation(operation);
   }
   if (header->code == LVN_ITEMCHANGED && !filling_) {

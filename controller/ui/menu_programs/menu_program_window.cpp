@@ -5,9 +5,9 @@
 
 #include <utility>
 
+#include "controller/core/menu_programs/program_list.h"
 #include "controller/ui/base/drawing.h"
 #include "controller/ui/menu_programs/menu_programs_res.h"
-#include "controller/ui/menu_programs/program_list.h"
 
 namespace zorvik {
 namespace {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/command_fields.h"
+#include "common/file_paths.h"
+#include "controller/core/settings/data_folder.h"
 #include "controller/ui/settings/SettingsRes.h"
 
 namespace zorvik {
@@ -112,25 +114,6 @@ std::optional<std::wstring> OpenFileDialog(HWND owner, const std::wstring& filte
   open.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (!GetOpenFileNameW(&open)) return std::nullopt;
   return std::wstring(file.data());
-}
-
-std::wstring FileNameOf(const std::wstring& path) {
-  const size_t slash = path.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? path : path.substr(slash + 1);
-}
-
-// The .wav files of `folder`, by name.
-std::vector<std::wstring> WavFiles(const std::wstring& folder) {
-  std::vector<std::wstring> names;
-  WIN32_FIND_DATAW found;
-  const HANDLE search = FindFirstFileW((folder + L"*.wav").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
-  do {
-    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 HIMAGELIST MakeSectionIcons() {
@@ -670,12 +653,12 @@ void SettingsWindow::OnColourButton(int control) {
 void SettingsWindow::AddSound() {
   const auto chosen = dialogs_.choose_file(hwnd_, kSoundFilter);
   if (!chosen) return;
-  const std::wstring folder = program_folder_ + kSoundFolder;
-  CreateDirectoryW((program_folder_ + L"SERVICE").c_str(), nullptr);
+  const std::wstring folder = SoundFolder(program_folder_);
+  CreateDirectoryW(DataFolder(program_folder_).c_str(), nullptr);
   CreateDirectoryW(folder.c_str(), nullptr);
-  const std::wstring name = FileNameOf(*chosen);
+  const std::wstring name(FileName(*chosen));
   CopyFileW(chosen->c_str(), (folder + name).c_str(), FALSE);
-  values_.sounds = WavFiles(folder);
+  values_.sounds = ListSoundFiles(folder);
   const auto found = std::find(values_.sounds.begin(), values_.sounds.end(), name);
   values_.sound =
       found == values_.sounds.end() ? -1 : static_cast<int>(found - values_.sounds.begin());

@@ -31,14 +31,13 @@ SettingsDialogs CommonDialogs();
 
 inline constexpr wchar_t kSoundFilter[] = L"Аудио формат wav|*.wav";
 inline constexpr wchar_t kWinlircFilter[] = L"Winlirc|*.exe";
-inline constexpr wchar_t kSoundFolder[] = L"SERVICE\\Sound\\";
 
 // The pages, in the order of their resource ID ranges.
 enum class SettingsPage { kNo, kAutostart, kSounds, kMenu, kInfoWindow, kVolumeIndicator };
 
 class SettingsWindow {
  public:
-  // `program_folder` ends with a backslash; the sounds live in its SERVICE\Sound.
+  // `program_folder` ends with a backslash; the sounds live in its SoundFolder.
   SettingsWindow(SettingsStore& store, Indicators& indicators, WinlircControl& winlirc,
                  std::wstring program_folder, SettingsDialogs dialogs = CommonDialogs());
   ~SettingsWindow();

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "controller/core/receiver/press_sink.h"
+#include "controller/core/virtual_remote/virtual_remote.h"
 #include "controller/ui/base/window.h"
-#include "controller/ui/virtual_remote/core/virtual_remote.h"
 
 namespace zorvik {
 

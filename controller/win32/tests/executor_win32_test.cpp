@@ -8,10 +8,10 @@
 
 #include "controller/core/devices/device_bus.h"
 #include "controller/core/executor/executor.h"
-#include "controller/core/executor/tests/fake_host.h"
 #include "controller/core/input/input_emulator.h"
 #include "controller/core/mixer/mixer_table.h"
-#include "controller/core/mixer/tests/recording_indicators.h"
+#include "controller/core/testing/fake_host.h"
+#include "controller/core/testing/recording_indicators.h"
 #include "controller/win32/desktop/win32_desktop.h"
 #include "controller/win32/input/win32_input_system.h"
 #include "controller/win32/input/win32_repeating_timer.h"

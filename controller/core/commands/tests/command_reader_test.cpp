@@ -35,6 +35,24 @@ TEST(CommandReader, CountedTextsShiftLaterFields) {
   EXPECT_TRUE(empty.ok());
 }
 
+TEST(CommandReader, ModifiersAreAltZivaShiftFlags) {
+  struct Case {
+    const wchar_t* fields;
+    KeyModifiers modifiers;
+  };
+  const Case cases[] = {
+      {L"TRUE___.FALSE__.FALSE__", {.alt = true}},
+      {L"FALSE__.TRUE___.FALSE__", {.ziva = true}},
+      {L"FALSE__.FALSE__.TRUE___", {.shift = true}},
+      {L"TRUE___.TRUE___.true___", {.ziva = true, .alt = true}},  // only "TRUE___" is true
+  };
+  for (const Case& c : cases) {
+    CommandReader r(std::wstring(L"KEY____.EMUL___.") + c.fields + L".0000065");
+    EXPECT_EQ(r.Modifiers(), c.modifiers) << c.fields;
+    EXPECT_EQ(r.Number(), 65);
+  }
+}
+
 TEST(CommandReader, DamagedStringsFail) {
   const wchar_t* damaged[] = {
       L"APPLICA.OPEN___.0000099.short.0000000.FALSE__",  // length beyond the end
@@ -69,12 +87,6 @@ TEST(CommandReader, ActingTest) {
     EXPECT_EQ(ActsAt(c.delay, c.repeat, c.pulse), c.acts)
         << c.delay << " " << c.pulse;
   }
-}
-
-TEST(CommandReader, FilePart) {
-  EXPECT_EQ(FilePart(L"C:\\Prog\\player.exe"), L"player.exe");
-  EXPECT_EQ(FilePart(L"player.exe"), L"player.exe");
-  EXPECT_EQ(FilePart(L"C:\\dir\\"), L"");
 }
 
 }  // namespace

@@ -149,9 +149,9 @@ TEST(Descriptions, MixerLinesAreReadFromTheCurrentLists) {
 TEST(Descriptions, DelayPhraseAndModifierPrefix) {
   EXPECT_EQ(DelayPhrase(L"0000012", L"TRUE___"), L"Задержка = 12 импульсам. с повтором");
   EXPECT_EQ(DelayPhrase(L"0000000", L"MAYBE__"), L"Задержка = 0 импульсам. повтор не опознан");
-  EXPECT_EQ(ModifierPrefix(L"TRUE___", L"TRUE___", L"TRUE___"), L"Alt+Ziva+Shift+");
-  EXPECT_EQ(ModifierPrefix(L"FALSE__", L"TRUE___", L"FALSE__"), L"Ziva+");
-  EXPECT_EQ(ModifierPrefix(L"FALSE__", L"FALSE__", L"true___"), L"");
+  EXPECT_EQ(ModifierPrefix({.ziva = true, .shift = true, .alt = true}), L"Alt+Ziva+Shift+");
+  EXPECT_EQ(ModifierPrefix({.ziva = true}), L"Ziva+");
+  EXPECT_EQ(ModifierPrefix({}), L"");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "controller/core/devices/tests/simulated_bus.h"
+#include "controller/core/testing/simulated_bus.h"
 
 namespace zorvik {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "controller/core/database/remote_database.h"
 #include "controller/core/dispatcher/dispatcher.h"
-#include "controller/core/executor/tests/executor_rig.h"
 #include "controller/core/receiver/receiver_client.h"
-#include "controller/core/receiver/tests/fake_client_socket.h"
+#include "controller/core/testing/executor_rig.h"
+#include "controller/core/testing/fake_client_socket.h"
 
 namespace zorvik {
 namespace {
@@ -43,7 +43,7 @@ void BM_ReportLineToExecutor(benchmark::State& state) {
                                  L"WINDOWS.EMUL___.FALSE__.TRUE___.FALSE__.0000067.0000005.TRUE___"};
   NullUi ui;
   ExecutorRig rig;
-  Dispatcher dispatcher(database, ui, rig.executor, L"C:\\ZORVIK\\");
+  Dispatcher dispatcher(database, ui, rig.executor, L"C:\\ZORVIK\\SERVICE\\Sound\\");
   FakeClientSocket socket;
   FakeRepeatingTimer retry;
   ReceiverClient client(socket, retry, dispatcher);

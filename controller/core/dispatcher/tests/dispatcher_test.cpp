@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controller/core/database/remote_database.h"
-#include "controller/core/executor/tests/executor_rig.h"
+#include "controller/core/testing/executor_rig.h"
 
 namespace zorvik {
 namespace {
@@ -65,7 +65,7 @@ class DispatcherTest : public ::testing::Test {
   RemoteDatabase database;
   FakeUi ui;
   ExecutorRig rig;
-  Dispatcher dispatcher{database, ui, rig.executor, L"C:\\ZORVIK\\"};
+  Dispatcher dispatcher{database, ui, rig.executor, L"C:\\ZORVIK\\SERVICE\\Sound\\"};
 };
 
 TEST_F(DispatcherTest, UnknownRemoteAndButtonAreCreatedSelectedAndRunNothing) {
@@ -133,7 +133,7 @@ TEST_F(DispatcherTest, ConfirmationSound) {
   AddButtonWithCommands();
   ui.feedback = {true, true, L"click.wav"};
   Hold(3);
-  EXPECT_EQ(ui.sounds, (std::vector<std::wstring>{L"C:\\ZORVIK\\service\\sound\\click.wav"}));
+  EXPECT_EQ(ui.sounds, (std::vector<std::wstring>{L"C:\\ZORVIK\\SERVICE\\Sound\\click.wav"}));
   ui.feedback.only_new_press = false;
   Hold(3);
   EXPECT_EQ(ui.sounds.size(), 4u);

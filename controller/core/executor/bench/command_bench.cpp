@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "controller/core/commands/descriptions.h"
-#include "controller/core/executor/tests/executor_rig.h"
+#include "controller/core/testing/executor_rig.h"
 
 namespace zorvik {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/core/executor/tests/executor_rig.h"
+#include "controller/core/testing/executor_rig.h"
 
 namespace zorvik {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/core/input/tests/recording_input_system.h"
-#include "controller/core/timer/tests/fake_repeating_timer.h"
+#include "controller/core/testing/fake_repeating_timer.h"
+#include "controller/core/testing/recording_input_system.h"
 
 namespace zorvik {
 namespace {
@@ -58,20 +58,20 @@ TEST_F(InputEmulatorTest, HoldKeyLeavesModifiersDownUntilReleased) {
 
 TEST_F(InputEmulatorTest, SendKeyToWindowPostsTheKeyWhileModifiersAreHeld) {
   system.windows = {77};
-  input.SendKeyToWindow(77, 'C', true, true, true);
+  input.SendKeyToWindow(77, 'C', {.ziva = true, .shift = true, .alt = true});
   EXPECT_EQ(system.events, (Events{"wait 1", kZivaDown, kShiftDown, kAltDown, "post 77 256 67 0",
                                    "post 77 257 67 0", "wait 1", kZivaUp, kShiftUp, kAltUp}));
 
   system.events.clear();
-  input.SendKeyToWindow(77, 0x20, false, false, true);
+  input.SendKeyToWindow(77, 0x20, {.shift = true});
   EXPECT_EQ(system.events, (Events{"wait 1", kShiftDown, "post 77 256 32 0", "post 77 257 32 0",
                                    "wait 1", kShiftUp}));
 }
 
 TEST_F(InputEmulatorTest, SendKeyToMissingWindowDoesNothing) {
   system.windows = {77};
-  input.SendKeyToWindow(0, 'C', true, true, true);
-  input.SendKeyToWindow(78, 'C', true, true, true);
+  input.SendKeyToWindow(0, 'C', {.ziva = true, .shift = true, .alt = true});
+  input.SendKeyToWindow(78, 'C', {.ziva = true, .shift = true, .alt = true});
   EXPECT_TRUE(system.events.empty());
 }
 

@@ -117,24 +117,26 @@ TEST(ListKeys, ExactlyTheirModifiers) {
   struct Case {
     ListKind list;
     int key;
-    bool shift, ziva, alt;
+    KeyModifiers modifiers;
     ListOperation operation;
   } cases[] = {
-      {ListKind::kRemotes, 0x2E, false, false, false, ListOperation::kDeleteRemote},
-      {ListKind::kRemotes, 0x2E, false, true, false, ListOperation::kNone},
-      {ListKind::kRemotes, 'Z', true, false, false, ListOperation::kBackup},
-      {ListKind::kButtons, 'Z', true, true, false, ListOperation::kNone},
-      {ListKind::kButtons, 0x2E, false, false, false, ListOperation::kDeleteButton},
-      {ListKind::kButtons, 0x2E, false, true, false, ListOperation::kClearAllScenarios},
-      {ListKind::kButtons, 97, false, true, false, ListOperation::kClearScenario1},
-      {ListKind::kButtons, 99, false, true, false, ListOperation::kClearScenario3},
-      {ListKind::kButtons, '1', false, true, false, ListOperation::kNone},  // top-row 1
-      {ListKind::kButtons, 97, true, true, false, ListOperation::kNone},
-      {ListKind::kButtons, 0x0D, false, false, false, ListOperation::kEmulatePress},
-      {ListKind::kButtons, 0x0D, false, false, true, ListOperation::kNone},
+      {ListKind::kRemotes, 0x2E, {}, ListOperation::kDeleteRemote},
+      {ListKind::kRemotes, 0x2E, {.ziva = true}, ListOperation::kNone},
+      {ListKind::kRemotes, 'Z', {.shift = true}, ListOperation::kBackup},
+      {ListKind::kButtons, 'Z', {.ziva = true, .shift = true}, ListOperation::kNone},
+      {ListKind::kButtons, 0x2E, {}, ListOperation::kDeleteButton},
+      {ListKind::kButtons, 0x2E, {.ziva = true}, ListOperation::kClearAllScenarios},
+      {ListKind::kButtons, 97, {.ziva = true}, ListOperation::kClearScenario1},
+      {ListKind::kButtons, 99, {.ziva = true}, ListOperation::kClearScenario3},
+      {ListKind::kButtons, '1', {.ziva = true}, ListOperation::kNone},  // top-row 1
+      {ListKind::kButtons, 97, {.ziva = true, .shift = true}, ListOperation::kNone},
+      {ListKind::kButtons, 0x0D, {}, ListOperation::kEmulatePress},
+      {ListKind::kButtons, 0x0D, {.alt = true}, ListOperation::kNone},
+      {ListKind::kButtons, 0x0D, {.shift = true}, ListOperation::kNone},
+      {ListKind::kButtons, 0x0D, {.ziva = true}, ListOperation::kNone},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(OperationForKey(c.list, c.key, c.shift, c.ziva, c.alt), c.operation) << c.key;
+    EXPECT_EQ(OperationForKey(c.list, c.key, c.modifiers), c.operation) << c.key;
   }
 }
 

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/core/executor/tests/fake_desktop.h"
-#include "controller/core/menu/tests/fake_menu_parts.h"
+#include "controller/core/platform/processes.h"
+#include "controller/core/testing/fake_desktop.h"
+#include "controller/core/testing/fake_menu_parts.h"
 
 namespace zorvik {
 namespace {
@@ -68,12 +69,12 @@ TEST(ProcessListTest, EndsEveryProcessOfTheNameIgnoringCaseButNeverTheHiddenOnes
   desktop.processes = {{0, L"NOTEPAD.EXE"},      {8, L"svchost.exe"},
                        {12, L"notepad.exe"},     {16, L"C:\\Tools\\NotePad.EXE"},
                        {20, L"notepad.exe.bak"}, {24, L"Блокнот.exe"}};
-  EndProcessesNamed(desktop, L"Notepad.exe");
+  EndProcessesNamed(desktop, L"Notepad.exe", IsHiddenProcess);
   EXPECT_EQ(desktop.terminated, (std::vector<uint32_t>{12, 16}));
 
-  EndProcessesNamed(desktop, L"БЛОКНОТ.EXE");
+  EndProcessesNamed(desktop, L"БЛОКНОТ.EXE", IsHiddenProcess);
   EXPECT_EQ(desktop.terminated, (std::vector<uint32_t>{12, 16, 24}));
-  EndProcessesNamed(desktop, L"SVCHOST.EXE");
+  EndProcessesNamed(desktop, L"SVCHOST.EXE", IsHiddenProcess);
   EXPECT_EQ(desktop.terminated.size(), 3u);
 }
 

@@ -7,9 +7,9 @@
 
 #include "controller/core/database/menu_roles.h"
 #include "controller/core/devices/device_cells.h"
-#include "controller/core/devices/tests/simulated_bus.h"
-#include "controller/core/executor/tests/fake_desktop.h"
-#include "controller/core/menu/tests/fake_menu_parts.h"
+#include "controller/core/testing/fake_desktop.h"
+#include "controller/core/testing/fake_menu_parts.h"
+#include "controller/core/testing/simulated_bus.h"
 
 namespace zorvik {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/core/mixer/tests/fake_mixer_device.h"
+#include "controller/core/testing/fake_mixer_device.h"
 
 namespace zorvik {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/core/mixer/tests/fake_mixer_device.h"
-#include "controller/core/mixer/tests/recording_indicators.h"
+#include "controller/core/testing/fake_mixer_device.h"
+#include "controller/core/testing/recording_indicators.h"
 
 namespace zorvik {
 namespace {

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "controller/core/receiver/receiver_client.h"
-#include "controller/core/receiver/tests/fake_client_socket.h"
-#include "controller/core/timer/tests/fake_repeating_timer.h"
+#include "controller/core/testing/fake_client_socket.h"
+#include "controller/core/testing/fake_repeating_timer.h"
 
 namespace zorvik {
 namespace {

@@ -1,3 +1,5 @@
+#include "controller/core/receiver/receiver_client.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,9 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "controller/core/receiver/receiver_client.h"
-#include "controller/core/receiver/tests/fake_client_socket.h"
-#include "controller/core/timer/tests/fake_repeating_timer.h"
+#include "controller/core/testing/fake_client_socket.h"
+#include "controller/core/testing/fake_repeating_timer.h"
 
 namespace zorvik {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/fake_registry.h"
-#include "controller/core/settings/tests/recording_settings_host.h"
+#include "controller/core/testing/recording_settings_host.h"
 
 namespace zorvik {
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "common/testing/fake_registry.h"
-#include "controller/core/settings/tests/recording_settings_host.h"
+#include "controller/core/testing/recording_settings_host.h"
 
 namespace zorvik {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "controller/core/timer/tests/fake_repeating_timer.h"
+#include "controller/core/testing/fake_repeating_timer.h"
 
 namespace zorvik {
 namespace {

@@ -8,12 +8,11 @@
 #include <cstdlib>
 
 #include "controller/core/database/menu_roles.h"
-#include "controller/ui/countdown/CountdownRes.h"
-#include "controller/ui/countdown/tests/recording_desktop.h"
-
+#include "controller/core/testing/fake_desktop.h"
 #include "controller/ui/base/tests/front_window.h"
 #include "controller/ui/base/tests/overlay_checks.h"
 #include "controller/ui/base/tests/pump_messages.h"
+#include "controller/ui/countdown/CountdownRes.h"
 
 namespace zorvik {
 namespace {
@@ -47,7 +46,7 @@ class CountdownWindowTest : public ::testing::Test {
     return pause ? static_cast<DWORD>(std::atoi(pause)) : 0;
   }
 
-  RecordingDesktop desktop;
+  FakeDesktop desktop;
   MenuRoleTable roles;
   int program_closes = 0;
   CountdownWindow window{desktop, roles, [this] { ++program_closes; }};

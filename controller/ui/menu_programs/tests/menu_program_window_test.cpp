@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "controller/core/menu_programs/program_list.h"
 #include "controller/ui/menu_programs/menu_programs_res.h"
-#include "controller/ui/menu_programs/program_list.h"
 
 namespace zorvik {
 namespace {

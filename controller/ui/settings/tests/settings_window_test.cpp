@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "common/testing/fake_registry.h"
-#include "controller/core/settings/tests/recording_settings_host.h"
+#include "controller/core/settings/data_folder.h"
+#include "controller/core/testing/recording_settings_host.h"
 #include "controller/ui/settings/SettingsRes.h"
 #include "controller/ui/settings/irda_driver_dialog.h"
 
@@ -436,7 +437,7 @@ TEST_F(SettingsWindowTest, AutostartBoxesWriteTheRunKeyAtOnce) {
 }
 
 TEST_F(SettingsWindowTest, AddedSoundIsCopiedListedAndSelected) {
-  const std::wstring sounds = folder_ + kSoundFolder;
+  const std::wstring sounds = SoundFolder(folder_);
   const std::wstring source = TempFolder(L"zorvik_source_");
   WriteBytes(source + L"Гудок.wav", "first");
   values_.sounds = {L"Щелчок.wav"};

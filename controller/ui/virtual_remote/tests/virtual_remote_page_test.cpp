@@ -7,8 +7,7 @@
 
 #include <cstdlib>
 
-#include "controller/ui/virtual_remote/tests/recording_press_sink.h"
-
+#include "controller/core/testing/recording_press_sink.h"
 #include "controller/ui/base/tests/pump_messages.h"
 
 namespace zorvik {

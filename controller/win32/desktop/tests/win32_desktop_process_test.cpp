@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/letter_case.h"
 #include "controller/win32/desktop/unique_handle.h"
 #include "controller/win32/desktop/win32_desktop.h"
 
@@ -31,15 +32,10 @@ std::wstring SleeperPath() {
   return path.substr(0, path.rfind(L'\\') + 1) + kSleeperFile;
 }
 
-bool SameFileName(const std::wstring& a, const std::wstring& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](wchar_t x, wchar_t y) { return std::towupper(x) == std::towupper(y); });
-}
-
 std::set<uint32_t> SleeperIds(Desktop& desktop) {
   std::set<uint32_t> ids;
   for (const ProcessEntry& entry : desktop.Processes()) {
-    if (SameFileName(entry.program_file, kSleeperFile)) ids.insert(entry.id);
+    if (EqualIgnoringCase(entry.program_file, kSleeperFile)) ids.insert(entry.id);
   }
   return ids;
 }

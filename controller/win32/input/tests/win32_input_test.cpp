@@ -186,7 +186,7 @@ TEST_F(Win32InputTest, SendKeyToWindowPostsToTheWindowOfAClass) {
   const WindowId found = reinterpret_cast<WindowId>(FindWindowW(kTargetClass, nullptr));
   ASSERT_EQ(found, reinterpret_cast<WindowId>(target));
 
-  input_.SendKeyToWindow(found, VK_F5, false, false, true);
+  input_.SendKeyToWindow(found, VK_F5, {.shift = true});
   Pump(150);
   std::vector<Received> posted, injected;
   for (const Received& r : Keys()) (r.wparam == VK_F5 ? posted : injected).push_back(r);
@@ -203,7 +203,7 @@ TEST_F(Win32InputTest, SendKeyToWindowPostsToTheWindowOfAClass) {
   // Once the window is gone nothing is posted or injected.
   DestroyWindow(target);
   recorded.clear();
-  input_.SendKeyToWindow(found, VK_F5, true, true, true);
+  input_.SendKeyToWindow(found, VK_F5, {.ziva = true, .shift = true, .alt = true});
   Pump(100);
   EXPECT_TRUE(recorded.empty());
 }

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "controller/core/mixer/mixer_table.h"
-#include "controller/core/mixer/tests/recording_indicators.h"
 #include "controller/core/mixer/volume_commands.h"
+#include "controller/core/testing/recording_indicators.h"
 
 namespace zorvik {
 namespace {

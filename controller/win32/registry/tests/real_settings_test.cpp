@@ -5,11 +5,11 @@
 // After windows.h, which it needs.
 #include <shlwapi.h>
 
-#include "common/win32/tests/reg_exe.h"
+#include "common/testing/reg_exe.h"
 #include "common/win32/win32_registry.h"
 #include "controller/core/settings/registry_params.h"
 #include "controller/core/settings/settings.h"
-#include "controller/core/settings/tests/recording_settings_host.h"
+#include "controller/core/testing/recording_settings_host.h"
 
 namespace zorvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "controller/core/devices/tests/simulated_bus.h"
+#include "controller/core/testing/simulated_bus.h"
 
 #include "controller/core/devices/device_cells.h"
 

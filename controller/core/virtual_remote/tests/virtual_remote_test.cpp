@@ -1,13 +1,13 @@
 // The pulse sequence of a held virtual button, driven tick by tick, and the hover and press
 // frames of the picture buttons.
-#include "controller/ui/virtual_remote/core/virtual_remote.h"
+#include "controller/core/virtual_remote/virtual_remote.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "controller/core/timer/tests/fake_repeating_timer.h"
-#include "controller/ui/virtual_remote/tests/recording_press_sink.h"
+#include "controller/core/testing/fake_repeating_timer.h"
+#include "controller/core/testing/recording_press_sink.h"
 
 namespace zorvik {
 namespace {
@@ -160,28 +160,6 @@ TEST(VirtualButtonsTest, ThirtyEightDistinctButtonsNamedAsTheRemoteReportsThem) 
     EXPECT_STREQ(kVirtualButtons[index].control, control);
   }
   EXPECT_EQ(VirtualButtonIndex(L"OK"), -1);
-}
-
-TEST(EmulateSelectedButtonTest, OnePressWithoutSelectingOrNothingWithoutASelection) {
-  RecordingPressSink sink;
-  EXPECT_FALSE(EmulateSelectedButton(sink, L"RC5", nullptr));
-  EXPECT_TRUE(sink.presses.empty());
-  const std::wstring button = L"CH+";
-  EXPECT_TRUE(EmulateSelectedButton(sink, L"RC5", &button));
-  ASSERT_EQ(sink.presses.size(), 1u);
-  EXPECT_EQ(sink.presses[0].remote, L"RC5");
-  EXPECT_EQ(sink.presses[0].button, L"CH+");
-  EXPECT_EQ(sink.presses[0].repeat, 0);
-  EXPECT_FALSE(sink.presses[0].select);
-}
-
-TEST(EmulateSelectedButtonTest, OnlyPlainEnterEmulates) {
-  constexpr unsigned kEnter = 0x0D, kSpace = 0x20;
-  EXPECT_TRUE(IsEmulateKey(kEnter, false, false, false));
-  EXPECT_FALSE(IsEmulateKey(kEnter, true, false, false));
-  EXPECT_FALSE(IsEmulateKey(kEnter, false, true, false));
-  EXPECT_FALSE(IsEmulateKey(kEnter, false, false, true));
-  EXPECT_FALSE(IsEmulateKey(kSpace, false, false, false));
 }
 
 }  // namespace

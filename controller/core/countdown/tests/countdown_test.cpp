@@ -1,9 +1,9 @@
-#include "controller/ui/countdown/core/countdown.h"
+#include "controller/core/countdown/countdown.h"
 
 #include <gtest/gtest.h>
 
 #include "controller/core/database/menu_roles.h"
-#include "controller/ui/countdown/tests/recording_desktop.h"
+#include "controller/core/testing/fake_desktop.h"
 
 namespace zorvik {
 namespace {
@@ -14,7 +14,7 @@ constexpr int kDigit7 = kRoleDigit1 + 6;
 
 class CountdownTest : public ::testing::Test {
  protected:
-  RecordingDesktop desktop;
+  FakeDesktop desktop;
   int program_closes = 0;
   Countdown countdown{desktop, [this] { ++program_closes; }};
 

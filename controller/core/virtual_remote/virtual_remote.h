@@ -93,14 +93,4 @@ class VirtualRemote {
   int held_ = kNone;
 };
 
-// Emulating the button selected in the main window's button list (`N9Click`): one press with
-// repeat count 0 that does not change the selection. False when no button is selected: the
-// caller then shows kNoButtonSelectedText with the caption kErrorCaption and the error icon.
-bool EmulateSelectedButton(PressSink& sink, const std::wstring& remote, const std::wstring* button);
-inline constexpr wchar_t kNoButtonSelectedText[] = L"Не выбрана кнопка. ";
-inline constexpr wchar_t kErrorCaption[] = L"ERROR  ";
-
-// Whether a key in the button list emulates the selected button: Enter with no modifier.
-bool IsEmulateKey(unsigned virtual_key, bool shift, bool control, bool alt);
-
 }  // namespace zorvik

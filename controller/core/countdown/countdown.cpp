@@ -1,4 +1,4 @@
-#include "controller/ui/countdown/core/countdown.h"
+#include "controller/core/countdown/countdown.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,15 +3,15 @@
 #pragma once
 
 #include "controller/core/devices/device_bus.h"
-#include "controller/core/devices/tests/simulated_bus.h"
+#include "controller/core/testing/simulated_bus.h"
 #include "controller/core/executor/executor.h"
-#include "controller/core/executor/tests/fake_desktop.h"
-#include "controller/core/executor/tests/fake_host.h"
+#include "controller/core/testing/fake_host.h"
 #include "controller/core/input/input_emulator.h"
-#include "controller/core/input/tests/recording_input_system.h"
-#include "controller/core/mixer/tests/fake_mixer_device.h"
-#include "controller/core/mixer/tests/recording_indicators.h"
-#include "controller/core/timer/tests/fake_repeating_timer.h"
+#include "controller/core/testing/recording_input_system.h"
+#include "controller/core/testing/fake_mixer_device.h"
+#include "controller/core/testing/recording_indicators.h"
+#include "controller/core/testing/fake_desktop.h"
+#include "controller/core/testing/fake_repeating_timer.h"
 
 namespace zorvik {
 

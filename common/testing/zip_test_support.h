@@ -1,5 +1,5 @@
-// What the ZIP tests share: a fresh folder per test, files in it, sample data, and the byte
-// surgery that makes damaged archives from sound ones.
+// What the ZIP and package tests share: a fresh folder per test, files in it, sample data, and
+// the byte surgery that makes damaged archives from sound ones.
 #pragma once
 
 #include <gtest/gtest.h>

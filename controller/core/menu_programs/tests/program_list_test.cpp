@@ -1,4 +1,4 @@
-#include "controller/ui/menu_programs/program_list.h"
+#include "controller/core/menu_programs/program_list.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +64,8 @@ TEST(ProgramList, DeleteMovesTheRowsBelowUp) {
     int row;
     std::vector<ProgramEntry> left;
   };
-  for (const Case& c : {Case{0, {kExplorer, kFar}}, Case{1, {kTotal, kFar}},
-                        Case{2, {kTotal, kExplorer}}}) {
+  for (const Case& c :
+       {Case{0, {kExplorer, kFar}}, Case{1, {kTotal, kFar}}, Case{2, {kTotal, kExplorer}}}) {
     TextGrid grid = ListOf({kTotal, kExplorer, kFar});
     EXPECT_TRUE(DeleteProgram(grid, c.row));
     EXPECT_EQ(Rows(grid), c.left) << "row " << c.row;

@@ -1,4 +1,4 @@
-#include "controller/ui/menu_programs/program_list.h"
+#include "controller/core/menu_programs/program_list.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "controller/ui/indicators/indicator_logic.h"
+#include "controller/core/indicators/indicator_logic.h"
 
 #include <algorithm>
 #include <cmath>

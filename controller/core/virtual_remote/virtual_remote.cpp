@@ -1,4 +1,4 @@
-#include "controller/ui/virtual_remote/core/virtual_remote.h"
+#include "controller/core/virtual_remote/virtual_remote.h"
 
 namespace zorvik {
 
@@ -112,18 +112,6 @@ void VirtualRemote::MouseUp(int index) {
   held_ = kNone;
   pulses_.Release();
   MouseMove(index);
-}
-
-bool EmulateSelectedButton(PressSink& sink, const std::wstring& remote,
-                           const std::wstring* button) {
-  if (button == nullptr) return false;
-  sink.DispatchPress(remote, *button, 0, false);
-  return true;
-}
-
-bool IsEmulateKey(unsigned virtual_key, bool shift, bool control, bool alt) {
-  constexpr unsigned kReturnKey = 0x0D;
-  return virtual_key == kReturnKey && !shift && !control && !alt;
 }
 
 }  // namespace zorvik

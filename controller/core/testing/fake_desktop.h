@@ -1,4 +1,5 @@
-// A desktop for tests: windows and processes the test sets up, and a log of what was asked.
+// A desktop for tests: windows and processes the test sets up, and a log of what was asked
+// (messages, opened paths, ended processes, power actions).
 #pragma once
 
 #include <map>
@@ -32,6 +33,7 @@ class FakeDesktop : public Desktop {
   std::vector<Message> messages;
   std::vector<std::wstring> opened;
   std::vector<uint32_t> terminated;
+  std::vector<PowerAction> power;
 
   WindowId FindWindowByClass(std::wstring_view class_name) override {
     for (const auto& [id, window] : windows) {
@@ -67,7 +69,7 @@ class FakeDesktop : public Desktop {
     terminated.push_back(id);
     std::erase_if(processes, [id](const ProcessEntry& p) { return p.id == id; });
   }
-  void Power(PowerAction) override {}
+  void Power(PowerAction action) override { power.push_back(action); }
 };
 
 }  // namespace zorvik
