@@ -38,11 +38,11 @@ ProgramPaths CurrentProgramPaths() {
 
 ControllerApp::ControllerApp(ProgramPaths paths)
     : paths_(paths),
-      settings_(registry_, *this, paths),
+      settings_(registry_, *this, *this, paths),
       alttab_timer_(600, [this] { input_.OnAltTabTick(); }),
       minute_timer_(60000, [this] { timer_.OnMinuteTick(); }),
       input_(input_system_, alttab_timer_),
-      timer_(minute_timer_, *this),
+      timer_(minute_timer_, *this, *this),
       indicators_(settings_.values(),
                   [this](const std::wstring& title, const std::wstring& text) {
                     window_.ShowBalloon(title, text, kBalloonTimeoutMs);
@@ -50,14 +50,14 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       mixer_device_(OpenSystemMixer()),
       volume_(mixer_table_, indicators_),
       bus_(port_),
-      executor_({*this, desktop_, input_, timer_, volume_, bus_, clock_}),
+      executor_({*this, *this, desktop_, input_, timer_, volume_, bus_, clock_}),
       dispatcher_(database_, *this, executor_, SoundFolder(paths.program_folder)),
       receiver_(dispatcher_),
       // At the end of a countdown the program closes as on every close, saving its data.
       countdown_(desktop_, database_.Roles(),
                  [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }),
       menu_(menu_files_, desktop_, bus_, database_.Roles(), *this),
-      list_editor_(database_, *this, dispatcher_),
+      list_editor_(database_, *this, *this, dispatcher_),
       virtual_remote_(dispatcher_, [this] { OpenHelp(HelpAction::kTopic3); }),
       menu_programs_(prepear_, DataFolder(paths.program_folder) + L"PREPEAR.BKV"),
       settings_window_(settings_, indicators_, *this, paths.program_folder) {
@@ -79,12 +79,13 @@ bool ControllerApp::Start() {
     FillButtonList(remote);
   };
   events.on_button_selected = [this](int button) {
-    FillScenarioLists(database_.SelectedRemote(), button);
+    database_.SetSelectedButton(button);
+    if (button >= 0) FillScenarioLists(database_.SelectedRemote(), button);
   };
   events.on_list_operation = [this](ListOperation operation) { list_editor_.Perform(operation); };
   events.on_assign_role = [this](int row) {
     std::optional<zorvik::SelectedButton> selected;
-    const int remote = database_.SelectedRemote(), button = window_.SelectedButton();
+    const int remote = database_.SelectedRemote(), button = database_.SelectedButton();
     if (remote != kNoRemote && button >= 0 && button < database_.ButtonCount(remote)) {
       selected = zorvik::SelectedButton{database_.RemoteName(remote),
                                         database_.ButtonName(remote, button)};
@@ -105,7 +106,7 @@ bool ControllerApp::Start() {
   };
   events.on_help_link = [this](int index) { OpenHelp(HelpLinks().at(index).action); };
   events.on_scenario_tab = [this](int tab) {
-    scenario_ = tab;
+    database_.SetCurrentScenario(tab);
     ShowInfo(L"Активирован " + std::to_wstring(tab + 1) + L" сценарий.", L"", true, 2);
   };
   if (!window_.Create(std::wstring(L"ZORVIK - ") + kVersionText + L"  ZE-Rareviza", events) ||
@@ -138,7 +139,7 @@ void ControllerApp::StartUp() {
     settings_window_.SetConnected(connected);
   });
   receiver_.client().Connect();
-  window_.SetScenarioTab(scenario_);
+  window_.SetScenarioTab(database_.CurrentScenario());
   LoadDatabaseFile(DataFile(L"PULT.PUL"), database_);
   FillRemoteList(database_.SelectedRemote());
   FillRoleList();
@@ -205,10 +206,9 @@ void ControllerApp::FillRemoteList(int selected_remote) {
   window_.SetRemotes(names);
   listed_remote_ = kNoRemote;
   database_.SetSelectedRemote(selected_remote);
+  database_.SelectFirstButton();
   SelectRemote(database_.SelectedRemote());
-  SelectButton(database_.SelectedRemote() != kNoRemote && database_.ButtonCount(selected_remote) > 0
-                   ? 0
-                   : -1);
+  SelectButton(database_.SelectedButton());
 }
 
 void ControllerApp::FillButtonList(int remote) {
@@ -252,11 +252,11 @@ std::wstring ControllerApp::DeviceName(std::wstring_view type_text,
 
 void ControllerApp::SetCurrentScenario(int index) {
   if (index < 0 || index >= kScenarioCount) return;
-  scenario_ = index;
+  database_.SetCurrentScenario(index);
   window_.SetScenarioTab(index);
 }
 
-void ControllerApp::AnnounceScenario() { indicators_.AnnounceScenario(scenario_); }
+void ControllerApp::AnnounceScenario() { indicators_.AnnounceScenario(database_.CurrentScenario()); }
 
 void ControllerApp::ShowInfo(const std::wstring& title, const std::wstring& text,
                              bool unless_quiet, int seconds) {

@@ -44,12 +44,12 @@ namespace zorvik {
 // program, in upper case, with a trailing backslash.
 ProgramPaths CurrentProgramPaths();
 
-class ControllerApp : public ExecutorHost,
+class ControllerApp : public UserNotices,
+                      public ExecutorHost,
                       public TimedActions,
                       public DispatchUi,
                       public SettingsHost,
                       public ListEditingUi,
-                      public RoleMessages,
                       public DescriptionLookups,
                       public WinlircControl,
                       public MenuHost {
@@ -61,32 +61,30 @@ class ControllerApp : public ExecutorHost,
   // be created.
   bool Start();
 
-  // ExecutorHost
-  int CurrentScenario() override { return scenario_; }
+  // UserNotices
+  void ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
+                int seconds) override;
+  void ShowError(const std::wstring& text, const std::wstring& caption) override;
+  bool Ask(const std::wstring& text, const std::wstring& caption) override;
+  void StartCountdown(int seconds, std::wstring_view action) override;
+
+  // ExecutorHost (the database holds the current scenario; the tabs mirror it)
+  int CurrentScenario() override { return database_.CurrentScenario(); }
   void SetCurrentScenario(int index) override;
   void AnnounceScenario() override;
   bool KeepMenuPosition() override { return settings_.values().PMP; }
   void StoreKeepMenuPosition(bool on) override { settings_.StoreKeepMenuPosition(on); }
-  void ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
-                int seconds) override;
-  void StartCountdown(int seconds, std::wstring_view action) override;
   WindowId MainWindow() override { return reinterpret_cast<WindowId>(window_.hwnd()); }
   std::wstring DeviceName(std::wstring_view type_text, std::wstring_view number_text) override;
 
-  // TimedActions (ShowInfo and StartCountdown as above)
+  // TimedActions
   void MonitorOff() override;
   void MuteSound() override { volume_.SetMute(0, 0, true, false); }
   bool WarnOneMinuteBefore() override { return settings_.values().Time1; }
 
-  // ListEditingUi (ShowError as for the settings)
-  bool Ask(const std::wstring& text, const std::wstring& caption) override;
+  // ListEditingUi
   void FillButtonList(int remote) override;
   void FillRemoteList(int selected_remote) override;
-
-  // RoleMessages
-  void Error(const std::wstring& text, const std::wstring& caption) override {
-    ShowError(text, caption);
-  }
 
   // WinlircControl
   void CloseConnection() override { receiver_.client().Deactivate(); }
@@ -110,7 +108,6 @@ class ControllerApp : public ExecutorHost,
   void SelectRemote(int remote) override;
   void ButtonAppended(int button) override;
   void SelectButton(int button) override;
-  int SelectedButton() override { return window_.SelectedButton(); }
   void AnimateTray() override { window_.AnimateTray(); }
   PressFeedback Feedback() override;
   void PlaySoundFile(const std::wstring& path) override;
@@ -127,7 +124,6 @@ class ControllerApp : public ExecutorHost,
   void Natuda2() override { indicators_.Natuda2(); }
   void Natuda1() override { indicators_.Natuda1(); }
   void PreviewVolumeIndicator() override { indicators_.PreviewVolumeIndicator(); }
-  void ShowError(const std::wstring& text, const std::wstring& caption) override;
 
  private:
   void StartUp();
@@ -141,7 +137,6 @@ class ControllerApp : public ExecutorHost,
   std::wstring DataFile(const wchar_t* name) const;
 
   ProgramPaths paths_;
-  int scenario_ = 0;
   Win32Registry registry_;
   SettingsStore settings_;
   RemoteDatabase database_;

@@ -56,13 +56,13 @@ std::wstring MenuRoleTable::CodToDeistvie(int code, int mode) const {
 }
 
 bool AssignMenuRole(MenuRoleTable& table, int selected_row,
-                    const std::optional<SelectedButton>& selected_button, RoleMessages& messages) {
+                    const std::optional<SelectedButton>& selected_button, UserNotices& notices) {
   if (!IsRole(selected_row)) {
-    messages.Error(L"Выделите роль кнопки в меню (справо). ", kErrorCaption);
+    notices.ShowError(L"Выделите роль кнопки в меню (справо). ", kErrorCaption);
     return false;
   }
   if (!selected_button) {
-    messages.Error(L"Выделите кнопку пульта, которой необходимо назначить роль в меню (слево). ",
+    notices.ShowError(L"Выделите кнопку пульта, которой необходимо назначить роль в меню (слево). ",
                    kErrorCaption);
     return false;
   }
@@ -70,9 +70,9 @@ bool AssignMenuRole(MenuRoleTable& table, int selected_row,
   return true;
 }
 
-bool ClearMenuRole(MenuRoleTable& table, int selected_row, RoleMessages& messages) {
+bool ClearMenuRole(MenuRoleTable& table, int selected_row, UserNotices& notices) {
   if (!IsRole(selected_row)) {
-    messages.Error(L"Выделите роль кнопки в меню, которую необходимо очистить (справо). ",
+    notices.ShowError(L"Выделите роль кнопки в меню, которую необходимо очистить (справо). ",
                    kErrorCaption);
     return false;
   }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "controller/core/platform/user_notices.h"
+
 namespace zorvik {
 
 inline constexpr int kMenuRoleCount = 17;
@@ -66,14 +68,6 @@ class MenuRoleTable {
   std::array<MenuRoleEntry, kMenuRoleCount> rows_;
 };
 
-// Where the assign and clear actions report their refusals: a message box over the main window
-// (the caption has its trailing blanks; error icon).
-class RoleMessages {
- public:
-  virtual ~RoleMessages() = default;
-  virtual void Error(const std::wstring& text, const std::wstring& caption) = 0;
-};
-
 // The remote and button selected in the main window's lists (their captions).
 struct SelectedButton {
   std::wstring remote;
@@ -84,10 +78,10 @@ struct SelectedButton {
 // button list has no selection). False, with a message and nothing changed, when either is
 // missing.
 bool AssignMenuRole(MenuRoleTable& table, int selected_row,
-                    const std::optional<SelectedButton>& selected_button, RoleMessages& messages);
+                    const std::optional<SelectedButton>& selected_button, UserNotices& notices);
 
 // "Убрать   Х ": makes the selected role row (-1 none) unassigned. False, with a message, when
 // no row is selected.
-bool ClearMenuRole(MenuRoleTable& table, int selected_row, RoleMessages& messages);
+bool ClearMenuRole(MenuRoleTable& table, int selected_row, UserNotices& notices);
 
 }  // namespace zorvik

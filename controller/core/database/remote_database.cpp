@@ -36,6 +36,7 @@ bool Tpult::operator==(const Tpult& other) const {
 void RemoteDatabase::ResetDatabase() {
   remotes_.clear();
   selected_remote_ = kNoRemote;
+  selected_button_ = -1;
   roles_.Clear();
   scratch_.clear();
 }
@@ -57,6 +58,10 @@ const TPbutton& RemoteDatabase::Button(int remote, int button) const {
 
 void RemoteDatabase::SetSelectedRemote(int remote) {
   selected_remote_ = remote >= 0 && remote < RemoteCount() ? remote : kNoRemote;
+}
+
+void RemoteDatabase::SetCurrentScenario(int scenario) {
+  if (scenario >= 0 && scenario < kScenarioCount) current_scenario_ = scenario;
 }
 
 int RemoteDatabase::FindRemote(std::wstring_view name) const {

@@ -84,6 +84,16 @@ class RemoteDatabase {
   // names no remote selects none.
   int SelectedRemote() const { return selected_remote_; }
   void SetSelectedRemote(int remote);
+  // Index of the selected button of the selected remote, -1 when none. Not stored in the file;
+  // readers check it against the remote's button count.
+  int SelectedButton() const { return selected_button_; }
+  void SetSelectedButton(int button) { selected_button_ = button < 0 ? -1 : button; }
+  // Selects the first button of the selected remote, none when it has none.
+  void SelectFirstButton() { selected_button_ = ButtonCount(selected_remote_) > 0 ? 0 : -1; }
+  // The scenario (0..2) whose commands a press runs; other indexes are ignored. Not stored in
+  // the file (the settings keep it).
+  int CurrentScenario() const { return current_scenario_; }
+  void SetCurrentScenario(int scenario);
 
   // Index of the remote or button of that exact name, or -1.
   int FindRemote(std::wstring_view name) const;
@@ -123,6 +133,8 @@ class RemoteDatabase {
 
   std::vector<Tpult> remotes_;
   int selected_remote_ = kNoRemote;
+  int selected_button_ = -1;
+  int current_scenario_ = 0;
   MenuRoleTable roles_;
   std::vector<std::wstring> scratch_;
 };

@@ -37,6 +37,7 @@ bool Dispatcher::SelectPress(const std::wstring& remote, const std::wstring& but
     if (button_index == kNoButton) return false;
     ui_.ButtonAppended(button_index);
   }
+  database_.SetSelectedButton(button_index);
   ui_.SelectButton(button_index);
   return true;
 }
@@ -70,11 +71,11 @@ bool Dispatcher::Route(const std::wstring& remote, const std::wstring& button) {
 void Dispatcher::RunScenario(int repeat) {
   if (!press_armed_ || ui_.MenuVisible() || ui_.CountdownVisible()) return;
   const int remote = database_.SelectedRemote();
-  const int button = ui_.SelectedButton();
+  const int button = database_.SelectedButton();
   if (remote == kNoRemote || button < 0 || button >= database_.ButtonCount(remote)) return;
   // A copy: a command may change the lists (a scenario switch refreshes them).
   const std::vector<std::wstring> commands =
-      database_.Scenario(remote, button, ui_.CurrentScenario());
+      database_.Scenario(remote, button, database_.CurrentScenario());
   for (const std::wstring& command : commands) executor_.ExecuteCommand(command, repeat);
 }
 

@@ -31,12 +31,8 @@ class DispatchUi {
   virtual void SelectRemote(int remote) = 0;
   // The button list of the selected remote got a new last item.
   virtual void ButtonAppended(int button) = 0;
-  // Selects the button and lists its three scenarios.
+  // Shows the selected button (the database holds the selection) with its three scenarios.
   virtual void SelectButton(int button) = 0;
-  // The selected button of the button list; -1 when none.
-  virtual int SelectedButton() = 0;
-  // The active scenario tab, 0 to 2.
-  virtual int CurrentScenario() = 0;
   // Starts the tray icon's animation if it is not running and restarts its tick count.
   virtual void AnimateTray() = 0;
   virtual PressFeedback Feedback() = 0;

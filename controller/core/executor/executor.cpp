@@ -58,7 +58,7 @@ class CommandExecutor::Run {
   }
 
   void Info(const wstring& title, const wstring& text, bool unless_quiet, int seconds) {
-    p_.host.ShowInfo(title, text, unless_quiet, seconds);
+    p_.notices.ShowInfo(title, text, unless_quiet, seconds);
   }
 
   void SetScenario(int index) {
@@ -105,7 +105,7 @@ class CommandExecutor::Run {
     for (wstring_view word : {words::kOff, words::kReboot, words::kSleep, words::kLogOff}) {
       if (Is(word)) {
         const int32_t seconds = r_.Number();
-        if (ReadConditionAndActs()) p_.host.StartCountdown(seconds, word);
+        if (ReadConditionAndActs()) p_.notices.StartCountdown(seconds, word);
         return;
       }
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "controller/core/platform/desktop.h"
+#include "controller/core/platform/user_notices.h"
 
 namespace zorvik {
 
@@ -29,11 +30,6 @@ class ExecutorHost {
   // to the settings at once.
   virtual bool KeepMenuPosition() = 0;
   virtual void StoreKeepMenuPosition(bool on) = 0;
-  // The information window (`VisvetInfi`).
-  virtual void ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
-                        int seconds) = 0;
-  // The shutdown countdown (`woff`).
-  virtual void StartCountdown(int seconds, std::wstring_view action) = 0;
   virtual WindowId MainWindow() = 0;
   // The user's name of a device, or the default name of its type.
   virtual std::wstring DeviceName(std::wstring_view type_text, std::wstring_view number_text) = 0;
@@ -41,6 +37,7 @@ class ExecutorHost {
 
 struct ExecutorParts {
   ExecutorHost& host;
+  UserNotices& notices;
   Desktop& desktop;
   InputEmulator& input;
   CommandTimer& timer;

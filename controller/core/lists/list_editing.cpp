@@ -52,9 +52,9 @@ void ListEditor::Perform(ListOperation operation) {
 
 int ListEditor::RequireButton() {
   const int remote = database_.SelectedRemote();
-  const int button = ui_.SelectedButton();
+  const int button = database_.SelectedButton();
   if (remote == kNoRemote || button < 0 || button >= database_.ButtonCount(remote)) {
-    ui_.ShowError(kNoButtonSelected, kListErrorCaption);
+    notices_.ShowError(kNoButtonSelected, kListErrorCaption);
     return -1;
   }
   return button;
@@ -70,7 +70,7 @@ void ListEditor::EmulatePress() {
 
 void ListEditor::ClearScenarios(int scenario) {
   const int button = RequireButton();
-  if (button < 0 || !ui_.Ask(L"Удалить команды  ?  ", kDeleteCaption)) return;
+  if (button < 0 || !notices_.Ask(L"Удалить команды  ?  ", kDeleteCaption)) return;
   const int remote = database_.SelectedRemote();
   for (int s = 0; s < kScenarioCount; ++s) {
     if (scenario < 0 || scenario == s) database_.Scenario(remote, button, s).clear();
@@ -83,22 +83,24 @@ void ListEditor::DeleteButton() {
   const int button = RequireButton();
   if (button < 0) return;
   const int remote = database_.SelectedRemote();
-  if (!ui_.Ask(L"Удалить кнопку " + database_.ButtonName(remote, button) + L"  ?  ",
+  if (!notices_.Ask(L"Удалить кнопку " + database_.ButtonName(remote, button) + L"  ?  ",
                kDeleteCaption)) {
     return;
   }
   database_.DeleteButton(remote, button);
+  database_.SelectFirstButton();
   ui_.FillButtonList(remote);
-  ui_.SelectButton(database_.ButtonCount(remote) > 0 ? 0 : -1);
+  ui_.SelectButton(database_.SelectedButton());
 }
 
 void ListEditor::DeleteRemote() {
   const int remote = database_.SelectedRemote();
   if (remote == kNoRemote || database_.RemoteCount() == 0) return;
-  if (!ui_.Ask(L"Удалить пульт " + database_.RemoteName(remote) + L"  ?  ", kDeleteCaption)) {
+  if (!notices_.Ask(L"Удалить пульт " + database_.RemoteName(remote) + L"  ?  ", kDeleteCaption)) {
     return;
   }
   database_.DeleteRemote(remote);  // the selection moves to a remaining remote, if any
+  database_.SelectFirstButton();
   ui_.FillRemoteList(database_.SelectedRemote());
 }
 

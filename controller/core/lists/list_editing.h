@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controller/core/input/key_modifiers.h"
+#include "controller/core/platform/user_notices.h"
 
 namespace zorvik {
 
@@ -15,10 +16,6 @@ class RemoteDatabase;
 class ListEditingUi {
  public:
   virtual ~ListEditingUi() = default;
-  virtual void ShowError(const std::wstring& text, const std::wstring& caption) = 0;
-  // A Yes/No question with the question icon; true for Yes.
-  virtual bool Ask(const std::wstring& text, const std::wstring& caption) = 0;
-  virtual int SelectedButton() = 0;  // -1 none
   // Rebuilds the button list of the remote; the scenario lists follow `SelectButton`.
   virtual void FillButtonList(int remote) = 0;
   virtual void SelectButton(int button) = 0;  // -1 selects none and empties the scenario lists
@@ -47,8 +44,9 @@ ListOperation OperationForKey(ListKind list, int virtual_key, const KeyModifiers
 
 class ListEditor {
  public:
-  ListEditor(RemoteDatabase& database, ListEditingUi& ui, PressSink& presses)
-      : database_(database), ui_(ui), presses_(presses) {}
+  ListEditor(RemoteDatabase& database, ListEditingUi& ui, UserNotices& notices,
+             PressSink& presses)
+      : database_(database), ui_(ui), notices_(notices), presses_(presses) {}
 
   // Performs an operation on the selected remote and button. kBackup is the backup's own.
   void Perform(ListOperation operation);
@@ -65,6 +63,7 @@ class ListEditor {
 
   RemoteDatabase& database_;
   ListEditingUi& ui_;
+  UserNotices& notices_;
   PressSink& presses_;
 };
 

@@ -32,15 +32,15 @@ bool IsAutostart(Registry& registry, const std::wstring& name) {
 }
 
 bool SetAutostart(Registry& registry, const std::wstring& name, const std::wstring& command,
-                  ErrorMessages& owner) {
+                  UserNotices& notices) {
   if (registry.WriteString(kMachine, kRunKey, name, command)) return true;
-  owner.ShowError(kAutostartErrorText, kAutostartErrorCaption);
+  notices.ShowError(kAutostartErrorText, kAutostartErrorCaption);
   return false;
 }
 
-bool RemoveAutostart(Registry& registry, const std::wstring& name, ErrorMessages& owner) {
+bool RemoveAutostart(Registry& registry, const std::wstring& name, UserNotices& notices) {
   if (registry.DeleteValue(kMachine, kRunKey, name)) return true;
-  owner.ShowError(kAutostartErrorText, kAutostartErrorCaption);
+  notices.ShowError(kAutostartErrorText, kAutostartErrorCaption);
   return false;
 }
 

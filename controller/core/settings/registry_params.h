@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/registry.h"
+#include "controller/core/platform/user_notices.h"
 
 namespace zorvik {
 
@@ -15,13 +16,6 @@ inline constexpr wchar_t kRunKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVers
 inline constexpr wchar_t kAutostartErrorText[] =
     L"ОШИБКА УСТАНОВКИ. ВОЗМОЖНО У ВАС НЕТ ПРАВ УСТАНАВЛИВАТЬ ПРОГРАММЫ НА АВТОЗАПУСК";
 inline constexpr wchar_t kAutostartErrorCaption[] = L"STOP! ";
-
-// Error message boxes over a window (the caller's owner window).
-class ErrorMessages {
- public:
-  virtual ~ErrorMessages() = default;
-  virtual void ShowError(const std::wstring& text, const std::wstring& caption) = 0;
-};
 
 // SOFTWARE\<product>\Param.
 std::wstring ParamKey(const std::wstring& product);
@@ -36,10 +30,10 @@ std::wstring ReadParam(Registry& registry, const std::wstring& product, const st
 
 // True when the Run key holds a non-empty value `name`.
 bool IsAutostart(Registry& registry, const std::wstring& name);
-// Both show the autostart error message through `owner` on failure and return false.
+// Both show the autostart error message on failure and return false.
 bool SetAutostart(Registry& registry, const std::wstring& name, const std::wstring& command,
-                  ErrorMessages& owner);
-bool RemoveAutostart(Registry& registry, const std::wstring& name, ErrorMessages& owner);
+                  UserNotices& notices);
+bool RemoveAutostart(Registry& registry, const std::wstring& name, UserNotices& notices);
 
 // The installation record: HKEY_LOCAL_MACHINE\SOFTWARE\Zorvik\ns. Each entry is the unnamed
 // value of a subkey of its name, except `plug`, which holds a named value "NO" = "NO".

@@ -201,9 +201,13 @@ class SettingsStore::Loader {
   SettingsLoadError error_;
 };
 
-SettingsStore::SettingsStore(Registry& registry, SettingsHost& host, ProgramPaths paths,
-                             std::wstring product)
-    : registry_(registry), host_(host), paths_(std::move(paths)), product_(std::move(product)) {
+SettingsStore::SettingsStore(Registry& registry, SettingsHost& host, UserNotices& notices,
+                             ProgramPaths paths, std::wstring product)
+    : registry_(registry),
+      host_(host),
+      notices_(notices),
+      paths_(std::move(paths)),
+      product_(std::move(product)) {
   values_.WLPath = WinlircInFolder();
 }
 
@@ -267,9 +271,9 @@ void SettingsStore::SaveSettings() {
 
 void SettingsStore::WriteEntry(const wchar_t* entry, bool present, const std::wstring& command) {
   if (present) {
-    SetAutostart(registry_, entry, command, host_);
+    SetAutostart(registry_, entry, command, notices_);
   } else {
-    RemoveAutostart(registry_, entry, host_);
+    RemoveAutostart(registry_, entry, notices_);
   }
 }
 

@@ -69,10 +69,11 @@ struct Settings {
   void SetAnnouncement(int index, bool checked);
 };
 
-// What the settings act on outside the model: the main window, the receiver connection, the
-// indicator windows, and error messages over the settings window.
-class SettingsHost : public ErrorMessages {
+// What the settings act on outside the model: the main window, the receiver connection and the
+// indicator windows.
+class SettingsHost {
  public:
+  virtual ~SettingsHost() = default;
   // The active scenario tab of the main window (`Sloy`).
   virtual int CurrentScenario() = 0;
   virtual void SetCurrentScenario(int index) = 0;
@@ -103,7 +104,7 @@ struct ProgramPaths {
 
 class SettingsStore {
  public:
-  SettingsStore(Registry& registry, SettingsHost& host, ProgramPaths paths,
+  SettingsStore(Registry& registry, SettingsHost& host, UserNotices& notices, ProgramPaths paths,
                 std::wstring product = kProductName);
 
   Settings& values() { return values_; }
@@ -143,6 +144,7 @@ class SettingsStore {
 
   Registry& registry_;
   SettingsHost& host_;
+  UserNotices& notices_;
   ProgramPaths paths_;
   std::wstring product_;
   Settings values_;

@@ -21,7 +21,7 @@ struct ExecutorRig {
   RecordingInputSystem input_system;
   FakeRepeatingTimer alttab, minute_timer;
   InputEmulator input{input_system, alttab};
-  CommandTimer timer{minute_timer, host};
+  CommandTimer timer{minute_timer, host, host};
   FakeMixerDevice mixer_device;
   MixerTable table;
   RecordingIndicators indicators;
@@ -29,7 +29,7 @@ struct ExecutorRig {
   SimulatedBus bus_wires;
   DeviceBus bus{bus_wires};
   FakeClock clock;
-  CommandExecutor executor{{host, desktop, input, timer, volume, bus, clock}};
+  CommandExecutor executor{{host, host, desktop, input, timer, volume, bus, clock}};
 };
 
 }  // namespace zorvik

@@ -1,5 +1,6 @@
 // The controller's side of the executor for tests: it records the information windows,
-// countdowns and scenario changes it is asked for, and a clock that stands still.
+// countdowns and scenario changes it is asked for (and is their notices), and a clock that
+// stands still.
 #pragma once
 
 #include <string>
@@ -8,25 +9,17 @@
 
 #include "controller/core/executor/executor.h"
 #include "controller/core/platform/clock.h"
+#include "controller/core/testing/recording_notices.h"
 #include "controller/core/timer/command_timer.h"
 
 namespace zorvik {
 
-struct InfoShown {
-  std::wstring title, text;
-  bool unless_quiet;
-  int seconds;
-  bool operator==(const InfoShown&) const = default;
-};
-
-class FakeHost : public ExecutorHost, public TimedActions {
+class FakeHost : public ExecutorHost, public TimedActions, public RecordingNotices {
  public:
   int scenario = 0;
   int announcements = 0;
   bool keep_menu_position = false;
   std::vector<bool> stored_menu_position;
-  std::vector<InfoShown> infos;
-  std::vector<std::pair<int, std::wstring>> countdowns;
   int monitor_off = 0, mute_sound = 0;
 
   int CurrentScenario() override { return scenario; }
@@ -36,13 +29,6 @@ class FakeHost : public ExecutorHost, public TimedActions {
   void StoreKeepMenuPosition(bool on) override {
     keep_menu_position = on;
     stored_menu_position.push_back(on);
-  }
-  void ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
-                int seconds) override {
-    infos.push_back({title, text, unless_quiet, seconds});
-  }
-  void StartCountdown(int seconds, std::wstring_view action) override {
-    countdowns.emplace_back(seconds, std::wstring(action));
   }
   WindowId main_window = 1;
   WindowId MainWindow() override { return main_window; }

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "controller/core/settings/settings.h"
+#include "controller/core/testing/recording_notices.h"
 
 namespace zorvik {
 
-class RecordingSettingsHost : public SettingsHost {
+class RecordingSettingsHost : public SettingsHost, public RecordingNotices {
  public:
   int scenario = 0;
   bool hidden = false;
   int start_hidden = 0;
   std::optional<std::pair<std::wstring, int>> address;
   std::vector<std::wstring> events;  // "Natuda2", "Natuda1", "Preview"
-  std::vector<std::pair<std::wstring, std::wstring>> errors;
 
   int CurrentScenario() override { return scenario; }
   void SetCurrentScenario(int index) override { scenario = index; }
@@ -33,9 +33,6 @@ class RecordingSettingsHost : public SettingsHost {
   void Natuda2() override { events.push_back(L"Natuda2"); }
   void Natuda1() override { events.push_back(L"Natuda1"); }
   void PreviewVolumeIndicator() override { events.push_back(L"Preview"); }
-  void ShowError(const std::wstring& text, const std::wstring& caption) override {
-    errors.emplace_back(text, caption);
-  }
 };
 
 }  // namespace zorvik

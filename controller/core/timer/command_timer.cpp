@@ -56,7 +56,7 @@ void CommandTimer::OnMinuteTick() {
   if (!timer_.IsRunning()) return;
   --remaining_minutes_;
   if (remaining_minutes_ == kWarningMinutes && actions_.WarnOneMinuteBefore()) {
-    actions_.ShowInfo(TimedActionName(pending_action_),
+    notices_.ShowInfo(TimedActionName(pending_action_),
                       L"До выполнения осталась " + std::to_wstring(remaining_minutes_) + L" минута",
                       false, 3);
   }
@@ -68,7 +68,7 @@ void CommandTimer::OnMinuteTick() {
 void CommandTimer::Perform(const std::wstring& action) {
   if (action == timed_actions::kComputerOff) {
     // The user still has the countdown window to cancel the shutdown.
-    actions_.StartCountdown(kCountdownSeconds, timed_actions::kComputerOff);
+    notices_.StartCountdown(kCountdownSeconds, timed_actions::kComputerOff);
   } else if (action == timed_actions::kMonitorOff) {
     actions_.MonitorOff();
   } else if (action == timed_actions::kSoundOff) {
@@ -77,7 +77,7 @@ void CommandTimer::Perform(const std::wstring& action) {
     actions_.MuteSound();
     actions_.MonitorOff();
   } else {
-    actions_.ShowInfo(L"Команда не опознана", L"Извините, команда не опознана", false, 3);
+    notices_.ShowInfo(L"Команда не опознана", L"Извините, команда не опознана", false, 3);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "controller/core/platform/user_notices.h"
 #include "controller/core/timer/repeating_timer.h"
 
 namespace zorvik {
@@ -22,11 +23,6 @@ inline constexpr std::wstring_view kMonitorAndSoundOff = L"MAOFF__";
 class TimedActions {
  public:
   virtual ~TimedActions() = default;
-  // The information window (`VisvetInfi`).
-  virtual void ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
-                        int seconds) = 0;
-  // The shutdown countdown (`woff`).
-  virtual void StartCountdown(int seconds, std::wstring_view action) = 0;
   // WM_SYSCOMMAND / SC_MONITORPOWER with 2 to the main window.
   virtual void MonitorOff() = 0;
   // Mutes destination line 0 of the mixer (set, not toggled).
@@ -41,8 +37,8 @@ std::wstring TimedActionName(std::wstring_view action);
 class CommandTimer {
  public:
   // `minute_timer` ticks every 60 seconds and calls OnMinuteTick.
-  CommandTimer(RepeatingTimer& minute_timer, TimedActions& actions)
-      : timer_(minute_timer), actions_(actions) {}
+  CommandTimer(RepeatingTimer& minute_timer, TimedActions& actions, UserNotices& notices)
+      : timer_(minute_timer), actions_(actions), notices_(notices) {}
 
   // One press of a timer button with its action word.
   void StepCommandTimer(std::wstring_view action);
@@ -61,6 +57,7 @@ class CommandTimer {
 
   RepeatingTimer& timer_;
   TimedActions& actions_;
+  UserNotices& notices_;
   int remaining_minutes_ = 0;
   int chosen_minutes_ = 0;
   std::wstring pending_action_;

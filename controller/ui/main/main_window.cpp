@@ -239,10 +239,6 @@ void MainWindow::AppendButton(const std::wstring& name, const std::wstring& pres
 
 void MainWindow::SelectButton(int index) { SelectRow(buttons_, index); }
 
-int MainWindow::SelectedButton() const {
-  return ListView_GetNextItem(buttons_, -1, LVNI_SELECTED);
-}
-
 void MainWindow::ShowPage(int page) {
   page_ = page;
   for (HWND button : page_buttons_) InvalidateRect(button, nullptr, FALSE);
@@ -297,9 +293,13 @@ void MainWindow::OnListNotify(const NMHDR* header) {
   }
   if (header->code == LVN_ITEMCHANGED && !filling_) {
     const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-    if ((change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED)) {
-      if (remotes && events_.on_remote_selected) events_.on_remote_selected(change->iItem);
-      if (buttons && events_.on_button_selected) events_.on_button_selected(change->iItem);
+    const bool selected = change->uNewState & LVIS_SELECTED;
+    if (selected == bool(change->uOldState & LVIS_SELECTED)) return;
+    if (selected && remotes && events_.on_remote_selected) events_.on_remote_selected(change->iItem);
+    // A button that loses the selection to none (a click beside the rows) reports -1.
+    if (buttons && events_.on_button_selected &&
+        (selected || ListView_GetSelectedCount(buttons_) == 0)) {
+      events_.on_button_selected(selected ? change->iItem : -1);
     }
   }
 }

@@ -62,13 +62,11 @@ class MainWindow : public Window {
   void SetButtons(const std::vector<std::pair<std::wstring, std::wstring>>& rows);
   void AppendButton(const std::wstring& name, const std::wstring& presence);
   void SelectButton(int index);
-  int SelectedButton() const;
   int CurrentPage() const { return page_; }
   // The descriptions of the commands of scenario 0..2 of the selected button.
   void SetScenarioLines(int scenario, const std::vector<std::wstring>& lines) {
     commands_page_.SetScenarioLines(scenario, lines);
   }
-  int ScenarioTab() const { return commands_page_.ScenarioTab(); }
   void SetScenarioTab(int scenario) { commands_page_.SetScenarioTab(scenario); }
   // The menu-role page: one row per role, (caption, remote, button).
   void SetRoles(const std::vector<std::array<std::wstring, 3>>& rows) {

@@ -71,14 +71,14 @@ class ExecutorWin32Test : public ::testing::Test {
   Win32InputSystem input_system;
   Win32RepeatingTimer alttab{600}, minute{60000};
   InputEmulator input{input_system, alttab};
-  CommandTimer timer{minute, host};
+  CommandTimer timer{minute, host, host};
   std::unique_ptr<MixerDevice> mixer_device;
   MixerTable table;
   RecordingIndicators indicators;
   VolumeCommands volume{table, indicators};
   DriverLPort port;
   DeviceBus bus{port};
-  CommandExecutor executor{{host, desktop, input, timer, volume, bus, clock}};
+  CommandExecutor executor{{host, host, desktop, input, timer, volume, bus, clock}};
 };
 
 TEST_F(ExecutorWin32Test, WinampCommandArrivesAtItsWindow) {

@@ -7,11 +7,14 @@
 namespace zorvik {
 namespace {
 
-class RecordingMessages : public RoleMessages {
+class RecordingMessages : public UserNotices {
  public:
-  void Error(const std::wstring& text, const std::wstring& caption) override {
+  void ShowError(const std::wstring& text, const std::wstring& caption) override {
     shown.push_back(caption + L"|" + text);
   }
+  void ShowInfo(const std::wstring&, const std::wstring&, bool, int) override {}
+  bool Ask(const std::wstring&, const std::wstring&) override { return false; }
+  void StartCountdown(int, std::wstring_view) override {}
   std::vector<std::wstring> shown;
 };
 

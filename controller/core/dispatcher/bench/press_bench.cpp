@@ -16,9 +16,7 @@ class NullUi : public DispatchUi {
   void RemoteAppended(int) override {}
   void SelectRemote(int) override {}
   void ButtonAppended(int) override {}
-  void SelectButton(int button) override { selected = button; }
-  int SelectedButton() override { return selected; }
-  int CurrentScenario() override { return 0; }
+  void SelectButton(int) override {}
   void AnimateTray() override {}
   PressFeedback Feedback() override { return {}; }
   void PlaySoundFile(const std::wstring&) override {}
@@ -27,7 +25,6 @@ class NullUi : public DispatchUi {
   bool MenuVisible() override { return false; }
   void ControlMenu(int) override {}
   void ShowMenu() override {}
-  int selected = -1;
 };
 
 void BM_ReportLineToExecutor(benchmark::State& state) {

@@ -12,8 +12,7 @@ namespace {
 class FakeUi : public DispatchUi {
  public:
   std::vector<std::string> events;
-  int selected_button = -1;
-  int scenario = 0;
+  int selected_button = -1;  // what the button list shows
   PressFeedback feedback;
   bool countdown_visible = false, menu_visible = false;
   std::vector<int> countdown_roles, menu_roles;
@@ -27,8 +26,6 @@ class FakeUi : public DispatchUi {
     selected_button = button;
     events.push_back("button " + std::to_string(button));
   }
-  int SelectedButton() override { return selected_button; }
-  int CurrentScenario() override { return scenario; }
   void AnimateTray() override { ++tray_animations; }
   PressFeedback Feedback() override { return feedback; }
   void PlaySoundFile(const std::wstring& path) override { sounds.push_back(path); }
@@ -73,6 +70,7 @@ TEST_F(DispatcherTest, UnknownRemoteAndButtonAreCreatedSelectedAndRunNothing) {
   EXPECT_EQ(database.RemoteCount(), 1);
   EXPECT_EQ(database.ButtonName(0, 0), L"B");
   EXPECT_EQ(database.SelectedRemote(), 0);
+  EXPECT_EQ(database.SelectedButton(), 0);
   EXPECT_EQ(ui.events, (std::vector<std::string>{"remote+0", "remote 0", "button+0", "button 0"}));
   EXPECT_TRUE(Ran().empty());
   EXPECT_EQ(ui.tray_animations, 1);
@@ -155,9 +153,20 @@ TEST_F(DispatcherTest, EmulatedPressRunsTheSelectedButton) {
   dispatcher.DispatchPress(L"other", L"name", 0, false);
   EXPECT_EQ(Ran(), (std::vector<std::wstring>{L"once", L"held"}));
   EXPECT_EQ(database.RemoteCount(), 1) << "nothing looked up or created";
-  ui.selected_button = -1;
+  database.SetSelectedButton(-1);
   dispatcher.DispatchPress(L"R", L"B", 0, false);
   EXPECT_EQ(Ran().size(), 2u) << "no selected button: nothing runs";
+}
+
+TEST_F(DispatcherTest, APressRunsTheCurrentScenarioOnly) {
+  AddButtonWithCommands();
+  database.Scenario(0, 0, 2) = {L"INFORM_.SYSINFO.0000005.third.0000000..0000000.FALSE__"};
+  database.SetCurrentScenario(2);
+  dispatcher.DispatchPress(L"R", L"B", 0, true);
+  EXPECT_EQ(Ran(), (std::vector<std::wstring>{L"third"}));
+  database.SetCurrentScenario(3);  // no such scenario: the current one stays
+  dispatcher.DispatchPress(L"R", L"B", 0, true);
+  EXPECT_EQ(Ran(), (std::vector<std::wstring>{L"third", L"third"}));
 }
 
 TEST_F(DispatcherTest, FullDatabaseAddsAndRunsNothing) {

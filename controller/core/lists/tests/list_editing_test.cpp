@@ -8,11 +8,11 @@
 namespace zorvik {
 namespace {
 
-class FakeListUi : public ListEditingUi {
+class FakeListUi : public ListEditingUi, public UserNotices {
  public:
   std::vector<std::wstring> errors, questions;
   bool answer = true;
-  int selected_button = -1;
+  int selected_button = -1;  // what the button list shows
   std::vector<std::string> events;
 
   void ShowError(const std::wstring& text, const std::wstring& caption) override {
@@ -22,7 +22,8 @@ class FakeListUi : public ListEditingUi {
     questions.push_back(text + L"|" + caption);
     return answer;
   }
-  int SelectedButton() override { return selected_button; }
+  void ShowInfo(const std::wstring&, const std::wstring&, bool, int) override {}
+  void StartCountdown(int, std::wstring_view) override {}
   void FillButtonList(int remote) override { events.push_back("buttons " + std::to_string(remote)); }
   void SelectButton(int button) override {
     selected_button = button;
@@ -60,7 +61,7 @@ class ListEditingTest : public ::testing::Test {
   RemoteDatabase database;
   FakeListUi ui;
   RecordingPresses presses;
-  ListEditor editor{database, ui, presses};
+  ListEditor editor{database, ui, ui, presses};
 };
 
 TEST_F(ListEditingTest, EveryOperationNeedsASelectedButton) {
@@ -74,7 +75,7 @@ TEST_F(ListEditingTest, EveryOperationNeedsASelectedButton) {
 }
 
 TEST_F(ListEditingTest, ClearOneOrAllScenariosAfterAsking) {
-  ui.selected_button = 1;
+  database.SetSelectedButton(1);
   editor.Perform(ListOperation::kClearScenario1);
   EXPECT_EQ(ScenarioNote(database.Button(0, 1)), L"3 сценарии ");
   EXPECT_EQ(ui.events, (std::vector<std::string>{"buttons 0", "select 1"}));
@@ -88,7 +89,7 @@ TEST_F(ListEditingTest, ClearOneOrAllScenariosAfterAsking) {
 }
 
 TEST_F(ListEditingTest, DeletingTheSecondOfFourButtonsKeepsTheOrderAndSelectsTheFirst) {
-  ui.selected_button = 1;
+  database.SetSelectedButton(1);
   editor.Perform(ListOperation::kDeleteButton);
   EXPECT_EQ(ui.questions, (std::vector<std::wstring>{L"Удалить кнопку B  ?  |Удаление  "}));
   ASSERT_EQ(database.ButtonCount(0), 3);
@@ -96,6 +97,7 @@ TEST_F(ListEditingTest, DeletingTheSecondOfFourButtonsKeepsTheOrderAndSelectsThe
   EXPECT_EQ(database.ButtonName(0, 1), L"C");
   EXPECT_EQ(database.ButtonName(0, 2), L"D");
   EXPECT_EQ(ui.selected_button, 0);
+  EXPECT_EQ(database.SelectedButton(), 0) << "the selection is the first button";
 }
 
 TEST_F(ListEditingTest, DeletingTheOnlyRemoteEmptiesTheLists) {
@@ -108,7 +110,7 @@ TEST_F(ListEditingTest, DeletingTheOnlyRemoteEmptiesTheLists) {
 }
 
 TEST_F(ListEditingTest, EmulatedPressIsReportZeroOfTheSelectedButton) {
-  ui.selected_button = 2;
+  database.SetSelectedButton(2);
   editor.Perform(ListOperation::kEmulatePress);
   EXPECT_EQ(presses.presses, (std::vector<Press>{{L"Пульт", L"C", 0, false}}));
 }

@@ -102,7 +102,7 @@ class SettingsTest : public ::testing::Test {
 
   FakeRegistry registry;
   RecordingSettingsHost host;
-  SettingsStore store{registry, host, {kProgram, kFolder}};
+  SettingsStore store{registry, host, host, {kProgram, kFolder}};
 };
 
 TEST_F(SettingsTest, FirstStartKeepsEveryValueAndTheFirstSaveWritesAll28InOrder) {
@@ -217,7 +217,7 @@ TEST_F(SettingsTest, AConversionErrorStopsLoadingAtThatValue) {
     SCOPED_TRACE(bad_name);
     FakeRegistry fresh_registry;
     RecordingSettingsHost fresh_host;
-    SettingsStore fresh{fresh_registry, fresh_host, {kProgram, kFolder}};
+    SettingsStore fresh{fresh_registry, fresh_host, fresh_host, {kProgram, kFolder}};
     fresh.values().sounds = {L"Гонг.wav"};
     for (const auto& [name, value] : kChangedValues) fresh_registry.Put(kParam, name, value);
     fresh_registry.Put(kParam, bad_name, L"?");

@@ -12,7 +12,8 @@ namespace {
 
 using Events = std::vector<std::wstring>;
 
-class RecordingActions : public TimedActions {
+// The timer's actions and notices in one order.
+class RecordingActions : public TimedActions, public UserNotices {
  public:
   void ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
                 int seconds) override {
@@ -22,6 +23,8 @@ class RecordingActions : public TimedActions {
   void StartCountdown(int seconds, std::wstring_view action) override {
     events.push_back(L"countdown " + std::to_wstring(seconds) + L" " + std::wstring(action));
   }
+  void ShowError(const std::wstring&, const std::wstring&) override {}
+  bool Ask(const std::wstring&, const std::wstring&) override { return false; }
   void MonitorOff() override { events.push_back(L"monitor off"); }
   void MuteSound() override { events.push_back(L"mute"); }
   bool WarnOneMinuteBefore() override { return warn; }
@@ -39,7 +42,7 @@ class CommandTimerTest : public ::testing::Test {
 
   FakeRepeatingTimer minute;
   RecordingActions actions;
-  CommandTimer timer{minute, actions};
+  CommandTimer timer{minute, actions, actions};
 };
 
 TEST(TimedActionNameTest, NamesTheFourActions) {
@@ -83,7 +86,7 @@ TEST_F(CommandTimerTest, PressStepsAboveWhatIsLeft) {
                         {89, 90}, {90, 120}, {119, 120}, {120, 240}, {239, 240}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.remaining);
-    CommandTimer fresh(minute, actions);
+    CommandTimer fresh(minute, actions, actions);
     minute.running = false;
     do fresh.StepCommandTimer(L"AOFF___");
     while (fresh.ChosenMinutes() < c.remaining);

@@ -185,7 +185,7 @@ class SettingsWindowTest : public testing::Test {
   const std::wstring folder_ = TempFolder(L"zorvik_settings_");
   FakeRegistry registry_;
   RecordingSettingsHost host_;
-  SettingsStore store_{registry_, host_, {folder_ + L"Zorvik.exe", folder_}};
+  SettingsStore store_{registry_, host_, host_, {folder_ + L"Zorvik.exe", folder_}};
   Settings& values_ = store_.values();
   Indicators indicators_{store_.values(), nullptr};
   FakeWinlirc winlirc_;
