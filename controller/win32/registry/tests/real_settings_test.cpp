@@ -36,7 +36,7 @@ class RealSettingsTest : public ::testing::Test {
 };
 
 TEST_F(RealSettingsTest, SaveThenLoadThroughTheRegistry) {
-  SettingsStore saving{registry, host, paths};
+  SettingsStore saving{registry, host, host, paths};
   Settings& values = saving.values();
   values.sounds = {L"Щелчок.wav", L"Гонг.wav"};
   values.sound = 1;
@@ -61,7 +61,7 @@ TEST_F(RealSettingsTest, SaveThenLoadThroughTheRegistry) {
   ASSERT_EQ(RunReg(L"add HKLM\\SOFTWARE\\Zorvik\\Param /v Zagruz /d TRUE /f"), 0);
 
   RecordingSettingsHost loading_host;
-  SettingsStore loading{registry, loading_host, paths};
+  SettingsStore loading{registry, loading_host, loading_host, paths};
   loading.values().sounds = values.sounds;
   ASSERT_EQ(loading.LoadSettings(true), std::nullopt);
   const Settings& loaded = loading.values();
@@ -85,7 +85,7 @@ TEST_F(RealSettingsTest, ConversionErrorStopsTheLoad) {
   ASSERT_TRUE(registry.WriteString(kMachine, L"SOFTWARE\\Zorvik\\Param", L"PrKv", L"9"));
   ASSERT_TRUE(registry.WriteString(kMachine, L"SOFTWARE\\Zorvik\\Param", L"C1", L"зелёный"));
   ASSERT_TRUE(registry.WriteString(kMachine, L"SOFTWARE\\Zorvik\\Param", L"C2", L"1"));
-  SettingsStore store{registry, host, paths};
+  SettingsStore store{registry, host, host, paths};
   EXPECT_EQ(store.LoadSettings(false), (SettingsLoadError{L"C1", L"зелёный"}));
   EXPECT_EQ(store.values().PrKv, 9);
   EXPECT_EQ(store.values().C2, kRed);
@@ -93,7 +93,7 @@ TEST_F(RealSettingsTest, ConversionErrorStopsTheLoad) {
 }
 
 TEST_F(RealSettingsTest, AutostartEntriesInTheRunKey) {
-  SettingsStore store{registry, host, paths};
+  SettingsStore store{registry, host, host, paths};
   const std::wstring winlirc = L"C:\\PROGRAM FILES\\ZORVIK\\Driver\\winlirc_0_6_5\\winlirc.exe";
   ASSERT_TRUE(registry.WriteString(kMachine, kRunKey, kWinlircEntry, winlirc));
   ASSERT_EQ(RunReg(L"add HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run /v Zorvik /d "
