@@ -129,9 +129,7 @@ void ControllerApp::StartUp() {
   settings_.values().sounds = ListSoundFiles(SoundFolder(paths_.program_folder));
   settings_.LoadSettings(true);  // an error ends the load; start-up goes on
   const Settings& values = settings_.values();
-  if (values.WLA && desktop_.FindWindowByTitle(L"WinLIRC") == 0) {
-    desktop_.ShellOpenShown(values.WLPath);
-  }
+  if (values.WLA) winlirc_.StartUnlessRunning(values.WLPath);
   dispatcher_.set_press_armed(true);
   LoadPrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
   catalogue_.BuildCatalogue();
@@ -190,13 +188,7 @@ void ControllerApp::SaveData() {
 
 void ControllerApp::ShutDown() {
   SaveData();
-  // WinLIRC stays while its configuration or error window is open.
-  if (settings_.values().WLD && !desktop_.FindWindowByTitle(L"WinLIRC Configuration") &&
-      !desktop_.FindWindowByTitle(L"WinLIRC Error")) {
-    if (const WindowId winlirc = desktop_.FindWindowByTitle(L"WinLIRC")) {
-      desktop_.PostMessage(winlirc, WM_CLOSE, 1, 0);
-    }
-  }
+  if (settings_.values().WLD) winlirc_.AskToEnd(kWmClose, 1);
   receiver_.client().Deactivate();
 }
 

@@ -19,6 +19,7 @@
 #include "controller/core/menu/menu_ports.h"
 #include "controller/core/mixer/mixer_table.h"
 #include "controller/core/mixer/volume_commands.h"
+#include "controller/core/receiver/winlirc_process.h"
 #include "controller/core/settings/settings.h"
 #include "controller/core/timer/command_timer.h"
 #include "controller/ui/countdown/countdown_window.h"
@@ -143,6 +144,7 @@ class ControllerApp : public UserNotices,
   PrepearTables prepear_;
   CommandCatalogue catalogue_;
   Win32Desktop desktop_;
+  WinlircProcess winlirc_{desktop_};
   Win32Clock clock_;
   Win32InputSystem input_system_;
   Win32RepeatingTimer alttab_timer_;

@@ -5,11 +5,9 @@
 
 #include <string>
 
-namespace zorvik {
+#include "controller/core/receiver/winlirc_titles.h"
 
-inline constexpr wchar_t kWinlircWindowTitle[] = L"WinLIRC";
-inline constexpr wchar_t kWinlircConfigurationTitle[] = L"WinLIRC Configuration";
-inline constexpr wchar_t kWinlircErrorTitle[] = L"WinLIRC Error";
+namespace zorvik {
 
 class WinlircControl {
  public:
