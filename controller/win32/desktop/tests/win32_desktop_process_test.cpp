@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "controller/win32/desktop/unique_handle.h"
+#include "common/win32/unique_handle.h"
 #include "controller/win32/desktop/win32_desktop.h"
 
 namespace zorvik {
