@@ -5,20 +5,6 @@
 #include "controller/ui/base/drawing.h"
 
 namespace zorvik {
-namespace {
-
-void FillGradient(HDC dc, const RECT& area, COLORREF top, COLORREF bottom) {
-  const int height = area.bottom - area.top;
-  for (int y = 0; y < height; ++y) {
-    HBRUSH line_brush = CreateSolidBrush(BlendColour(top, bottom, y, height > 1 ? height - 1 : 1));
-    RECT line = {area.left, area.top + y, area.right, area.top + y + 1};
-    FillRect(dc, &line, line_brush);
-    DeleteObject(line_brush);
-  }
-}
-
-}  // namespace
-
 COLORREF BackgroundAt(int y, int height) {
   const int shade = 30 + (y / 4 * 4) * 60 / (height > 0 ? height : 1);
   return RGB(shade / 3, shade / 2, shade + 40);

@@ -33,12 +33,6 @@ constexpr COLORREF kBody = RGB(232, 237, 245);
 constexpr COLORREF kFrame = RGB(20, 40, 82);
 constexpr COLORREF kCloseFace = RGB(196, 62, 52);
 
-
-void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
-  SetBkColor(dc, colour);
-  ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
-}
-
 HWND MakeButton(HWND parent, int id, const wchar_t* text, int x, int width, DWORD style) {
   return CreateWindowExW(0, WC_BUTTONW, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, x,
                          kButtonTop, width, kButtonHeight, parent,
@@ -54,8 +48,6 @@ MenuProgramWindow::MenuProgramWindow(PrepearTables& tables, std::wstring prepear
 MenuProgramWindow::~MenuProgramWindow() {
   // The controls use the fonts until the window is gone.
   if (hwnd()) DestroyWindow(hwnd());
-  if (font_) DeleteObject(font_);
-  if (title_font_) DeleteObject(title_font_);
   if (context_menu_) DestroyMenu(context_menu_);
 }
 
@@ -80,10 +72,10 @@ bool MenuProgramWindow::Create(HWND owner) {
 }
 
 void MenuProgramWindow::CreateControls() {
-  font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
-                      CLEARTYPE_QUALITY, 0, L"Tahoma");
-  title_font_ = CreateFontW(-15, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
-                            CLEARTYPE_QUALITY, 0, L"Tahoma");
+  font_.Reset(CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                          CLEARTYPE_QUALITY, 0, L"Tahoma"));
+  title_font_.Reset(CreateFontW(-15, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                                CLEARTYPE_QUALITY, 0, L"Tahoma"));
   context_menu_ = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_PROGRAM_GRID_MENU));
 
   grid_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
@@ -106,7 +98,7 @@ void MenuProgramWindow::CreateControls() {
   HWND add = MakeButton(hwnd(), IDC_ADD_PROGRAM, kAddText, kMargin, 150, BS_PUSHBUTTON);
   HWND ok = MakeButton(hwnd(), IDOK, kOkText, kWidth - kMargin - 110, 110, BS_DEFPUSHBUTTON);
   for (HWND control : {grid_, add, ok}) {
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
   }
 }
 
@@ -245,42 +237,36 @@ void MenuProgramWindow::Paint() {
   GetClientRect(hwnd(), &client);
 
   FillSolid(dc, client, kBody);
-  for (int y = 0; y < kDragStripHeight; ++y) {
-    FillSolid(dc, {0, y, client.right, y + 1},
-              BlendColour(kStripTop, kStripBottom, y, kDragStripHeight - 1));
-  }
+  FillGradient(dc, {0, 0, client.right, kDragStripHeight}, kStripTop, kStripBottom);
 
   SetBkMode(dc, TRANSPARENT);
-  HGDIOBJ old_font = SelectObject(dc, title_font_);
   SetTextColor(dc, RGB(255, 255, 255));
   RECT title = {kMargin, 0, ClosePictureRect().left - 8, kDragStripHeight};
-  DrawTextW(dc, kCaption, -1, &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-  SelectObject(dc, old_font);
+  {
+    ScopedSelect select_font(dc, title_font_.Get());
+    DrawTextW(dc, kCaption, -1, &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+  }
 
   // The close picture: a red tile with a white cross.
   const RECT close = ClosePictureRect();
-  HBRUSH face = CreateSolidBrush(kCloseFace);
-  HPEN edge = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
-  HGDIOBJ old_brush = SelectObject(dc, face);
-  HGDIOBJ old_pen = SelectObject(dc, edge);
-  RoundRect(dc, close.left, close.top, close.right, close.bottom, 6, 6);
-  HPEN cross = CreatePen(PS_SOLID, 2, RGB(255, 255, 255));
-  SelectObject(dc, cross);
+  UniqueBrush face(CreateSolidBrush(kCloseFace));
+  UniquePen edge(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
+  UniquePen cross(CreatePen(PS_SOLID, 2, RGB(255, 255, 255)));
+  {
+    ScopedSelect select_face(dc, face.Get());
+    ScopedSelect select_edge(dc, edge.Get());
+    RoundRect(dc, close.left, close.top, close.right, close.bottom, 6, 6);
+  }
+  ScopedSelect select_cross(dc, cross.Get());
   const int inset = 6;
   MoveToEx(dc, close.left + inset, close.top + inset, nullptr);
   LineTo(dc, close.right - inset, close.bottom - inset);
   MoveToEx(dc, close.right - inset - 1, close.top + inset, nullptr);
   LineTo(dc, close.left + inset - 1, close.bottom - inset);
-  SelectObject(dc, old_pen);
-  SelectObject(dc, old_brush);
-  DeleteObject(cross);
-  DeleteObject(edge);
-  DeleteObject(face);
 
   // A thin frame stands in for the missing window border.
-  HBRUSH frame = CreateSolidBrush(kFrame);
-  FrameRect(dc, &client, frame);
-  DeleteObject(frame);
+  UniqueBrush frame(CreateSolidBrush(kFrame));
+  FrameRect(dc, &client, frame.Get());
   EndPaint(hwnd(), &ps);
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/win32/unique_handle.h"
 #include "controller/core/database/prepear_file.h"
 #include "controller/ui/base/window.h"
 #include "controller/ui/menu_programs/open_program_dialog.h"
@@ -56,8 +57,8 @@ class MenuProgramWindow : public Window {
   std::wstring prepear_path_;
   OpenProgramDialog dialog_;
   HWND grid_ = nullptr;
-  HFONT font_ = nullptr;
-  HFONT title_font_ = nullptr;
+  UniqueFont font_;
+  UniqueFont title_font_;
   HMENU context_menu_ = nullptr;
   bool open_ = false;
   bool close_pressed_ = false;  // the press began on the close picture

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/command_fields.h"
+#include "controller/ui/base/drawing.h"
 #include "controller/ui/settings/SettingsRes.h"
 
 namespace zorvik {
@@ -136,78 +137,60 @@ std::vector<std::wstring> WavFiles(const std::wstring& folder) {
 HIMAGELIST MakeSectionIcons() {
   const HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 8, 0);
   const HDC screen = GetDC(nullptr);
-  const HDC dc = CreateCompatibleDC(screen);
+  UniqueMemoryDc dc(CreateCompatibleDC(screen));
   for (const COLORREF colour : kIconColours) {
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
-    const HGDIOBJ old = SelectObject(dc, bitmap);
-    const HBRUSH white = CreateSolidBrush(RGB(255, 0, 255));
-    const RECT all = {0, 0, 16, 16};
-    FillRect(dc, &all, white);
-    DeleteObject(white);
-    const HBRUSH fill = CreateSolidBrush(colour);
-    const HPEN pen = CreatePen(PS_SOLID, 1, RGB(40, 40, 40));
-    SelectObject(dc, fill);
-    SelectObject(dc, pen);
-    RoundRect(dc, 1, 1, 15, 15, 5, 5);
-    const HPEN light = CreatePen(PS_SOLID, 2, RGB(255, 255, 255));
-    SelectObject(dc, light);
-    MoveToEx(dc, 4, 6, nullptr);
-    LineTo(dc, 12, 6);
-    MoveToEx(dc, 4, 10, nullptr);
-    LineTo(dc, 10, 10);
-    SelectObject(dc, old);
-    DeleteObject(light);
-    DeleteObject(pen);
-    DeleteObject(fill);
-    ImageList_AddMasked(list, bitmap, RGB(255, 0, 255));
-    DeleteObject(bitmap);
+    UniqueBitmap bitmap(CreateCompatibleBitmap(screen, 16, 16));
+    {
+      ScopedSelect select_bitmap(dc.Get(), bitmap.Get());
+      FillSolid(dc.Get(), {0, 0, 16, 16}, RGB(255, 0, 255));
+      UniqueBrush fill(CreateSolidBrush(colour));
+      UniquePen pen(CreatePen(PS_SOLID, 1, RGB(40, 40, 40)));
+      ScopedSelect select_fill(dc.Get(), fill.Get());
+      ScopedSelect select_pen(dc.Get(), pen.Get());
+      RoundRect(dc.Get(), 1, 1, 15, 15, 5, 5);
+      UniquePen light(CreatePen(PS_SOLID, 2, RGB(255, 255, 255)));
+      ScopedSelect select_light(dc.Get(), light.Get());
+      MoveToEx(dc.Get(), 4, 6, nullptr);
+      LineTo(dc.Get(), 12, 6);
+      MoveToEx(dc.Get(), 4, 10, nullptr);
+      LineTo(dc.Get(), 10, 10);
+    }
+    ImageList_AddMasked(list, bitmap.Get(), RGB(255, 0, 255));
   }
-  DeleteDC(dc);
   ReleaseDC(nullptr, screen);
   return list;
-}
-
-void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
-  const HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
 }
 
 // A lamp: dark red while disconnected (first frame), green while connected (second frame).
 void DrawLamp(HDC dc, const RECT& rect, bool on) {
   FillSolid(dc, rect, GetSysColor(COLOR_BTNFACE));
-  const HBRUSH body = CreateSolidBrush(on ? RGB(40, 200, 60) : RGB(150, 30, 30));
-  const HPEN rim = CreatePen(PS_SOLID, 2, RGB(60, 60, 60));
-  const HGDIOBJ old_brush = SelectObject(dc, body);
-  const HGDIOBJ old_pen = SelectObject(dc, rim);
-  Ellipse(dc, rect.left + 3, rect.top + 3, rect.right - 3, rect.bottom - 3);
-  const HBRUSH shine = CreateSolidBrush(on ? RGB(200, 255, 200) : RGB(220, 120, 120));
-  SelectObject(dc, shine);
-  SelectObject(dc, GetStockObject(NULL_PEN));
+  UniqueBrush body(CreateSolidBrush(on ? RGB(40, 200, 60) : RGB(150, 30, 30)));
+  UniquePen rim(CreatePen(PS_SOLID, 2, RGB(60, 60, 60)));
+  UniqueBrush shine(CreateSolidBrush(on ? RGB(200, 255, 200) : RGB(220, 120, 120)));
+  {
+    ScopedSelect select_body(dc, body.Get());
+    ScopedSelect select_rim(dc, rim.Get());
+    Ellipse(dc, rect.left + 3, rect.top + 3, rect.right - 3, rect.bottom - 3);
+  }
+  ScopedSelect select_shine(dc, shine.Get());
+  ScopedSelect no_outline(dc, GetStockObject(NULL_PEN));
   const int size = (rect.right - rect.left) / 4;
   Ellipse(dc, rect.left + size, rect.top + size, rect.left + 2 * size, rect.top + 2 * size);
-  SelectObject(dc, old_brush);
-  SelectObject(dc, old_pen);
-  DeleteObject(shine);
-  DeleteObject(rim);
-  DeleteObject(body);
 }
 
 // The picture at the top right: a small remote whose lamp blinks (frame 1) while hovered.
 void DrawRemote(HDC dc, const RECT& rect, int frame) {
   FillSolid(dc, rect, kStripColour);
   const int middle = (rect.left + rect.right) / 2;
-  const HBRUSH body = CreateSolidBrush(RGB(70, 70, 80));
-  const HGDIOBJ old_brush = SelectObject(dc, body);
-  const HGDIOBJ old_pen = SelectObject(dc, GetStockObject(WHITE_PEN));
-  RoundRect(dc, middle - 7, rect.top + 2, middle + 7, rect.bottom - 2, 6, 6);
-  const HBRUSH red = CreateSolidBrush(frame % 2 ? RGB(255, 200, 60) : RGB(220, 40, 40));
-  SelectObject(dc, red);
+  UniqueBrush body(CreateSolidBrush(RGB(70, 70, 80)));
+  UniqueBrush lamp(CreateSolidBrush(frame % 2 ? RGB(255, 200, 60) : RGB(220, 40, 40)));
+  ScopedSelect white_outline(dc, GetStockObject(WHITE_PEN));
+  {
+    ScopedSelect select_body(dc, body.Get());
+    RoundRect(dc, middle - 7, rect.top + 2, middle + 7, rect.bottom - 2, 6, 6);
+  }
+  ScopedSelect select_lamp(dc, lamp.Get());
   Ellipse(dc, middle - 3, rect.top + 5, middle + 3, rect.top + 11);
-  SelectObject(dc, old_brush);
-  SelectObject(dc, old_pen);
-  DeleteObject(red);
-  DeleteObject(body);
 }
 
 }  // namespace
@@ -231,8 +214,6 @@ SettingsWindow::SettingsWindow(SettingsStore& store, Indicators& indicators,
 SettingsWindow::~SettingsWindow() {
   if (hwnd_) DestroyWindow(hwnd_);
   if (icons_) ImageList_Destroy(icons_);
-  if (header_font_) DeleteObject(header_font_);
-  if (strip_brush_) DeleteObject(strip_brush_);
 }
 
 bool SettingsWindow::Create(HWND owner) {
@@ -258,7 +239,7 @@ INT_PTR CALLBACK SettingsWindow::Procedure(HWND hwnd, UINT message, WPARAM wpara
 }
 
 void SettingsWindow::OnInit() {
-  strip_brush_ = CreateSolidBrush(kStripColour);
+  strip_brush_.Reset(CreateSolidBrush(kStripColour));
   // The template's caption names the window; the window itself has no title bar.
   SetWindowLongW(hwnd_, GWL_STYLE, GetWindowLongW(hwnd_, GWL_STYLE) & ~WS_CAPTION);
   LOGFONTW font = {};
@@ -266,11 +247,11 @@ void SettingsWindow::OnInit() {
   font.lfWeight = FW_BOLD;
   font.lfCharSet = RUSSIAN_CHARSET;
   lstrcpyW(font.lfFaceName, L"Tahoma");
-  header_font_ = CreateFontIndirectW(&font);
-  SendDlgItemMessageW(hwnd_, IDC_SECTION_NAME, WM_SETFONT, reinterpret_cast<WPARAM>(header_font_),
-                      FALSE);
-  SendDlgItemMessageW(hwnd_, IDC_SETTINGS_TITLE, WM_SETFONT, reinterpret_cast<WPARAM>(header_font_),
-                      FALSE);
+  header_font_.Reset(CreateFontIndirectW(&font));
+  SendDlgItemMessageW(hwnd_, IDC_SECTION_NAME, WM_SETFONT,
+                      reinterpret_cast<WPARAM>(header_font_.Get()), FALSE);
+  SendDlgItemMessageW(hwnd_, IDC_SETTINGS_TITLE, WM_SETFONT,
+                      reinterpret_cast<WPARAM>(header_font_.Get()), FALSE);
   for (const Track& track : kTracks) {
     SendDlgItemMessageW(hwnd_, track.control, TBM_SETRANGE, FALSE, MAKELPARAM(0, track.maximum));
   }
@@ -469,7 +450,7 @@ INT_PTR SettingsWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         const auto dc = reinterpret_cast<HDC>(wparam);
         SetTextColor(dc, RGB(255, 255, 255));
         SetBkColor(dc, kStripColour);
-        return reinterpret_cast<INT_PTR>(strip_brush_);
+        return reinterpret_cast<INT_PTR>(strip_brush_.Get());
       }
       return FALSE;
     case WM_PAINT:
@@ -516,10 +497,9 @@ void SettingsWindow::PaintFrame() {
   GetClientRect(hwnd_, &client);
   RECT strip = client;
   strip.bottom = kDragStrip;
-  FillRect(dc, &strip, strip_brush_);
-  const HBRUSH frame = CreateSolidBrush(kFrameColour);
-  FrameRect(dc, &client, frame);
-  DeleteObject(frame);
+  FillRect(dc, &strip, strip_brush_.Get());
+  UniqueBrush frame(CreateSolidBrush(kFrameColour));
+  FrameRect(dc, &client, frame.Get());
   EndPaint(hwnd_, &paint);
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "common/win32/unique_handle.h"
 #include "controller/core/settings/settings.h"
 #include "controller/ui/indicators/indicators.h"
 #include "controller/ui/settings/winlirc_control.h"
@@ -106,8 +107,8 @@ class SettingsWindow {
   HWND owner_ = nullptr;
   HWND hwnd_ = nullptr;
   HIMAGELIST icons_ = nullptr;
-  HFONT header_font_ = nullptr;
-  HBRUSH strip_brush_ = nullptr;
+  UniqueFont header_font_;
+  UniqueBrush strip_brush_;
   int header_icon_ = 0;
   SettingsPage page_ = SettingsPage::kNo;
   bool connected_ = false;
