@@ -4,11 +4,14 @@
 
 namespace zorvik {
 
-Window::~Window() {
+Window::~Window() { Destroy(); }
+
+void Window::Destroy() {
   if (hwnd_ && IsWindow(hwnd_)) {
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     DestroyWindow(hwnd_);
   }
+  hwnd_ = nullptr;
 }
 
 bool Window::CreateWindowOfClass(const wchar_t* class_name, DWORD ex_style, DWORD style, int x,

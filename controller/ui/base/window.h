@@ -27,6 +27,9 @@ class Window {
                            int width, int height, HWND parent, HBRUSH background = nullptr);
   // Everything not handled goes to DefWindowProc.
   virtual LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  // Destroys the window at once, without calling this object's handlers: for a destructor
+  // whose members (fonts, brushes) the window uses until it is gone.
+  void Destroy();
 
  private:
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
