@@ -137,7 +137,8 @@ bool MainWindow::Create(const std::wstring& title, Events events) {
     return false;
   }
   SetWindowTextW(hwnd(), RandomCaption().c_str());
-  icon_ = DrawIcon(RGB(0, 200, 255));
+  icon_.Reset(DrawIcon(RGB(0, 200, 255)));
+  blink_icon_.Reset(DrawIcon(RGB(255, 80, 40)));
   CreateControls();
   AddTrayIcon();
   SetTimer(hwnd(), kHousekeepingTimer, 200, nullptr);
@@ -146,14 +147,14 @@ bool MainWindow::Create(const std::wstring& title, Events events) {
 }
 
 void MainWindow::CreateControls() {
-  title_font_ = CreateFontW(-26, 0, 0, 0, FW_BLACK, TRUE, 0, 0, DEFAULT_CHARSET, 0, 0,
-                            CLEARTYPE_QUALITY, 0, L"Arial Black");
-  text_font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                           CLEARTYPE_QUALITY, 0, L"Tahoma");
-  bold_font_ = CreateFontW(-13, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                           CLEARTYPE_QUALITY, 0, L"Tahoma");
-  heading_font_ = CreateFontW(-17, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                              CLEARTYPE_QUALITY, 0, L"Tahoma");
+  title_font_.Reset(CreateFontW(-26, 0, 0, 0, FW_BLACK, TRUE, 0, 0, DEFAULT_CHARSET, 0, 0,
+                                CLEARTYPE_QUALITY, 0, L"Arial Black"));
+  text_font_.Reset(CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                               CLEARTYPE_QUALITY, 0, L"Tahoma"));
+  bold_font_.Reset(CreateFontW(-13, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                               CLEARTYPE_QUALITY, 0, L"Tahoma"));
+  heading_font_.Reset(CreateFontW(-17, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                                  CLEARTYPE_QUALITY, 0, L"Tahoma"));
   int x = 20;
   for (size_t i = 0; i < std::size(kPageButtons); ++i) {
     const int width = i == 0 ? 230 : 160;
@@ -162,7 +163,7 @@ void MainWindow::CreateControls() {
                                   width, 30, hwnd(),
                                   reinterpret_cast<HMENU>(kPageButton + kPageButtons[i].page),
                                   nullptr, nullptr);
-    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_.Get()), TRUE);
     page_buttons_.push_back(button);
     drawn_buttons_.push_back(button);
     x += width + 8;
@@ -173,11 +174,11 @@ void MainWindow::CreateControls() {
   ListView_SetColumnWidth(buttons_, 1, 125);
   page_title_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE, 280, 104, 650, 24,
                                 hwnd(), nullptr, nullptr, nullptr);
-  SendMessageW(page_title_, WM_SETFONT, reinterpret_cast<WPARAM>(heading_font_), TRUE);
+  SendMessageW(page_title_, WM_SETFONT, reinterpret_cast<WPARAM>(heading_font_.Get()), TRUE);
   scenario_tabs_ = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_CLIPSIBLINGS, 280, 140,
                                    650, 484, hwnd(), reinterpret_cast<HMENU>(kScenarioTabs),
                                    nullptr, nullptr);
-  SendMessageW(scenario_tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+  SendMessageW(scenario_tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_.Get()), TRUE);
   const wchar_t* tab_texts[] = {L"1 сценарий ", L"2 сценарий ", L"3 сценарий "};
   for (int i = 0; i < 3; ++i) {
     TCITEMW tab = {};
@@ -193,7 +194,7 @@ void MainWindow::CreateControls() {
   const auto make_button = [&](const wchar_t* text, int id, int y) {
     HWND button = CreateWindowExW(0, WC_BUTTONW, text, WS_CHILD | BS_OWNERDRAW, 760, y, 150, 30,
                                   hwnd(), reinterpret_cast<HMENU>(id), nullptr, nullptr);
-    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_.Get()), TRUE);
     return button;
   };
   assign_role_ = make_button(L"Назначить >>", kAssignRole, 140);
@@ -213,11 +214,11 @@ void MainWindow::CreateControls() {
   for (const auto& row : settings_rows) {
     HWND caption = CreateWindowExW(0, WC_STATICW, row.caption, WS_CHILD, 300, row_y + 6, 400, 22,
                                    hwnd(), nullptr, nullptr, nullptr);
-    SendMessageW(caption, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+    SendMessageW(caption, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_.Get()), TRUE);
     HWND button = CreateWindowExW(0, WC_BUTTONW, row.button, WS_CHILD | BS_OWNERDRAW, 720, row_y,
                                   150, 30, hwnd(), reinterpret_cast<HMENU>(row.id), nullptr,
                                   nullptr);
-    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_.Get()), TRUE);
     settings_page_.push_back(caption);
     settings_page_.push_back(button);
     drawn_buttons_.push_back(button);
@@ -234,7 +235,7 @@ void MainWindow::CreateControls() {
     HWND link = CreateWindowExW(0, WC_LINK, text.c_str(), WS_CHILD | WS_TABSTOP, 300, link_y, 620,
                                 22, hwnd(), reinterpret_cast<HMENU>(kHelpLink + i), nullptr,
                                 nullptr);
-    SendMessageW(link, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+    SendMessageW(link, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_.Get()), TRUE);
     help_page_.push_back(link);
     link_y += i == 3 ? 60 : 34;  // the topics, then the ways to reach the author
   }
@@ -248,7 +249,7 @@ HWND MainWindow::MakeList(int id, int x, int y, int w, int h,
                                   LVS_SHOWSELALWAYS,
                               x, y, w, h, hwnd(), reinterpret_cast<HMENU>(id), nullptr, nullptr);
   ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
-  SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+  SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_.Get()), TRUE);
   int index = 0;
   for (const wchar_t* heading : columns) {
     LVCOLUMNW column = {};
@@ -267,7 +268,7 @@ void MainWindow::AddTrayIcon() {
   data.uID = kTrayId;
   data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   data.uCallbackMessage = kTrayMessage;
-  data.hIcon = icon_;
+  data.hIcon = icon_.Get();
   lstrcpynW(data.szTip, L"ZORVIK", ARRAYSIZE(data.szTip));
   Shell_NotifyIconW(NIM_ADD, &data);
 }
@@ -475,8 +476,8 @@ void MainWindow::OnTimer() {
   data.hWnd = hwnd();
   data.uID = kTrayId;
   data.uFlags = NIF_ICON;
-  static HICON blink = DrawIcon(RGB(255, 80, 40));
-  data.hIcon = ++tray_ticks_ >= 3 ? icon_ : (tray_ticks_ % 2 ? blink : icon_);
+  const bool lit = ++tray_ticks_ < 3 && tray_ticks_ % 2;
+  data.hIcon = lit ? blink_icon_.Get() : icon_.Get();
   Shell_NotifyIconW(NIM_MODIFY, &data);
   if (tray_ticks_ >= 3) tray_ticks_ = -1;
 }
@@ -533,7 +534,7 @@ void MainWindow::Paint() {
   PaintBackground(dc, ps.rcPaint, client.bottom);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(255, 255, 255));
-  HGDIOBJ old = SelectObject(dc, title_font_);
+  HGDIOBJ old = SelectObject(dc, title_font_.Get());
   TextOutW(dc, 20, 12, title_.c_str(), static_cast<int>(title_.size()));
   SelectObject(dc, old);
   EndPaint(hwnd(), &ps);
@@ -557,7 +558,8 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       for (size_t i = 0; i < drawn_buttons_.size(); ++i) {
         if (item->hwndItem != drawn_buttons_[i]) continue;
         const bool active = i < page_buttons_.size() && kPageButtons[i].page == page_;
-        DrawButton(*item, active, glow_.Glow(static_cast<int>(i)), text_font_, bold_font_);
+        DrawButton(*item, active, glow_.Glow(static_cast<int>(i)), text_font_.Get(),
+                   bold_font_.Get());
         return TRUE;
       }
       break;

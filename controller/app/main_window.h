@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/win32/unique_handle.h"
 #include "controller/app/window_look.h"
 #include "controller/core/lists/list_editing.h"
 #include "controller/ui/base/window.h"
@@ -52,6 +53,9 @@ class MainWindow : public Window {
     // A link of the help page, by its position in HelpLinks().
     std::function<void(int)> on_help_link;
   };
+
+  // The controls use the fonts until the window is gone.
+  ~MainWindow() override { Destroy(); }
 
   bool Create(const std::wstring& title, Events events);
 
@@ -119,15 +123,16 @@ class MainWindow : public Window {
   HWND clear_role_ = nullptr;
   HWND scenario_lists_[3] = {};
   int scenario_tab_ = 0;
-  HFONT title_font_ = nullptr;
-  HFONT text_font_ = nullptr;
-  HFONT bold_font_ = nullptr;
-  HFONT heading_font_ = nullptr;
+  UniqueFont title_font_;
+  UniqueFont text_font_;
+  UniqueFont bold_font_;
+  UniqueFont heading_font_;
   std::vector<HWND> drawn_buttons_;  // the page buttons first, in page-button order
   ButtonGlow glow_{0};
   bool glow_running_ = false;
   BackgroundBrushes label_brushes_;
-  HICON icon_ = nullptr;
+  UniqueIcon icon_;
+  UniqueIcon blink_icon_;  // the tray icon's other frame while it blinks
   int page_ = 0;
   bool hidden_ = false;
   bool start_hidden_ = false;
