@@ -65,9 +65,10 @@ void ModalDialog::Destroy() {
   hwnd_ = nullptr;
 }
 
-bool ModalDialog::Create(HWND owner) { return hwnd_ || Make(owner); }
+bool ModalDialog::Create(HWND owner) { return hwnd_ || Make(owner, false); }
 
-bool ModalDialog::Make(HWND owner) {
+bool ModalDialog::Make(HWND owner, bool for_show) {
+  for_show_ = for_show;
   static const bool controls_ready = [] {
     INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     return InitCommonControlsEx(&classes) != FALSE;
@@ -95,7 +96,7 @@ bool ModalDialog::Make(HWND owner) {
 
 INT_PTR ModalDialog::Show(HWND owner) {
   const bool made_ahead = hwnd_ != nullptr;
-  if (!made_ahead && !Make(owner)) return -1;
+  if (!made_ahead && !Make(owner, true)) return -1;
   owner = GetWindow(hwnd_, GW_OWNER);
   OnShow();
   owner_disabled_ = owner && IsWindowEnabled(owner);
@@ -167,7 +168,8 @@ INT_PTR CALLBACK ModalDialog::Procedure(HWND hwnd, UINT message, WPARAM wparam, 
     auto* self = reinterpret_cast<ModalDialog*>(lparam);
     self->hwnd_ = hwnd;
     SetWindowLongPtrW(hwnd, DWLP_USER, lparam);
-    return self->OnInit() ? TRUE : FALSE;
+    // A dialog made ahead stays hidden: it takes no focus (and no activation) until shown.
+    return self->OnInit() && self->for_show_ ? TRUE : FALSE;
   }
   auto* self = reinterpret_cast<ModalDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
   return self ? self->Handle(message, wparam, lparam) : FALSE;

@@ -113,12 +113,13 @@ class ModalDialog {
  private:
   static INT_PTR CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   INT_PTR Handle(UINT message, WPARAM wparam, LPARAM lparam);
-  bool Make(HWND owner);
+  bool Make(HWND owner, bool for_show);
   void RunModalLoop();
 
   int template_id_;
   const wchar_t* class_name_;
   HWND hwnd_ = nullptr;
+  bool for_show_ = false;  // made by Show, for one show
   bool running_ = false;
   bool owner_disabled_ = false;  // by this show, which enables it again
   INT_PTR result_ = IDCANCEL;
