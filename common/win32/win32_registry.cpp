@@ -2,40 +2,22 @@
 
 #include <windows.h>
 
-#include <utility>
 #include <vector>
+
+#include "common/win32/unique_handle.h"
 
 namespace zorvik {
 namespace {
-
-// An open key, closed when it goes out of scope.
-class UniqueKey {
- public:
-  UniqueKey() = default;
-  UniqueKey(const UniqueKey&) = delete;
-  UniqueKey& operator=(const UniqueKey&) = delete;
-  ~UniqueKey() {
-    if (key_) ::RegCloseKey(key_);
-  }
-  HKEY Get() const { return key_; }
-  HKEY* Receive() {
-    if (key_) ::RegCloseKey(std::exchange(key_, nullptr));
-    return &key_;
-  }
-
- private:
-  HKEY key_ = nullptr;
-};
 
 HKEY RootKey(RegistryRoot root) {
   return root == RegistryRoot::kLocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
 }
 
-LONG Open(RegistryRoot root, const std::wstring& path, REGSAM access, UniqueKey& key) {
+LONG Open(RegistryRoot root, const std::wstring& path, REGSAM access, UniqueRegistryKey& key) {
   return RegOpenKeyExW(RootKey(root), path.c_str(), 0, access, key.Receive());
 }
 
-LONG Create(RegistryRoot root, const std::wstring& path, REGSAM access, UniqueKey& key) {
+LONG Create(RegistryRoot root, const std::wstring& path, REGSAM access, UniqueRegistryKey& key) {
   return RegCreateKeyExW(RootKey(root), path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access,
                          nullptr, key.Receive(), nullptr);
 }
@@ -57,7 +39,7 @@ RegistryValueType TypeOf(DWORD type) {
 
 bool Write(RegistryRoot root, const std::wstring& path, const std::wstring& name, DWORD type,
            const void* data, size_t bytes) {
-  UniqueKey key;
+  UniqueRegistryKey key;
   if (Create(root, path, KEY_SET_VALUE, key) != ERROR_SUCCESS) return false;
   return RegSetValueExW(key.Get(), name.c_str(), 0, type, static_cast<const BYTE*>(data),
                         static_cast<DWORD>(bytes)) == ERROR_SUCCESS;
@@ -72,7 +54,7 @@ bool WriteText(RegistryRoot root, const std::wstring& path, const std::wstring& 
 
 std::optional<std::wstring> Win32Registry::ReadString(RegistryRoot root, const std::wstring& path,
                                                       const std::wstring& name) {
-  UniqueKey key;
+  UniqueRegistryKey key;
   if (Open(root, path, KEY_QUERY_VALUE, key) != ERROR_SUCCESS) return std::nullopt;
   // The value may grow between asking its size and reading it.
   std::vector<wchar_t> buffer(64);
@@ -99,7 +81,7 @@ bool Win32Registry::WriteString(RegistryRoot root, const std::wstring& path,
 
 bool Win32Registry::DeleteValue(RegistryRoot root, const std::wstring& path,
                                 const std::wstring& name) {
-  UniqueKey key;
+  UniqueRegistryKey key;
   const LONG opened = Open(root, path, KEY_SET_VALUE, key);
   if (opened == ERROR_FILE_NOT_FOUND) return true;
   if (opened != ERROR_SUCCESS) return false;
@@ -108,20 +90,20 @@ bool Win32Registry::DeleteValue(RegistryRoot root, const std::wstring& path,
 }
 
 bool Win32Registry::KeyExists(RegistryRoot root, const std::wstring& path) {
-  UniqueKey key;
+  UniqueRegistryKey key;
   const LONG result = Open(root, path, KEY_QUERY_VALUE, key);
   // A key that may not be read still exists.
   return result == ERROR_SUCCESS || result == ERROR_ACCESS_DENIED;
 }
 
 bool Win32Registry::CreateKey(RegistryRoot root, const std::wstring& path) {
-  UniqueKey key;
+  UniqueRegistryKey key;
   return Create(root, path, KEY_QUERY_VALUE, key) == ERROR_SUCCESS;
 }
 
 std::optional<std::vector<std::wstring>> Win32Registry::ValueNames(RegistryRoot root,
                                                                    const std::wstring& path) {
-  UniqueKey key;
+  UniqueRegistryKey key;
   if (Open(root, path, KEY_QUERY_VALUE, key) != ERROR_SUCCESS) return std::nullopt;
   std::vector<std::wstring> names;
   std::vector<wchar_t> buffer(256);
@@ -144,7 +126,7 @@ std::optional<std::vector<std::wstring>> Win32Registry::ValueNames(RegistryRoot 
 std::optional<RegistryValueInfo> Win32Registry::QueryValue(RegistryRoot root,
                                                            const std::wstring& path,
                                                            const std::wstring& name) {
-  UniqueKey key;
+  UniqueRegistryKey key;
   if (Open(root, path, KEY_QUERY_VALUE, key) != ERROR_SUCCESS) return std::nullopt;
   DWORD type = 0, bytes = 0;
   if (RegQueryValueExW(key.Get(), name.c_str(), nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS) {
@@ -155,7 +137,7 @@ std::optional<RegistryValueInfo> Win32Registry::QueryValue(RegistryRoot root,
 
 std::optional<std::string> Win32Registry::ReadBinary(RegistryRoot root, const std::wstring& path,
                                                      const std::wstring& name) {
-  UniqueKey key;
+  UniqueRegistryKey key;
   if (Open(root, path, KEY_QUERY_VALUE, key) != ERROR_SUCCESS) return std::nullopt;
   std::string buffer(256, '\0');
   for (;;) {  // the value may grow between asking its size and reading it

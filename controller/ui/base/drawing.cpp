@@ -1,5 +1,7 @@
 #include "controller/ui/base/drawing.h"
 
+#include <algorithm>
+
 namespace zorvik {
 
 COLORREF BlendColour(COLORREF from, COLORREF to, int part, int whole) {
@@ -20,18 +22,37 @@ BITMAPINFO TopDownBitmapInfo(int width, int height) {
   return info;
 }
 
-BoldArialFonts::~BoldArialFonts() {
-  for (const auto& entry : fonts_) DeleteObject(entry.second);
+void FillSolid(HDC dc, const RECT& area, COLORREF colour) {
+  const COLORREF previous = SetBkColor(dc, colour);
+  ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &area, nullptr, 0, nullptr);
+  SetBkColor(dc, previous);
+}
+
+void FillGradient(HDC dc, const RECT& area, COLORREF top, COLORREF bottom, int band) {
+  const int height = area.bottom - area.top;
+  for (int y = 0; y < height; y += band) {
+    const RECT line = {area.left, area.top + y, area.right, area.top + std::min(y + band, height)};
+    FillSolid(dc, line, BlendColour(top, bottom, y, height > 1 ? height - 1 : 1));
+  }
+}
+
+void PaintOffScreen(HDC target, const RECT& area, const std::function<void(HDC)>& draw) {
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  UniqueMemoryDc dc(CreateCompatibleDC(target));
+  UniqueBitmap bitmap(CreateCompatibleBitmap(target, width, height));
+  ScopedSelect select(dc.Get(), bitmap.Get());
+  draw(dc.Get());
+  BitBlt(target, area.left, area.top, width, height, dc.Get(), 0, 0, SRCCOPY);
 }
 
 HFONT BoldArialFonts::Get(int pixels) {
-  HFONT& font = fonts_[pixels];
+  UniqueFont& font = fonts_[pixels];
   if (!font) {
-    font = CreateFontW(-pixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, L"Arial");
+    font.Reset(CreateFontW(-pixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                           DEFAULT_PITCH | FF_SWISS, L"Arial"));
   }
-  return font;
+  return font.Get();
 }
 
 }  // namespace zorvik

@@ -3,7 +3,10 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
+
+#include "common/win32/unique_handle.h"
 
 namespace zorvik {
 
@@ -14,19 +17,41 @@ COLORREF BlendColour(COLORREF from, COLORREF to, int part, int whole);
 // value per pixel.
 BITMAPINFO TopDownBitmapInfo(int width, int height);
 
+// Fills `area` with one colour. No brush is made, and the device context keeps its own
+// background colour.
+void FillSolid(HDC dc, const RECT& area, COLORREF colour);
+
+// Fills `area` with a vertical gradient from `top` on its first row to `bottom` on its last, in
+// bands of `band` rows, each the colour of its first row.
+void FillGradient(HDC dc, const RECT& area, COLORREF top, COLORREF bottom, int band = 1);
+
+// Draws `area` of `target` off screen first and copies it in one go, so that a window redrawn
+// often does not flicker. `draw` gets a device context whose (0, 0) is the area's top left.
+void PaintOffScreen(HDC target, const RECT& area, const std::function<void(HDC)>& draw);
+
+// Selects a GDI object into a device context for the scope and selects the previous one back at
+// its end. Declare the object's owner before it, so the object is deleted only once no longer
+// selected.
+class ScopedSelect {
+ public:
+  ScopedSelect(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+  ~ScopedSelect() { SelectObject(dc_, previous_); }
+  ScopedSelect(const ScopedSelect&) = delete;
+  ScopedSelect& operator=(const ScopedSelect&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ previous_;
+};
+
 // Bold Arial by pixel height, each size made once and deleted with the cache (after the windows
 // that use them: keep the cache a member of the window class).
 class BoldArialFonts {
  public:
-  BoldArialFonts() = default;
-  BoldArialFonts(const BoldArialFonts&) = delete;
-  BoldArialFonts& operator=(const BoldArialFonts&) = delete;
-  ~BoldArialFonts();
-
   HFONT Get(int pixels);
 
  private:
-  std::map<int, HFONT> fonts_;
+  std::map<int, UniqueFont> fonts_;
 };
 
 }  // namespace zorvik

@@ -1,14 +1,19 @@
 #include "controller/ui/base/window.h"
 
+#include <commctrl.h>
+
 #include <vector>
 
 namespace zorvik {
 
-Window::~Window() {
+Window::~Window() { Destroy(); }
+
+void Window::Destroy() {
   if (hwnd_ && IsWindow(hwnd_)) {
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     DestroyWindow(hwnd_);
   }
+  hwnd_ = nullptr;
 }
 
 bool Window::CreateWindowOfClass(const wchar_t* class_name, DWORD ex_style, DWORD style, int x,
@@ -50,9 +55,112 @@ LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARA
   return result;
 }
 
+ModalDialog::~ModalDialog() { Destroy(); }
+
+void ModalDialog::Destroy() {
+  if (hwnd_ && IsWindow(hwnd_)) {
+    SetWindowLongPtrW(hwnd_, DWLP_USER, 0);
+    DestroyWindow(hwnd_);
+  }
+  hwnd_ = nullptr;
+}
+
+bool ModalDialog::Create(HWND owner) { return hwnd_ || Make(owner, false); }
+
+bool ModalDialog::Make(HWND owner, bool for_show) {
+  for_show_ = for_show;
+  static const bool controls_ready = [] {
+    INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    return InitCommonControlsEx(&classes) != FALSE;
+  }();
+  (void)controls_ready;
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW existing = {};
+  existing.cbSize = sizeof existing;
+  if (class_name_ && !GetClassInfoExW(instance, class_name_, &existing)) {
+    // A dialog of its own class: the dialog manager's window procedure, with its extra bytes.
+    WNDCLASSEXW wc = {};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = DefDlgProcW;
+    wc.cbWndExtra = DLGWINDOWEXTRA;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = class_name_;
+    if (!RegisterClassExW(&wc)) return false;
+  }
+  return CreateDialogParamW(instance, MAKEINTRESOURCEW(template_id_), owner, Procedure,
+                            reinterpret_cast<LPARAM>(this)) != nullptr;
+}
+
 INT_PTR ModalDialog::Show(HWND owner) {
-  return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(template_id_), owner,
-                         Procedure, reinterpret_cast<LPARAM>(this));
+  const bool made_ahead = hwnd_ != nullptr;
+  if (!made_ahead && !Make(owner, true)) return -1;
+  owner = GetWindow(hwnd_, GW_OWNER);
+  OnShow();
+  owner_disabled_ = owner && IsWindowEnabled(owner);
+  if (owner_disabled_) EnableWindow(owner, FALSE);
+  result_ = IDCANCEL;
+  running_ = true;
+  ShowWindow(hwnd_, SW_SHOW);
+  SetForegroundWindow(hwnd_);
+  const HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+  if (first && !IsChild(hwnd_, GetFocus())) SetFocus(first);
+  RunModalLoop();
+  if (!made_ahead) Destroy();
+  return result_;
+}
+
+// The one modal loop: this thread's messages, the dialog's keys (Tab, Enter, Esc, arrows) going
+// to the dialog, until the dialog ends. A request to quit ends the dialog as Cancel would and is
+// passed on to the program's own loop.
+void ModalDialog::RunModalLoop() {
+  MSG message;
+  while (running_) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got <= 0) {
+      if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+      EndModal(IDCANCEL);
+      break;
+    }
+    if (!IsDialogMessageW(hwnd_, &message)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+}
+
+// As EndDialog does: the owner is enabled before the dialog hides, so that it takes the
+// activation back.
+void ModalDialog::EndModal(INT_PTR result) {
+  result_ = result;
+  if (!running_) return;
+  running_ = false;
+  const HWND owner = GetWindow(hwnd_, GW_OWNER);
+  if (owner_disabled_) EnableWindow(owner, TRUE);
+  owner_disabled_ = false;
+  if (IsChild(hwnd_, GetFocus())) SetFocus(hwnd_);
+  const bool active = GetActiveWindow() == hwnd_;
+  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+  if (active && owner) SetForegroundWindow(owner);
+  // Wakes the loop when the end came from a message sent by another thread.
+  PostMessageW(hwnd_, WM_NULL, 0, 0);
+}
+
+void ModalDialog::SetMessageResult(LRESULT result) {
+  SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, result);
+}
+
+void ModalDialog::MakeBorderless(int width, int height, int drag_strip, const RECT& except) {
+  SetWindowLongW(hwnd_, GWL_STYLE,
+                 GetWindowLongW(hwnd_, GWL_STYLE) & ~(WS_CAPTION | WS_THICKFRAME | WS_BORDER));
+  SetWindowPos(hwnd_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  drag_strip_ = drag_strip;
+  drag_except_ = except;
 }
 
 INT_PTR CALLBACK ModalDialog::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -60,23 +168,34 @@ INT_PTR CALLBACK ModalDialog::Procedure(HWND hwnd, UINT message, WPARAM wparam, 
     auto* self = reinterpret_cast<ModalDialog*>(lparam);
     self->hwnd_ = hwnd;
     SetWindowLongPtrW(hwnd, DWLP_USER, lparam);
-    return self->OnInit() ? TRUE : FALSE;
+    // A dialog made ahead stays hidden: it takes no focus (and no activation) until shown.
+    return self->OnInit() && self->for_show_ ? TRUE : FALSE;
   }
   auto* self = reinterpret_cast<ModalDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-  if (!self) return FALSE;
-  if (message == WM_COMMAND) {
-    const int control = LOWORD(wparam), notification = HIWORD(wparam);
-    if (self->OnCommand(control, notification)) return TRUE;
-    if (control == IDOK && self->OnOK()) EndDialog(hwnd, IDOK);
-    if (control == IDCANCEL) EndDialog(hwnd, IDCANCEL);
-    return TRUE;
-  }
-  return self->OnMessage(message, wparam, lparam);
+  return self ? self->Handle(message, wparam, lparam) : FALSE;
 }
 
-std::wstring ModalDialog::ControlText(int control) const {
-  return WindowTextOf(GetDlgItem(hwnd_, control));
+INT_PTR ModalDialog::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND: {
+      const int control = LOWORD(wparam), notification = HIWORD(wparam);
+      if (OnCommand(control, notification)) return TRUE;
+      if (control == IDOK && OnOK()) EndModal(IDOK);
+      if (control == IDCANCEL && OnCancel()) EndModal(IDCANCEL);
+      return TRUE;
+    }
+    case WM_NCHITTEST:
+      if (drag_strip_ == 0) break;
+      SetMessageResult(DragStripHitTest(hwnd_, lparam, drag_strip_, drag_except_));
+      return TRUE;
+    case WM_NCLBUTTONDBLCLK:
+      if (drag_strip_ == 0) break;
+      return TRUE;  // the drag strip is no real caption: no maximising
+  }
+  return OnMessage(message, wparam, lparam);
 }
+
+std::wstring ModalDialog::ControlText(int control) const { return WindowTextOf(Item(control)); }
 
 void ModalDialog::SetControlText(int control, const std::wstring& text) {
   SetDlgItemTextW(hwnd_, control, text.c_str());
@@ -90,18 +209,52 @@ void ModalDialog::SetChecked(int control, bool checked) {
   CheckDlgButton(hwnd_, control, checked ? BST_CHECKED : BST_UNCHECKED);
 }
 
+void ModalDialog::EnableControl(int control, bool enabled) {
+  EnableWindow(Item(control), enabled ? TRUE : FALSE);
+}
+
+void ModalDialog::SetControlFont(int control, HFONT font) {
+  SendMessageW(Item(control), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
+void ModalDialog::SetComboItems(int control, const std::vector<std::wstring>& items, int selected) {
+  const HWND combo = Item(control);
+  SendMessageW(combo, CB_RESETCONTENT, 0, 0);
+  for (const std::wstring& item : items) {
+    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  }
+  SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
+int ModalDialog::ComboSelection(int control) const {
+  return static_cast<int>(SendMessageW(Item(control), CB_GETCURSEL, 0, 0));
+}
+
+void ModalDialog::SetListItems(int control, const std::vector<std::wstring>& items, int selected) {
+  const HWND list = Item(control);
+  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  for (const std::wstring& item : items) {
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  }
+  SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
+int ModalDialog::ListSelection(int control) const {
+  return static_cast<int>(SendMessageW(Item(control), LB_GETCURSEL, 0, 0));
+}
+
 std::wstring WindowTextOf(HWND window, int limit) {
   std::vector<wchar_t> text(static_cast<size_t>(limit) + 1, L'\0');
   const int length = GetWindowTextW(window, text.data(), limit + 1);
   return std::wstring(text.data(), length > 0 ? length : 0);
 }
 
-LRESULT DragStripHitTest(HWND window, LPARAM screen_point, int strip_height) {
+LRESULT DragStripHitTest(HWND window, LPARAM screen_point, int strip_height, const RECT& except) {
   const LRESULT hit = DefWindowProcW(window, WM_NCHITTEST, 0, screen_point);
-  RECT place;
-  GetWindowRect(window, &place);
-  const int y = static_cast<short>(HIWORD(screen_point));
-  return hit == HTCLIENT && y - place.top < strip_height ? HTCAPTION : hit;
+  POINT at = {static_cast<short>(LOWORD(screen_point)), static_cast<short>(HIWORD(screen_point))};
+  ScreenToClient(window, &at);
+  const bool in_strip = at.y >= 0 && at.y < strip_height && !PtInRect(&except, at);
+  return hit == HTCLIENT && in_strip ? HTCAPTION : hit;
 }
 
 }  // namespace zorvik

@@ -10,55 +10,31 @@
 namespace zorvik {
 namespace {
 
-struct LabelPlace {
-  int control;
-  int x, y;
-  int font_pixels;  // the size a text gets when it fits
-  int right;        // the text stays left of this
-};
-
 constexpr int kLineFont = 64, kHintFont = 32, kSeparatorFont = 12;
 constexpr int kLeftHintsRight = 468 - 12, kWindowRight = CountdownWindow::kWidth - 12;
-
-constexpr LabelPlace kLabels[] = {
-    {IDC_COUNTDOWN_ACTION, 12, 32, kLineFont, kWindowRight},
-    {IDC_COUNTDOWN_TIMER, 12, 108, kLineFont, kWindowRight},
-    {IDC_COUNTDOWN_SECONDS, 320, 108, kLineFont, kWindowRight},
-    {IDC_COUNTDOWN_CANCEL, 12, 184, kLineFont, kWindowRight},
-    {IDC_COUNTDOWN_SEPARATOR, 20, 260, kSeparatorFont, kWindowRight - 8},
-    {IDC_COUNTDOWN_HINT_UP, 68, 276, kHintFont, kLeftHintsRight},
-    {IDC_COUNTDOWN_HINT_DOWN, 68, 312, kHintFont, kLeftHintsRight},
-    {IDC_COUNTDOWN_HINT_OK, 468, 276, kHintFont, kWindowRight},
-    {IDC_COUNTDOWN_HINT_BACK, 468, 316, kHintFont, kWindowRight},
-};
-
-const LabelPlace& PlaceOf(int control) {
-  for (const LabelPlace& place : kLabels) {
-    if (place.control == control) return place;
-  }
-  return kLabels[0];
-}
-
 // Long hints (a long button name, or the request to set a role up) get a smaller font rather
 // than running into the next column or off the window.
 constexpr int kSmallestFont = 12;
 
-// Dragging the window by this strip at its top moves it (it has no title bar).
-constexpr int kDragStripHeight = 28;
+// A line that starts at (x, y), keeps its text left of `right` and is as high as its text.
+constexpr OverlayLabel Line(int control, int x, int y, int right, int font_pixels) {
+  return {control, x, y, right - x, 0, font_pixels, kSmallestFont};
+}
+
+constexpr OverlayLabel kLabels[] = {
+    Line(IDC_COUNTDOWN_ACTION, 12, 32, kWindowRight, kLineFont),
+    Line(IDC_COUNTDOWN_TIMER, 12, 108, kWindowRight, kLineFont),
+    Line(IDC_COUNTDOWN_SECONDS, 320, 108, kWindowRight, kLineFont),
+    Line(IDC_COUNTDOWN_CANCEL, 12, 184, kWindowRight, kLineFont),
+    Line(IDC_COUNTDOWN_SEPARATOR, 20, 260, kWindowRight - 8, kSeparatorFont),
+    Line(IDC_COUNTDOWN_HINT_UP, 68, 276, kLeftHintsRight, kHintFont),
+    Line(IDC_COUNTDOWN_HINT_DOWN, 68, 312, kLeftHintsRight, kHintFont),
+    Line(IDC_COUNTDOWN_HINT_OK, 468, 276, kWindowRight, kHintFont),
+    Line(IDC_COUNTDOWN_HINT_BACK, 468, 316, kWindowRight, kHintFont),
+};
+
 // Room around the typed seconds on their blue box.
 constexpr int kTypingBoxPadding = 6;
-
-SIZE TextSize(HWND label, HFONT font, const std::wstring& text) {
-  SIZE size = {0, 0};
-  HDC dc = GetDC(label);
-  const HGDIOBJ old = SelectObject(dc, font);
-  GetTextExtentPoint32W(dc, text.empty() ? L" " : text.c_str(),
-                        static_cast<int>(text.empty() ? 1 : text.size()), &size);
-  if (text.empty()) size.cx = 0;
-  SelectObject(dc, old);
-  ReleaseDC(label, dc);
-  return size;
-}
 
 }  // namespace
 
@@ -68,58 +44,25 @@ CountdownWindow::CountdownWindow(Desktop& desktop, const MenuRoleTable& roles,
       close_program_(std::move(close_program)),
       countdown_(desktop, [this] { PerformedAction(); }) {}
 
-CountdownWindow::~CountdownWindow() {
-  // The labels still use the fonts while they are destroyed.
-  if (hwnd()) DestroyWindow(hwnd());
-  if (typing_box_) DeleteObject(typing_box_);
-}
-
 bool CountdownWindow::Create() {
-  const DWORD ex_style = WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW;
-  if (!CreateWindowOfClass(kCountdownWindowClass, ex_style, WS_POPUP | WS_CLIPCHILDREN, 0, 0,
-                           kWidth, kHeight, nullptr,
-                           static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)))) {
+  if (!CreateOverlay(kCountdownWindowClass, L"", kWidth, kHeight, kLabels, SS_LEFT | SS_NOPREFIX)) {
     return false;
   }
-  SetLayeredWindowAttributes(hwnd(), 0, kOpacity, LWA_ALPHA);
-  typing_box_ = CreateSolidBrush(kTypingBoxColor);
-  CreateLabels();
-  return true;
-}
-
-void CountdownWindow::CreateLabels() {
-  for (const LabelPlace& place : kLabels) {
-    HWND label = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-                                 place.x, place.y, 0, 0, hwnd(),
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.control)),
-                                 GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(place.font_pixels)),
-                 FALSE);
-  }
+  typing_box_.Reset(CreateSolidBrush(kTypingBoxColor));
   // The separator: a thin line of underscores in a small font, as wide as its place.
-  const LabelPlace& separator = PlaceOf(IDC_COUNTDOWN_SEPARATOR);
-  const int width = separator.right - separator.x;
-  const int underscore =
-      TextSize(Label(IDC_COUNTDOWN_SEPARATOR), fonts_.Get(separator.font_pixels), L"_").cx;
-  SetLabel(IDC_COUNTDOWN_SEPARATOR,
-           std::wstring(static_cast<size_t>(underscore > 0 ? width / underscore : 1), L'_'));
+  SetLabel(IDC_COUNTDOWN_SEPARATOR, SeparatorText(PlaceOf(IDC_COUNTDOWN_SEPARATOR)));
   SetLabel(IDC_COUNTDOWN_TIMER, L"ТАЙМЕР");
   SetLabel(IDC_COUNTDOWN_CANCEL, L"ОТМЕНА");
+  return true;
 }
 
 void CountdownWindow::SetLabel(int control, const std::wstring& text) {
   HWND label = Label(control);
-  const LabelPlace& place = PlaceOf(control);
   const int padding = control == IDC_COUNTDOWN_SECONDS ? 2 * kTypingBoxPadding : 0;
-  const int room = place.right - place.x - padding;
-  int pixels = place.font_pixels;
-  SIZE size = TextSize(label, fonts_.Get(pixels), text);
-  while (size.cx > room && pixels > kSmallestFont) {
-    pixels = std::max(kSmallestFont, std::min<int>(pixels - 1, pixels * room / size.cx));
-    size = TextSize(label, fonts_.Get(pixels), text);
-  }
-  if (reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)) != fonts_.Get(pixels)) {
-    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(pixels)), FALSE);
+  const int pixels = FittingFont(PlaceOf(control), text, PlaceOf(control).width - padding);
+  SIZE size = TextSize(pixels, text);
+  if (reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)) != Font(pixels)) {
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(Font(pixels)), FALSE);
   }
   SetWindowTextW(label, text.c_str());
   // Sized to its text, so the blue box of the typed seconds fits them.
@@ -144,7 +87,8 @@ void CountdownWindow::woff(int seconds, std::wstring_view code) {
 void CountdownWindow::upravlenie(int role) {
   countdown_.upravlenie(role);
   Sync();
-  if (countdown_.visible()) ShowOnTop();
+  // Centred when it appears; while shown, the user may have dragged it.
+  if (countdown_.visible()) ShowOnTop(!IsWindowVisible(hwnd()));
 }
 
 void CountdownWindow::Close() {
@@ -155,15 +99,6 @@ void CountdownWindow::Close() {
 void CountdownWindow::PerformedAction() {
   Sync();
   if (close_program_) close_program_();
-}
-
-void CountdownWindow::ShowOnTop() {
-  const int x = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
-  const int y = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
-  const bool shown = IsWindowVisible(hwnd());
-  UINT flags = SWP_NOACTIVATE | SWP_NOSIZE | SWP_SHOWWINDOW;
-  if (shown) flags |= SWP_NOMOVE;  // the user may have dragged it
-  SetWindowPos(hwnd(), HWND_TOPMOST, x, y, 0, 0, flags);
 }
 
 void CountdownWindow::Sync() {
@@ -180,7 +115,7 @@ void CountdownWindow::Sync() {
     timer_running_ = false;
   }
   if (countdown_.visible() && !IsWindowVisible(hwnd())) {
-    ShowOnTop();
+    ShowOnTop(true);
   } else if (!countdown_.visible() && IsWindowVisible(hwnd())) {
     ShowWindow(hwnd(), SW_HIDE);
   }
@@ -209,7 +144,7 @@ LRESULT CountdownWindow::ColorLabel(HDC dc, HWND label) {
   SetTextColor(dc, TextColor(control));
   const bool boxed = control == IDC_COUNTDOWN_SECONDS && countdown_.editing();
   SetBkColor(dc, boxed ? kTypingBoxColor : RGB(0, 0, 0));
-  return reinterpret_cast<LRESULT>(boxed ? typing_box_ : GetStockObject(BLACK_BRUSH));
+  return reinterpret_cast<LRESULT>(boxed ? typing_box_.Get() : GetStockObject(BLACK_BRUSH));
 }
 
 LRESULT CountdownWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -223,17 +158,13 @@ LRESULT CountdownWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_CTLCOLORSTATIC:
       return ColorLabel(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
-    case WM_MOUSEACTIVATE:
-      return MA_NOACTIVATE;
-    case WM_NCHITTEST:
-      return DragStripHitTest(hwnd(), lparam, kDragStripHeight);
     case WM_CLOSE:  // Alt+F4 or a close request: cancel, keep the window for the next start
       Close();
       return 0;
     default:
       break;
   }
-  return Window::OnMessage(message, wparam, lparam);
+  return OverlayWindow::OnMessage(message, wparam, lparam);
 }
 
 }  // namespace zorvik

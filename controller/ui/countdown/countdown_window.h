@@ -8,10 +8,10 @@
 #include <functional>
 #include <string_view>
 
+#include "common/win32/unique_handle.h"
 #include "controller/core/countdown/countdown.h"
 #include "controller/core/platform/desktop.h"
-#include "controller/ui/base/drawing.h"
-#include "controller/ui/base/window.h"
+#include "controller/ui/base/overlay_window.h"
 
 namespace zorvik {
 
@@ -19,11 +19,10 @@ class MenuRoleTable;
 
 inline constexpr wchar_t kCountdownWindowClass[] = L"TKV_OFF";
 
-class CountdownWindow : public Window {
+class CountdownWindow : public OverlayWindow {
  public:
   static constexpr int kWidth = 838;
   static constexpr int kHeight = 361;
-  static constexpr BYTE kOpacity = 200;
   static constexpr COLORREF kHighlightColor = RGB(255, 255, 0);
   static constexpr COLORREF kPlainColor = RGB(255, 255, 255);
   static constexpr COLORREF kTypingBoxColor = RGB(0, 0, 200);
@@ -32,7 +31,6 @@ class CountdownWindow : public Window {
   // main window once the system action has been asked for. `desktop` performs that action.
   CountdownWindow(Desktop& desktop, const MenuRoleTable& roles,
                   std::function<void()> close_program);
-  ~CountdownWindow() override;
 
   // Creates the window, hidden; false when that failed.
   bool Create();
@@ -54,11 +52,8 @@ class CountdownWindow : public Window {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  void CreateLabels();
-  HWND Label(int control) const { return GetDlgItem(hwnd(), control); }
   // Sets a line's text and sizes the line to it, in a smaller font when it would not fit.
   void SetLabel(int control, const std::wstring& text);
-  void ShowOnTop();
   void SetHints();
   // Brings the window, its texts and its timer in line with the countdown.
   void Sync();
@@ -69,9 +64,7 @@ class CountdownWindow : public Window {
   std::function<void()> close_program_;
   Countdown countdown_;
   bool timer_running_ = false;
-  BoldArialFonts fonts_;  // deleted after the destructor has destroyed the window
-  HBRUSH background_ = nullptr;
-  HBRUSH typing_box_ = nullptr;
+  UniqueBrush typing_box_;
 };
 
 }  // namespace zorvik

@@ -22,7 +22,7 @@ constexpr COLORREF kShadowColour = 1;
 
 HBRUSH BlackBrush() { return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)); }
 
-// Draws into an off-screen bitmap first so that frequent updates (a held volume button) do not
+// Draws on black off screen first, so that frequent updates (a held volume button) do not
 // flicker.
 template <typename Draw>
 void PaintBuffered(HWND hwnd, Draw draw) {
@@ -30,15 +30,10 @@ void PaintBuffered(HWND hwnd, Draw draw) {
   HDC target = BeginPaint(hwnd, &ps);
   RECT client;
   GetClientRect(hwnd, &client);
-  HDC memory = CreateCompatibleDC(target);
-  HBITMAP bitmap = CreateCompatibleBitmap(target, client.right, client.bottom);
-  HGDIOBJ old_bitmap = SelectObject(memory, bitmap);
-  FillRect(memory, &client, BlackBrush());
-  draw(memory, client);
-  BitBlt(target, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, old_bitmap);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
+  PaintOffScreen(target, client, [&](HDC memory) {
+    FillRect(memory, &client, BlackBrush());
+    draw(memory, client);
+  });
   EndPaint(hwnd, &ps);
 }
 
@@ -64,14 +59,10 @@ uint32_t ShadedPixel(COLORREF colour, int row, int height) {
 
 }  // namespace
 
-ShadowLabel::~ShadowLabel() {
-  if (font_) DeleteObject(font_);
-}
-
 bool ShadowLabel::Create(HWND parent, int id, int left, int top, int width) {
-  font_ = CreateFontW(-kFontHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                      OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                      DEFAULT_PITCH | FF_SWISS, L"Arial");
+  font_.Reset(CreateFontW(-kFontHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                          OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                          DEFAULT_PITCH | FF_SWISS, L"Arial"));
   if (!CreateWindowOfClass(kLabelClass, 0, WS_CHILD | WS_VISIBLE, left, top, width, kHeight, parent,
                            BlackBrush())) {
     return false;
@@ -99,7 +90,7 @@ LRESULT ShadowLabel::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_PAINT:
       PaintBuffered(hwnd(), [this](HDC dc, RECT client) {
         const std::wstring text = Text();
-        HGDIOBJ old_font = SelectObject(dc, font_);
+        ScopedSelect select_font(dc, font_.Get());
         SetBkMode(dc, TRANSPARENT);
         const UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
         RECT shadow = client;
@@ -109,7 +100,6 @@ LRESULT ShadowLabel::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         client.right -= kShadowOffset;
         SetTextColor(dc, colour_);
         DrawTextW(dc, text.c_str(), -1, &client, format);
-        SelectObject(dc, old_font);
       });
       return 0;
   }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "common/win32/unique_handle.h"
 #include "controller/ui/base/window.h"
 
 namespace zorvik {
@@ -17,7 +18,6 @@ class ShadowLabel : public Window {
  public:
   static constexpr int kHeight = 56;
 
-  ~ShadowLabel() override;
   bool Create(HWND parent, int id, int left, int top, int width);
   void SetText(const std::wstring& text);
   std::wstring Text() const { return WindowTextOf(hwnd()); }
@@ -28,7 +28,7 @@ class ShadowLabel : public Window {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  HFONT font_ = nullptr;
+  UniqueFont font_;
   COLORREF colour_ = RGB(0, 255, 255);
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 #include "controller/ui/base/drawing.h"
 
@@ -17,7 +18,7 @@ constexpr int kScale = 4;
 constexpr int kCorner = 36;
 
 struct Dib {
-  HBITMAP bitmap = nullptr;
+  UniqueBitmap bitmap;
   uint32_t* pixels = nullptr;
 };
 
@@ -25,7 +26,7 @@ Dib CreateDib(int width, int height) {
   const BITMAPINFO info = TopDownBitmapInfo(width, height);
   Dib dib;
   void* bits = nullptr;
-  dib.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  dib.bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   dib.pixels = static_cast<uint32_t*>(bits);
   return dib;
 }
@@ -42,50 +43,38 @@ class Canvas {
   explicit Canvas(HDC dc) : dc_(dc) {}
 
   void Panel() {
-    HBRUSH fill = CreateSolidBrush(RGB(22, 30, 44));
-    HPEN edge = RoundPen(2, RGB(58, 132, 170));
-    HGDIOBJ old_brush = SelectObject(dc_, fill), old_pen = SelectObject(dc_, edge);
+    UniqueBrush fill(CreateSolidBrush(RGB(22, 30, 44)));
+    UniquePen edge(RoundPen(2, RGB(58, 132, 170)));
+    ScopedSelect select_fill(dc_, fill.Get()), select_edge(dc_, edge.Get());
     RoundRect(dc_, S(1), S(1), S(170), S(161), S(kCorner), S(kCorner));
-    SelectObject(dc_, old_brush);
-    SelectObject(dc_, old_pen);
-    DeleteObject(fill);
-    DeleteObject(edge);
   }
 
   void Speaker(COLORREF colour) {
     const POINT outline[] = {{S(34), S(63)},  {S(58), S(63)}, {S(84), S(39)},
                              {S(84), S(123)}, {S(58), S(99)}, {S(34), S(99)}};
-    HBRUSH fill = CreateSolidBrush(colour);
-    HPEN edge = RoundPen(3, colour);
-    HGDIOBJ old_brush = SelectObject(dc_, fill), old_pen = SelectObject(dc_, edge);
+    UniqueBrush fill(CreateSolidBrush(colour));
+    UniquePen edge(RoundPen(3, colour));
+    ScopedSelect select_fill(dc_, fill.Get()), select_edge(dc_, edge.Get());
     Polygon(dc_, outline, static_cast<int>(std::size(outline)));
-    SelectObject(dc_, old_brush);
-    SelectObject(dc_, old_pen);
-    DeleteObject(fill);
-    DeleteObject(edge);
   }
 
   // Arcs to the right of (x, y), from 50 degrees below the axis to 50 above.
   void Waves(double x, double y, COLORREF colour) {
-    HPEN pen = RoundPen(7, colour);
-    HGDIOBJ old_pen = SelectObject(dc_, pen);
+    UniquePen pen(RoundPen(7, colour));
+    ScopedSelect select(dc_, pen.Get());
     const double angle = 50 * std::numbers::pi / 180;
     for (double radius : {20.0, 36.0, 52.0}) {
       const int dx = S(radius * std::cos(angle)), dy = S(radius * std::sin(angle));
       Arc(dc_, S(x - radius), S(y - radius), S(x + radius), S(y + radius), S(x) + dx, S(y) + dy,
           S(x) + dx, S(y) - dy);
     }
-    SelectObject(dc_, old_pen);
-    DeleteObject(pen);
   }
 
   void Cross(double x, double y, double half, COLORREF colour) {
-    HPEN pen = RoundPen(10, colour);
-    HGDIOBJ old_pen = SelectObject(dc_, pen);
+    UniquePen pen(RoundPen(10, colour));
+    ScopedSelect select(dc_, pen.Get());
     Line(x - half, y - half, x + half, y + half);
     Line(x + half, y - half, x - half, y + half);
-    SelectObject(dc_, old_pen);
-    DeleteObject(pen);
   }
 
  private:
@@ -119,17 +108,14 @@ void Shrink(const uint32_t* large, uint32_t* small, int width, int height) {
 
 }  // namespace
 
-HBITMAP DrawMuteFrame(bool muted) {
+UniqueBitmap DrawMuteFrame(bool muted) {
   const int width = MuteIndicator::kWidth, height = MuteIndicator::kHeight;
   Dib large = CreateDib(width * kScale, height * kScale);
   Dib small = CreateDib(width, height);
-  if (!large.bitmap || !small.bitmap) {
-    if (large.bitmap) DeleteObject(large.bitmap);
-    return small.bitmap;
-  }
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old_bitmap = SelectObject(dc, large.bitmap);
-  Canvas canvas(dc);
+  if (!large.bitmap || !small.bitmap) return std::move(small.bitmap);
+  UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+  ScopedSelect select(dc.Get(), large.bitmap.Get());
+  Canvas canvas(dc.Get());
   canvas.Panel();
   if (muted) {
     canvas.Speaker(RGB(150, 158, 170));
@@ -140,16 +126,7 @@ HBITMAP DrawMuteFrame(bool muted) {
   }
   GdiFlush();
   Shrink(large.pixels, small.pixels, width, height);
-  SelectObject(dc, old_bitmap);
-  DeleteDC(dc);
-  DeleteObject(large.bitmap);
-  return small.bitmap;
-}
-
-MuteIndicator::~MuteIndicator() {
-  for (HBITMAP frame : frames_) {
-    if (frame) DeleteObject(frame);
-  }
+  return std::move(small.bitmap);
 }
 
 bool MuteIndicator::Create() {
@@ -180,11 +157,11 @@ LRESULT MuteIndicator::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC target = BeginPaint(hwnd(), &ps);
-      HDC memory = CreateCompatibleDC(target);
-      HGDIOBJ old_bitmap = SelectObject(memory, frames_[frame_]);
-      BitBlt(target, 0, 0, kWidth, kHeight, memory, 0, 0, SRCCOPY);
-      SelectObject(memory, old_bitmap);
-      DeleteDC(memory);
+      {
+        UniqueMemoryDc memory(CreateCompatibleDC(target));
+        ScopedSelect select(memory.Get(), frames_[frame_].Get());
+        BitBlt(target, 0, 0, kWidth, kHeight, memory.Get(), 0, 0, SRCCOPY);
+      }
       EndPaint(hwnd(), &ps);
       return 0;
     }

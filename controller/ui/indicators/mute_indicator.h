@@ -2,6 +2,7 @@
 // while the sound is on and crossed out while it is off.
 #pragma once
 
+#include "common/win32/unique_handle.h"
 #include "controller/ui/indicators/indicator_window.h"
 
 namespace zorvik {
@@ -14,7 +15,6 @@ class MuteIndicator : public IndicatorWindow {
   static constexpr int kSoundOff = 1;
 
   MuteIndicator() : IndicatorWindow(200, 2) {}
-  ~MuteIndicator() override;
   bool Create();
   // Shows the sound-off picture when `muted`, else the sound-on one, for two ticks from now.
   void Show(bool muted);
@@ -25,11 +25,11 @@ class MuteIndicator : public IndicatorWindow {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  HBITMAP frames_[2] = {};
+  UniqueBitmap frames_[2];
   int frame_ = kSoundOn;
 };
 
 // One picture of the mute indicator, kWidth x kHeight, drawn with GDI and smoothed.
-HBITMAP DrawMuteFrame(bool muted);
+UniqueBitmap DrawMuteFrame(bool muted);
 
 }  // namespace zorvik

@@ -113,20 +113,20 @@ HWND MainWindow::MakeButton(const wchar_t* text, int id, int x, int y, int width
   HWND button =
       CreateWindowExW(0, WC_BUTTONW, text, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, x, y, width,
                       height, hwnd(), reinterpret_cast<HMENU>(id), nullptr, nullptr);
-  SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+  SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_.Get()), TRUE);
   glow_.Add(button);
   return button;
 }
 
 void MainWindow::CreateControls() {
-  title_font_ = CreateFontW(-26, 0, 0, 0, FW_BLACK, TRUE, 0, 0, DEFAULT_CHARSET, 0, 0,
-                            CLEARTYPE_QUALITY, 0, L"Arial Black");
-  text_font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                           CLEARTYPE_QUALITY, 0, L"Tahoma");
-  bold_font_ = CreateFontW(-13, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                           CLEARTYPE_QUALITY, 0, L"Tahoma");
-  heading_font_ = CreateFontW(-17, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                              CLEARTYPE_QUALITY, 0, L"Tahoma");
+  title_font_.Reset(CreateFontW(-26, 0, 0, 0, FW_BLACK, TRUE, 0, 0, DEFAULT_CHARSET, 0, 0,
+                            CLEARTYPE_QUALITY, 0, L"Arial Black"));
+  text_font_.Reset(CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                           CLEARTYPE_QUALITY, 0, L"Tahoma"));
+  bold_font_.Reset(CreateFontW(-13, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                           CLEARTYPE_QUALITY, 0, L"Tahoma"));
+  heading_font_.Reset(CreateFontW(-17, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                              CLEARTYPE_QUALITY, 0, L"Tahoma"));
   // The window's own buttons, named by their hints; they show small pictures.
   minimise_button_ = MakeButton(L"Свернуть", kMinimise, kWidth - 78, 14, 28, 24);
   hide_button_ = MakeButton(L"Свернуть в трей", kHideToTray, kWidth - 44, 14, 28, 24);
@@ -144,7 +144,7 @@ void MainWindow::CreateControls() {
   ListView_SetColumnWidth(buttons_, 1, 125);
   page_title_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE, 280, 104, 650, 24,
                                 hwnd(), nullptr, nullptr, nullptr);
-  SendMessageW(page_title_, WM_SETFONT, reinterpret_cast<WPARAM>(heading_font_), TRUE);
+  SendMessageW(page_title_, WM_SETFONT, reinterpret_cast<WPARAM>(heading_font_.Get()), TRUE);
 }
 
 bool MainWindow::CreatePages() {
@@ -153,7 +153,7 @@ bool MainWindow::CreatePages() {
                                                    {kSettingsPage, &settings_entry_page_},
                                                    {kHelpPage, &help_page_}};
   for (const auto& [number, page] : pages) {
-    if (!page->Create(hwnd(), kPageArea, text_font_, bold_font_)) return false;
+    if (!page->Create(hwnd(), kPageArea, text_font_.Get(), bold_font_.Get())) return false;
     page_windows_.emplace_back(number, page->hwnd());
   }
   return true;
@@ -182,7 +182,7 @@ HWND MainWindow::MakeList(int id, int x, int y, int w, int h,
                                   LVS_SHOWSELALWAYS,
                               x, y, w, h, hwnd(), reinterpret_cast<HMENU>(id), nullptr, nullptr);
   ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
-  SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
+  SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_.Get()), TRUE);
   int index = 0;
   for (const wchar_t* heading : columns) {
     LVCOLUMNW column = {};
@@ -346,7 +346,7 @@ void MainWindow::DrawItem(const DRAWITEMSTRUCT& item) {
   const ButtonPicture picture = item.hwndItem == minimise_button_ ? ButtonPicture::kMinimise
                                 : item.hwndItem == hide_button_   ? ButtonPicture::kHideToTray
                                                                   : ButtonPicture::kNone;
-  DrawButton(item, active, glow_.Glow(item.hwndItem), text_font_, bold_font_, picture);
+  DrawButton(item, active, glow_.Glow(item.hwndItem), text_font_.Get(), bold_font_.Get(), picture);
 }
 
 void MainWindow::Paint() {
@@ -357,7 +357,7 @@ void MainWindow::Paint() {
   PaintBackground(dc, ps.rcPaint, client.bottom);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(255, 255, 255));
-  HGDIOBJ old = SelectObject(dc, title_font_);
+  HGDIOBJ old = SelectObject(dc, title_font_.Get());
   TextOutW(dc, 20, 12, title_.c_str(), static_cast<int>(title_.size()));
   SelectObject(dc, old);
   EndPaint(hwnd(), &ps);

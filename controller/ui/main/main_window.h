@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/win32/unique_handle.h"
 #include "controller/core/lists/list_editing.h"
 #include "controller/ui/base/window.h"
 #include "controller/ui/main/commands_page.h"
@@ -52,6 +53,8 @@ class MainWindow : public Window {
   enum Page : int { kCommandsPage, kMenuRolesPage, kSettingsPage, kHelpPage, kVirtualRemotePage };
 
   MainWindow();
+  // The controls use the fonts until the window is gone.
+  ~MainWindow() override { Destroy(); }
 
   bool Create(const std::wstring& title, Events events);
 
@@ -123,10 +126,10 @@ class MainWindow : public Window {
   SettingsEntryPage settings_entry_page_;
   HelpPage help_page_;
   std::vector<std::pair<int, HWND>> page_windows_;
-  HFONT title_font_ = nullptr;
-  HFONT text_font_ = nullptr;
-  HFONT bold_font_ = nullptr;
-  HFONT heading_font_ = nullptr;
+  UniqueFont title_font_;
+  UniqueFont text_font_;
+  UniqueFont bold_font_;
+  UniqueFont heading_font_;
   GlowingButtons glow_;
   BackgroundBrushes label_brushes_;
   TrayIcon tray_;

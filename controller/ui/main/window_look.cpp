@@ -8,16 +8,6 @@
 namespace zorvik {
 namespace {
 
-void FillGradient(HDC dc, const RECT& area, COLORREF top, COLORREF bottom) {
-  const int height = area.bottom - area.top;
-  for (int y = 0; y < height; ++y) {
-    HBRUSH line_brush = CreateSolidBrush(BlendColour(top, bottom, y, height > 1 ? height - 1 : 1));
-    RECT line = {area.left, area.top + y, area.right, area.top + y + 1};
-    FillRect(dc, &line, line_brush);
-    DeleteObject(line_brush);
-  }
-}
-
 // The pictures of the window's own buttons, centred: a bar at the bottom for minimise; for hide
 // to the tray an arrow down into an open box.
 void DrawPicture(HDC dc, ButtonPicture picture, int width, int height, bool pressed, COLORREF ink) {

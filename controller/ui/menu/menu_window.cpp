@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "controller/ui/menu/MenuRes.h"
 
@@ -9,23 +10,15 @@ namespace zorvik {
 namespace {
 
 // Where each text stands and how large it is drawn. The boxes do not overlap, so each text
-// paints its own box; a text too wide for its box gets a smaller font, down to `smallest`,
-// and beyond that ends in an ellipsis.
-struct LabelPlace {
-  int control;
-  int x, y, width, height;
-  int font_pixels;
-  int smallest;
-  UINT align;             // vertical placement in the box
-  bool keep_end = false;  // shortened in the middle, so a file keeps its extension
-};
-
+// paints its own box; a text too wide for its box gets a smaller font, down to its smallest,
+// and beyond that ends in an ellipsis (the item lines lose their middle, so that a file keeps
+// its extension).
 constexpr int kLineFont = 64, kTitleFont = 24, kPromptFont = 32, kSeparatorFont = 13,
               kHintFont = 32;
 constexpr int kLineWidth = 840, kLineHeight = 72;
 constexpr int kLineTops[] = {44, 120, 196, 268, 344};
 
-constexpr LabelPlace kLabels[] = {
+constexpr OverlayLabel kLabels[] = {
     {IDC_MENU_LINE1, 20, kLineTops[0], kLineWidth, kLineHeight, kLineFont, 36, DT_VCENTER, true},
     {IDC_MENU_LINE2, 20, kLineTops[1], kLineWidth, kLineHeight, kLineFont, 36, DT_VCENTER, true},
     {IDC_MENU_LINE3, 20, kLineTops[2], kLineWidth, kLineHeight, kLineFont, 36, DT_VCENTER, true},
@@ -49,16 +42,6 @@ constexpr int kLineControls[] = {IDC_MENU_LINE1, IDC_MENU_LINE2, IDC_MENU_LINE3,
 constexpr int kHintControls[] = {IDC_MENU_HINT_UP,         IDC_MENU_HINT_DOWN,
                                  IDC_MENU_HINT_MIDDLE_TOP, IDC_MENU_HINT_MIDDLE_BOTTOM,
                                  IDC_MENU_HINT_RIGHT_TOP,  IDC_MENU_HINT_RIGHT_BOTTOM};
-
-const LabelPlace* PlaceOf(int control) {
-  for (const LabelPlace& place : kLabels) {
-    if (place.control == control) return &place;
-  }
-  return nullptr;
-}
-
-// Dragging the window by this strip at its top moves it (it has no title bar).
-constexpr int kDragStripHeight = 28;
 
 int TextWidth(HDC dc, const std::wstring& text) {
   SIZE size = {0, 0};
@@ -95,40 +78,13 @@ MenuWindow::MenuWindow(MenuFiles& files, Desktop& desktop, DeviceBus& bus,
   });
 }
 
-MenuWindow::~MenuWindow() {
-  // The labels still use the fonts while they are destroyed.
-  if (hwnd()) DestroyWindow(hwnd());
-}
-
 bool MenuWindow::Create() {
-  const DWORD ex_style = WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW;
-  if (!CreateWindowOfClass(kMenuWindowClass, ex_style, WS_POPUP | WS_CLIPCHILDREN, 0, 0, kWidth,
-                           kHeight, nullptr, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)))) {
+  if (!CreateOverlay(kMenuWindowClass, kMenuCaption, kWidth, kHeight, kLabels, SS_OWNERDRAW)) {
     return false;
   }
-  SetWindowTextW(hwnd(), kMenuCaption);
-  SetLayeredWindowAttributes(hwnd(), 0, kOpacity, LWA_ALPHA);
-  CreateLabels();
-  return true;
-}
-
-void MenuWindow::CreateLabels() {
-  for (const LabelPlace& place : kLabels) {
-    CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, place.x, place.y,
-                    place.width, place.height, hwnd(),
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.control)),
-                    GetModuleHandleW(nullptr), nullptr);
-  }
   // The separator: a thin line of underscores as wide as its box.
-  const LabelPlace& separator = *PlaceOf(IDC_MENU_SEPARATOR);
-  HDC dc = GetDC(hwnd());
-  const HGDIOBJ old = SelectObject(dc, fonts_.Get(separator.font_pixels));
-  const int underscore = TextWidth(dc, L"_");
-  SelectObject(dc, old);
-  ReleaseDC(hwnd(), dc);
-  SetText(
-      IDC_MENU_SEPARATOR,
-      std::wstring(static_cast<size_t>(underscore > 0 ? separator.width / underscore : 1), L'_'));
+  SetText(IDC_MENU_SEPARATOR, SeparatorText(PlaceOf(IDC_MENU_SEPARATOR)));
+  return true;
 }
 
 void MenuWindow::SetText(int control, const std::wstring& text) {
@@ -141,27 +97,14 @@ void MenuWindow::SetText(int control, const std::wstring& text) {
 void MenuWindow::Show() {
   menu_.Show();
   Sync();
-  ShowOnTop();
+  ShowOnTop(!std::exchange(placed_, true));
 }
 
 void MenuWindow::Control(int role) {
   if (!menu_.visible()) return;
-  ShowOnTop();
+  ShowOnTop(false);
   menu_.upravlenie(role);
   Sync();
-}
-
-void MenuWindow::ShowOnTop() {
-  UINT flags = SWP_NOACTIVATE | SWP_NOSIZE | SWP_SHOWWINDOW;
-  int x = 0, y = 0;
-  if (placed_) {
-    flags |= SWP_NOMOVE;
-  } else {
-    x = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
-    y = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
-    placed_ = true;
-  }
-  SetWindowPos(hwnd(), HWND_TOPMOST, x, y, 0, 0, flags);
 }
 
 void MenuWindow::Sync() {
@@ -184,37 +127,23 @@ COLORREF MenuWindow::TextColor(int control) const {
 }
 
 void MenuWindow::DrawLabel(const DRAWITEMSTRUCT& item) {
-  const LabelPlace* place = PlaceOf(static_cast<int>(item.CtlID));
-  if (!place) return;
+  const OverlayLabel& place = PlaceOf(static_cast<int>(item.CtlID));
   const RECT box = item.rcItem;
   const int width = box.right - box.left, height = box.bottom - box.top;
   const std::wstring text = WindowTextOf(item.hwndItem);
+  const HFONT font = Font(FittingFont(place, text, width));
 
   // Drawn off screen and copied in one go, so a changing line never flickers.
-  HDC dc = CreateCompatibleDC(item.hDC);
-  HBITMAP bitmap = CreateCompatibleBitmap(item.hDC, width, height);
-  const HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
-  RECT area = {0, 0, width, height};
-  FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-
-  int pixels = place->font_pixels;
-  const HGDIOBJ old_font = SelectObject(dc, fonts_.Get(pixels));
-  for (int text_width = TextWidth(dc, text); text_width > width && pixels > place->smallest;
-       text_width = TextWidth(dc, text)) {
-    pixels = std::max(place->smallest, std::min(pixels - 1, pixels * width / text_width));
-    SelectObject(dc, fonts_.Get(pixels));
-  }
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, TextColor(place->control));
-  std::wstring shown = place->keep_end ? ShortenInTheMiddle(dc, text, width) : text;
-  DrawTextW(dc, shown.data(), static_cast<int>(shown.size()), &area,
-            DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | place->align);
-
-  BitBlt(item.hDC, box.left, box.top, width, height, dc, 0, 0, SRCCOPY);
-  SelectObject(dc, old_font);
-  SelectObject(dc, old_bitmap);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
+  PaintOffScreen(item.hDC, box, [&](HDC dc) {
+    RECT area = {0, 0, width, height};
+    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ScopedSelect select_font(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, TextColor(place.control));
+    std::wstring shown = place.keep_end ? ShortenInTheMiddle(dc, text, width) : text;
+    DrawTextW(dc, shown.data(), static_cast<int>(shown.size()), &area,
+              DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | place.align);
+  });
 }
 
 LRESULT MenuWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -222,10 +151,6 @@ LRESULT MenuWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DRAWITEM:
       DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
       return TRUE;
-    case WM_MOUSEACTIVATE:
-      return MA_NOACTIVATE;
-    case WM_NCHITTEST:
-      return DragStripHitTest(hwnd(), lparam, kDragStripHeight);
     case WM_CLOSE:  // a close request hides the menu; it keeps its state for the next opening
       menu_.Hide();
       Sync();
@@ -233,7 +158,7 @@ LRESULT MenuWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     default:
       break;
   }
-  return Window::OnMessage(message, wparam, lparam);
+  return OverlayWindow::OnMessage(message, wparam, lparam);
 }
 
 }  // namespace zorvik

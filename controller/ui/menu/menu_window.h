@@ -9,26 +9,23 @@
 
 #include "controller/core/menu/menu.h"
 #include "controller/core/platform/no_window_macros.h"
-#include "controller/ui/base/drawing.h"
-#include "controller/ui/base/window.h"
+#include "controller/ui/base/overlay_window.h"
 
 namespace zorvik {
 
 inline constexpr wchar_t kMenuWindowClass[] = L"TKV_MENU";
 inline constexpr wchar_t kMenuCaption[] = L"меню";
 
-class MenuWindow : public Window {
+class MenuWindow : public OverlayWindow {
  public:
   static constexpr int kWidth = 870;
   static constexpr int kHeight = 544;
-  static constexpr BYTE kOpacity = 200;
   static constexpr COLORREF kHighlightColor = RGB(255, 255, 0);
   static constexpr COLORREF kPlainColor = RGB(255, 255, 255);
 
   // All parts are used for the window's lifetime; see Menu.
   MenuWindow(MenuFiles& files, Desktop& desktop, DeviceBus& bus, const MenuRoleTable& roles,
              MenuHost& host);
-  ~MenuWindow() override;
 
   // Creates the window, hidden; false when that failed.
   bool Create();
@@ -48,17 +45,13 @@ class MenuWindow : public Window {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  void CreateLabels();
-  HWND Label(int control) const { return GetDlgItem(hwnd(), control); }
   void SetText(int control, const std::wstring& text);
-  void ShowOnTop();
   // Brings the window's texts, colours and visibility in line with the menu.
   void Sync();
   void DrawLabel(const DRAWITEMSTRUCT& item);
 
   Menu menu_;
-  bool placed_ = false;         // centred once; later the user may have dragged it
-  BoldArialFonts fonts_;  // deleted after the destructor has destroyed the window
+  bool placed_ = false;  // centred once; later the user may have dragged it
 };
 
 }  // namespace zorvik

@@ -1,17 +1,18 @@
 // The window TKV_MENUPROGRAM: the user's list of programs that the on-screen menu offers for
-// opening a folder. Created once, shown modally from the main window's settings page; every
-// close writes PREPEAR.BKV (both of its tables) to the path the program gave.
+// opening a folder. Made once, shown modally from the main window's settings page; every close
+// writes PREPEAR.BKV (both of its tables) to the path the program gave.
 #pragma once
 
 #include <string>
 
+#include "common/win32/unique_handle.h"
 #include "controller/core/database/prepear_file.h"
 #include "controller/ui/base/window.h"
 #include "controller/ui/menu_programs/open_program_dialog.h"
 
 namespace zorvik {
 
-class MenuProgramWindow : public Window {
+class MenuProgramWindow : public ModalDialog {
  public:
   static constexpr wchar_t kClassName[] = L"TKV_MENUPROGRAM";
   static constexpr int kWidth = 754;
@@ -23,10 +24,8 @@ class MenuProgramWindow : public Window {
   MenuProgramWindow(PrepearTables& tables, std::wstring prepear_path);
   ~MenuProgramWindow() override;
 
-  // Creates the hidden window, owned by `owner`; false when that failed.
-  bool Create(HWND owner);
-  // Shows the window with the owner disabled and returns when the user closed it, after the
-  // file was written. Creates the window first when needed.
+  // Shows the window (made ahead by Create, or now without an owner) and returns when the user
+  // closed it, after the file was written.
   void ShowModal();
 
   // Whether the last close wrote the file; a failure was shown to the user.
@@ -35,10 +34,12 @@ class MenuProgramWindow : public Window {
   static RECT ClosePictureRect();
 
  protected:
-  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  bool OnInit() override;
+  void OnShow() override;
+  bool OnCommand(int control, int notification) override;
+  INT_PTR OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  void CreateControls();
   void FillGrid();
   int SelectedRow() const;
   void SelectRow(int row);
@@ -46,20 +47,16 @@ class MenuProgramWindow : public Window {
   void EditRow(int row);
   void DeleteSelectedRow();
   void ShowContextMenu(LPARAM screen_point);
-  void Close();
+  void OnClosePicture(UINT message, LPARAM client_point);
   void Save();
   void Paint();
-  LRESULT HitTest(LPARAM screen_point);
-  bool OnNotify(const NMHDR& header);
 
   PrepearTables& tables_;
   std::wstring prepear_path_;
   OpenProgramDialog dialog_;
   HWND grid_ = nullptr;
-  HFONT font_ = nullptr;
-  HFONT title_font_ = nullptr;
+  UniqueFont title_font_;
   HMENU context_menu_ = nullptr;
-  bool open_ = false;
   bool close_pressed_ = false;  // the press began on the close picture
   bool last_save_ok_ = true;
 };

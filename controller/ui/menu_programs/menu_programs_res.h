@@ -10,6 +10,7 @@
 #define IDC_PROGRAM_NAME 3005
 
 // The window TKV_MENUPROGRAM and its context menu.
+#define IDD_MENU_PROGRAMS 3099
 #define IDC_PROGRAM_GRID 3100
 #define IDC_ADD_PROGRAM 3101
 #define IDR_PROGRAM_GRID_MENU 3110

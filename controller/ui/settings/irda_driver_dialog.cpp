@@ -8,9 +8,7 @@ namespace zorvik {
 IrdaDriverDialog::IrdaDriverDialog() : ModalDialog(IDD_IRDADRIVER) {}
 
 bool IrdaDriverDialog::OnInit() {
-  const HWND ways = GetDlgItem(hwnd(), IDC_IRDA_WAY);
-  SendMessageW(ways, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kExternalWinlirc));
-  SendMessageW(ways, CB_SETCURSEL, 0, 0);
+  SetComboItems(IDC_IRDA_WAY, {kExternalWinlirc}, 0);
   return true;
 }
 
@@ -21,7 +19,7 @@ bool IrdaDriverDialog::OnCommand(int control, int notification) {
 }
 
 bool IrdaDriverDialog::SetUpSelected() {
-  if (SendDlgItemMessageW(hwnd(), IDC_IRDA_WAY, CB_GETCURSEL, 0, 0) != 0) return false;
+  if (ComboSelection(IDC_IRDA_WAY) != 0) return false;
   const HWND winlirc = FindWindowW(nullptr, kWinlircWindowTitle);
   if (!winlirc) return false;
   ShowWindow(winlirc, SW_SHOWNORMAL);

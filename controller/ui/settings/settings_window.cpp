@@ -10,6 +10,7 @@
 #include "common/command_fields.h"
 #include "common/file_paths.h"
 #include "controller/core/settings/data_folder.h"
+#include "controller/ui/base/drawing.h"
 #include "controller/ui/settings/SettingsRes.h"
 
 namespace zorvik {
@@ -58,36 +59,37 @@ struct BoolBox {
   bool Settings::*value;
 };
 // Check boxes that only set their value; the others act at once on something else as well.
-constexpr std::array<BoolBox, 6> kPlainBoxes = {{{IDC_CHECKBOX1, &Settings::V1},
-                                                 {IDC_CHECKBOX2, &Settings::V2},
-                                                 {IDC_CHECKBOX3, &Settings::AllInd},
-                                                 {IDC_CHECKBOX4, &Settings::PMP},
-                                                 {IDC_CHECKBOX7, &Settings::WLD},
-                                                 {IDC_CHECKBOX10, &Settings::Time1}}};
+constexpr std::array<BoolBox, 6> kPlainBoxes = {{{IDC_CONFIRM_PRESS, &Settings::V1},
+                                                 {IDC_CONFIRM_NEW_PRESS_ONLY, &Settings::V2},
+                                                 {IDC_QUIET_INDICATION, &Settings::AllInd},
+                                                 {IDC_KEEP_MENU_POSITION, &Settings::PMP},
+                                                 {IDC_CLOSE_WINLIRC, &Settings::WLD},
+                                                 {IDC_WARN_BEFORE_TIMER, &Settings::Time1}}};
 
 struct Track {
   int control;
   int Settings::*value;
   int maximum;
 };
-constexpr std::array<Track, 5> kTracks = {{{IDC_TRACKBAR1, &Settings::PrKv, 150},
-                                           {IDC_TRACKBAR2, &Settings::IzPoz, 255},
-                                           {IDC_TRACKBAR3, &Settings::ShKv, 150},
-                                           {IDC_TRACKBAR4, &Settings::Proz2, 255},
-                                           {IDC_TRACKBAR5, &Settings::Proz1, 255}}};
+constexpr std::array<Track, 5> kTracks = {{{IDC_SQUARE_GAP, &Settings::PrKv, 150},
+                                           {IDC_PREVIEW_POSITION, &Settings::IzPoz, 255},
+                                           {IDC_SQUARE_WIDTH, &Settings::ShKv, 150},
+                                           {IDC_INFO_OPACITY, &Settings::Proz2, 255},
+                                           {IDC_VOLUME_OPACITY, &Settings::Proz1, 255}}};
 
 struct Swatch {
   int control;  // the swatch
   int button;   // the button that opens its colour dialog
   int32_t Settings::*value;
 };
-constexpr std::array<Swatch, 4> kSwatches = {{{IDC_COLO1, IDC_BUTTON9, &Settings::C1},
-                                              {IDC_COLO2, IDC_BUTTON10, &Settings::C2},
-                                              {IDC_COLO3, IDC_BUTTON11, &Settings::C3},
-                                              {IDC_COLO4, IDC_BUTTON12, &Settings::C4}}};
+constexpr std::array<Swatch, 4> kSwatches = {
+    {{IDC_START_COLOUR_SWATCH, IDC_CHOOSE_START_COLOUR, &Settings::C1},
+     {IDC_FINAL_COLOUR_SWATCH, IDC_CHOOSE_FINAL_COLOUR, &Settings::C2},
+     {IDC_VOLUME_TEXT_SWATCH, IDC_CHOOSE_VOLUME_TEXT_COLOUR, &Settings::C3},
+     {IDC_INFO_TEXT_SWATCH, IDC_CHOOSE_INFO_TEXT_COLOUR, &Settings::C4}}};
 
-constexpr std::array<int, 4> kRadios = {IDC_RADIOBUTTON1, IDC_RADIOBUTTON2, IDC_RADIOBUTTON3,
-                                        IDC_RADIOBUTTON4};
+constexpr std::array<int, 4> kRadios = {IDC_ANNOUNCE_INFO_WINDOW, IDC_ANNOUNCE_BALLOON,
+                                        IDC_ANNOUNCE_BY_QUIET, IDC_ANNOUNCE_NEVER};
 
 std::optional<COLORREF> ChooseColourDialog(HWND owner, COLORREF initial) {
   static COLORREF custom[16] = {};
@@ -119,78 +121,60 @@ std::optional<std::wstring> OpenFileDialog(HWND owner, const std::wstring& filte
 HIMAGELIST MakeSectionIcons() {
   const HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 8, 0);
   const HDC screen = GetDC(nullptr);
-  const HDC dc = CreateCompatibleDC(screen);
+  UniqueMemoryDc dc(CreateCompatibleDC(screen));
   for (const COLORREF colour : kIconColours) {
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
-    const HGDIOBJ old = SelectObject(dc, bitmap);
-    const HBRUSH white = CreateSolidBrush(RGB(255, 0, 255));
-    const RECT all = {0, 0, 16, 16};
-    FillRect(dc, &all, white);
-    DeleteObject(white);
-    const HBRUSH fill = CreateSolidBrush(colour);
-    const HPEN pen = CreatePen(PS_SOLID, 1, RGB(40, 40, 40));
-    SelectObject(dc, fill);
-    SelectObject(dc, pen);
-    RoundRect(dc, 1, 1, 15, 15, 5, 5);
-    const HPEN light = CreatePen(PS_SOLID, 2, RGB(255, 255, 255));
-    SelectObject(dc, light);
-    MoveToEx(dc, 4, 6, nullptr);
-    LineTo(dc, 12, 6);
-    MoveToEx(dc, 4, 10, nullptr);
-    LineTo(dc, 10, 10);
-    SelectObject(dc, old);
-    DeleteObject(light);
-    DeleteObject(pen);
-    DeleteObject(fill);
-    ImageList_AddMasked(list, bitmap, RGB(255, 0, 255));
-    DeleteObject(bitmap);
+    UniqueBitmap bitmap(CreateCompatibleBitmap(screen, 16, 16));
+    {
+      ScopedSelect select_bitmap(dc.Get(), bitmap.Get());
+      FillSolid(dc.Get(), {0, 0, 16, 16}, RGB(255, 0, 255));
+      UniqueBrush fill(CreateSolidBrush(colour));
+      UniquePen pen(CreatePen(PS_SOLID, 1, RGB(40, 40, 40)));
+      ScopedSelect select_fill(dc.Get(), fill.Get());
+      ScopedSelect select_pen(dc.Get(), pen.Get());
+      RoundRect(dc.Get(), 1, 1, 15, 15, 5, 5);
+      UniquePen light(CreatePen(PS_SOLID, 2, RGB(255, 255, 255)));
+      ScopedSelect select_light(dc.Get(), light.Get());
+      MoveToEx(dc.Get(), 4, 6, nullptr);
+      LineTo(dc.Get(), 12, 6);
+      MoveToEx(dc.Get(), 4, 10, nullptr);
+      LineTo(dc.Get(), 10, 10);
+    }
+    ImageList_AddMasked(list, bitmap.Get(), RGB(255, 0, 255));
   }
-  DeleteDC(dc);
   ReleaseDC(nullptr, screen);
   return list;
-}
-
-void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
-  const HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
 }
 
 // A lamp: dark red while disconnected (first frame), green while connected (second frame).
 void DrawLamp(HDC dc, const RECT& rect, bool on) {
   FillSolid(dc, rect, GetSysColor(COLOR_BTNFACE));
-  const HBRUSH body = CreateSolidBrush(on ? RGB(40, 200, 60) : RGB(150, 30, 30));
-  const HPEN rim = CreatePen(PS_SOLID, 2, RGB(60, 60, 60));
-  const HGDIOBJ old_brush = SelectObject(dc, body);
-  const HGDIOBJ old_pen = SelectObject(dc, rim);
-  Ellipse(dc, rect.left + 3, rect.top + 3, rect.right - 3, rect.bottom - 3);
-  const HBRUSH shine = CreateSolidBrush(on ? RGB(200, 255, 200) : RGB(220, 120, 120));
-  SelectObject(dc, shine);
-  SelectObject(dc, GetStockObject(NULL_PEN));
+  UniqueBrush body(CreateSolidBrush(on ? RGB(40, 200, 60) : RGB(150, 30, 30)));
+  UniquePen rim(CreatePen(PS_SOLID, 2, RGB(60, 60, 60)));
+  UniqueBrush shine(CreateSolidBrush(on ? RGB(200, 255, 200) : RGB(220, 120, 120)));
+  {
+    ScopedSelect select_body(dc, body.Get());
+    ScopedSelect select_rim(dc, rim.Get());
+    Ellipse(dc, rect.left + 3, rect.top + 3, rect.right - 3, rect.bottom - 3);
+  }
+  ScopedSelect select_shine(dc, shine.Get());
+  ScopedSelect no_outline(dc, GetStockObject(NULL_PEN));
   const int size = (rect.right - rect.left) / 4;
   Ellipse(dc, rect.left + size, rect.top + size, rect.left + 2 * size, rect.top + 2 * size);
-  SelectObject(dc, old_brush);
-  SelectObject(dc, old_pen);
-  DeleteObject(shine);
-  DeleteObject(rim);
-  DeleteObject(body);
 }
 
 // The picture at the top right: a small remote whose lamp blinks (frame 1) while hovered.
 void DrawRemote(HDC dc, const RECT& rect, int frame) {
   FillSolid(dc, rect, kStripColour);
   const int middle = (rect.left + rect.right) / 2;
-  const HBRUSH body = CreateSolidBrush(RGB(70, 70, 80));
-  const HGDIOBJ old_brush = SelectObject(dc, body);
-  const HGDIOBJ old_pen = SelectObject(dc, GetStockObject(WHITE_PEN));
-  RoundRect(dc, middle - 7, rect.top + 2, middle + 7, rect.bottom - 2, 6, 6);
-  const HBRUSH red = CreateSolidBrush(frame % 2 ? RGB(255, 200, 60) : RGB(220, 40, 40));
-  SelectObject(dc, red);
+  UniqueBrush body(CreateSolidBrush(RGB(70, 70, 80)));
+  UniqueBrush lamp(CreateSolidBrush(frame % 2 ? RGB(255, 200, 60) : RGB(220, 40, 40)));
+  ScopedSelect white_outline(dc, GetStockObject(WHITE_PEN));
+  {
+    ScopedSelect select_body(dc, body.Get());
+    RoundRect(dc, middle - 7, rect.top + 2, middle + 7, rect.bottom - 2, 6, 6);
+  }
+  ScopedSelect select_lamp(dc, lamp.Get());
   Ellipse(dc, middle - 3, rect.top + 5, middle + 3, rect.top + 11);
-  SelectObject(dc, old_brush);
-  SelectObject(dc, old_pen);
-  DeleteObject(red);
-  DeleteObject(body);
 }
 
 }  // namespace
@@ -204,7 +188,8 @@ SettingsDialogs CommonDialogs() {
 SettingsWindow::SettingsWindow(SettingsStore& store, Indicators& indicators,
                                WinlircControl& winlirc, std::wstring program_folder,
                                SettingsDialogs dialogs)
-    : store_(store),
+    : ModalDialog(IDD_SETTINGS),
+      store_(store),
       values_(store.values()),
       indicators_(indicators),
       winlirc_(winlirc),
@@ -212,61 +197,39 @@ SettingsWindow::SettingsWindow(SettingsStore& store, Indicators& indicators,
       dialogs_(std::move(dialogs)) {}
 
 SettingsWindow::~SettingsWindow() {
-  if (hwnd_) DestroyWindow(hwnd_);
+  Destroy();  // before the fonts and the icons the controls use
   if (icons_) ImageList_Destroy(icons_);
-  if (header_font_) DeleteObject(header_font_);
-  if (strip_brush_) DeleteObject(strip_brush_);
 }
 
-bool SettingsWindow::Create(HWND owner) {
-  if (hwnd_) return true;
-  INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES};
-  InitCommonControlsEx(&classes);
-  owner_ = owner;
-  hwnd_ = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_SETTINGS), owner,
-                             Procedure, reinterpret_cast<LPARAM>(this));
-  return hwnd_ != nullptr;
-}
-
-INT_PTR CALLBACK SettingsWindow::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_INITDIALOG) {
-    auto* self = reinterpret_cast<SettingsWindow*>(lparam);
-    SetWindowLongPtrW(hwnd, DWLP_USER, lparam);
-    self->hwnd_ = hwnd;
-    self->OnInit();
-    return TRUE;
-  }
-  auto* self = reinterpret_cast<SettingsWindow*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-  return self ? self->OnMessage(message, wparam, lparam) : FALSE;
-}
-
-void SettingsWindow::OnInit() {
-  strip_brush_ = CreateSolidBrush(kStripColour);
-  // The template's caption names the window; the window itself has no title bar.
-  SetWindowLongW(hwnd_, GWL_STYLE, GetWindowLongW(hwnd_, GWL_STYLE) & ~WS_CAPTION);
+bool SettingsWindow::OnInit() {
+  strip_brush_.Reset(CreateSolidBrush(kStripColour));
   LOGFONTW font = {};
   font.lfHeight = -16;
   font.lfWeight = FW_BOLD;
   font.lfCharSet = RUSSIAN_CHARSET;
   lstrcpyW(font.lfFaceName, L"Tahoma");
-  header_font_ = CreateFontIndirectW(&font);
-  SendDlgItemMessageW(hwnd_, IDC_SECTION_NAME, WM_SETFONT, reinterpret_cast<WPARAM>(header_font_),
-                      FALSE);
-  SendDlgItemMessageW(hwnd_, IDC_SETTINGS_TITLE, WM_SETFONT, reinterpret_cast<WPARAM>(header_font_),
-                      FALSE);
+  header_font_.Reset(CreateFontIndirectW(&font));
+  SetControlFont(IDC_SECTION_NAME, header_font_.Get());
+  SetControlFont(IDC_SETTINGS_TITLE, header_font_.Get());
   for (const Track& track : kTracks) {
-    SendDlgItemMessageW(hwnd_, track.control, TBM_SETRANGE, FALSE, MAKELPARAM(0, track.maximum));
+    SendDlgItemMessageW(hwnd(), track.control, TBM_SETRANGE, FALSE, MAKELPARAM(0, track.maximum));
   }
-  // Exactly the window's pixel size, whatever the dialog units come to, centred on the screen.
-  SetWindowPos(hwnd_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2,
-               (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2, kWidth, kHeight,
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  // The picture in the strip reacts to the mouse: it is no place to drag the window by.
+  MakeBorderless(kWidth, kHeight, kDragStrip, PictureRect());
   FillTree();
   SelectSection(kSections[0].text);
+  return true;
+}
+
+RECT SettingsWindow::PictureRect() const {
+  RECT picture;
+  GetWindowRect(Item(IDC_SETTINGS_PICTURE), &picture);
+  MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&picture), 2);
+  return picture;
 }
 
 void SettingsWindow::FillTree() {
-  const HWND tree = GetDlgItem(hwnd_, IDC_SECTION_TREE);
+  const HWND tree = Item(IDC_SECTION_TREE);
   icons_ = MakeSectionIcons();
   TreeView_SetImageList(tree, icons_, TVSIL_NORMAL);
   HTREEITEM parent = TVI_ROOT;
@@ -286,7 +249,7 @@ void SettingsWindow::FillTree() {
 }
 
 bool SettingsWindow::SelectSection(const std::wstring& text) {
-  const HWND tree = GetDlgItem(hwnd_, IDC_SECTION_TREE);
+  const HWND tree = Item(IDC_SECTION_TREE);
   std::vector<HTREEITEM> pending = {TreeView_GetRoot(tree)};
   while (!pending.empty()) {
     const HTREEITEM item = pending.back();
@@ -317,10 +280,10 @@ void SettingsWindow::OnSectionSelected(HTREEITEM item) {
   read.hItem = item;
   read.pszText = buffer;
   read.cchTextMax = 128;
-  if (!TreeView_GetItem(GetDlgItem(hwnd_, IDC_SECTION_TREE), &read)) return;
+  if (!TreeView_GetItem(Item(IDC_SECTION_TREE), &read)) return;
   header_icon_ = static_cast<int>(read.lParam);
-  SetDlgItemTextW(hwnd_, IDC_SECTION_NAME, buffer);
-  InvalidateRect(GetDlgItem(hwnd_, IDC_SECTION_ICON), nullptr, TRUE);
+  SetControlText(IDC_SECTION_NAME, buffer);
+  InvalidateRect(Item(IDC_SECTION_ICON), nullptr, TRUE);
   const auto page =
       std::find_if(kPageCaptions.begin(), kPageCaptions.end(),
                    [&](const wchar_t* caption) { return caption == std::wstring(buffer); });
@@ -331,94 +294,65 @@ void SettingsWindow::OnSectionSelected(HTREEITEM item) {
 void SettingsWindow::ShowPage(SettingsPage page) {
   page_ = page;
   const int first = IDC_PAGE_FIRST + 100 * static_cast<int>(page);
-  for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+  for (HWND child = GetWindow(hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     const int id = GetDlgCtrlID(child);
     if (id < IDC_PAGE_FIRST || id > IDC_PAGE_LAST) continue;
     ShowWindow(child, id >= first && id < first + 100 ? SW_SHOWNA : SW_HIDE);
   }
 }
 
-std::wstring SettingsWindow::header() const {
-  return WindowTextOf(GetDlgItem(hwnd_, IDC_SECTION_NAME));
-}
+std::wstring SettingsWindow::header() const { return ControlText(IDC_SECTION_NAME); }
 
 std::optional<SettingsLoadError> SettingsWindow::ShowModal() {
   if (const auto error = store_.LoadSettings(false)) return error;
-  const bool owner_enabled = owner_ && IsWindowEnabled(owner_);
-  if (owner_enabled) EnableWindow(owner_, FALSE);
-  Open();
-  MSG message;
-  while (visible()) {
-    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));  // for the main loop
-      Close();
-      break;
-    }
-    if (!IsDialogMessageW(hwnd_, &message)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-  }
-  if (owner_enabled) EnableWindow(owner_, TRUE);
+  Show();
   store_.SaveSettings();
   return std::nullopt;
 }
 
-void SettingsWindow::Open() {
+void SettingsWindow::OnShow() {
   Refresh();
   connected_ = winlirc_.Connected();
-  ShowWindow(hwnd_, SW_SHOW);
-  SetForegroundWindow(hwnd_);
-}
-
-void SettingsWindow::Close() {
-  if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
-  if (owner_ && IsWindow(owner_)) SetForegroundWindow(owner_);
 }
 
 void SettingsWindow::SetConnected(bool connected) {
   connected_ = connected;
-  if (hwnd_) InvalidateRect(GetDlgItem(hwnd_, IDC_WL_IND), nullptr, FALSE);
+  if (hwnd()) InvalidateRect(Item(IDC_CONNECTION_LAMP), nullptr, FALSE);
 }
 
 void SettingsWindow::Refresh() {
   filling_ = true;
-  for (const BoolBox& box : kPlainBoxes) CheckDlgButton(hwnd_, box.control, values_.*box.value);
-  CheckDlgButton(hwnd_, IDC_CHECKBOX5, values_.autostart);
-  CheckDlgButton(hwnd_, IDC_CHECKBOX6, values_.WLA);
-  CheckDlgButton(hwnd_, IDC_CHECKBOX8, values_.Tr2);
-  CheckDlgButton(hwnd_, IDC_CHECKBOX9, values_.Tr1);
+  for (const BoolBox& box : kPlainBoxes) SetChecked(box.control, values_.*box.value);
+  SetChecked(IDC_START_WITH_WINDOWS, values_.autostart);
+  SetChecked(IDC_START_WINLIRC, values_.WLA);
+  SetChecked(IDC_INFO_BACKGROUND, values_.Tr2);
+  SetChecked(IDC_VOLUME_BACKGROUND, values_.Tr1);
   const std::array<bool, 4> radios = {values_.SlAllIm, values_.SlAllVm, values_.SlAllDiff,
                                       values_.SlNo};
-  for (size_t i = 0; i < kRadios.size(); ++i) CheckDlgButton(hwnd_, kRadios[i], radios[i]);
+  for (size_t i = 0; i < kRadios.size(); ++i) SetChecked(kRadios[i], radios[i]);
   for (const Track& track : kTracks) {
-    SendDlgItemMessageW(hwnd_, track.control, TBM_SETPOS, TRUE, values_.*track.value);
+    SendDlgItemMessageW(hwnd(), track.control, TBM_SETPOS, TRUE, values_.*track.value);
   }
   for (const Swatch& swatch : kSwatches) {
-    InvalidateRect(GetDlgItem(hwnd_, swatch.control), nullptr, FALSE);
+    InvalidateRect(Item(swatch.control), nullptr, FALSE);
   }
-  SetDlgItemTextW(hwnd_, IDC_EDIT1, values_.WLPath.c_str());
-  SetDlgItemTextW(hwnd_, IDC_EDIT2, values_.WLServer.c_str());
-  SetDlgItemTextW(hwnd_, IDC_EDIT3, values_.WLPort.c_str());
+  SetControlText(IDC_WINLIRC_PATH, values_.WLPath);
+  SetControlText(IDC_SERVER, values_.WLServer);
+  SetControlText(IDC_PORT, values_.WLPort);
   RefreshSounds();
   filling_ = false;
 }
 
-void SettingsWindow::RefreshSounds() {
-  const HWND combo = GetDlgItem(hwnd_, IDC_COMBOBOX1);
-  SendMessageW(combo, CB_RESETCONTENT, 0, 0);
-  for (const std::wstring& name : values_.sounds) {
-    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-  }
-  SendMessageW(combo, CB_SETCURSEL, values_.sound, 0);
+void SettingsWindow::RefreshSounds() { SetComboItems(IDC_SOUND, values_.sounds, values_.sound); }
+
+bool SettingsWindow::OnCommand(int control, int notification) {
+  if (control == IDOK || control == IDCANCEL) return false;
+  if (!filling_) OnControl(control, notification);
+  return true;
 }
 
 INT_PTR SettingsWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_COMMAND:
-      OnCommand(LOWORD(wparam), HIWORD(wparam));
-      return TRUE;
     case WM_HSCROLL:
       if (lparam && LOWORD(wparam) != TB_ENDTRACK) {
         const auto control = reinterpret_cast<HWND>(lparam);
@@ -441,18 +375,12 @@ INT_PTR SettingsWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_TIMER:
       if (wparam == kPictureTimer) NextPictureFrame();
       return TRUE;
-    case WM_LBUTTONDOWN:
-      if (static_cast<short>(HIWORD(lparam)) < kDragStrip) {
-        ReleaseCapture();
-        SendMessageW(hwnd_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
-      }
-      return TRUE;
     case WM_CTLCOLORSTATIC:
-      if (reinterpret_cast<HWND>(lparam) == GetDlgItem(hwnd_, IDC_SETTINGS_TITLE)) {
+      if (reinterpret_cast<HWND>(lparam) == Item(IDC_SETTINGS_TITLE)) {
         const auto dc = reinterpret_cast<HDC>(wparam);
         SetTextColor(dc, RGB(255, 255, 255));
         SetBkColor(dc, kStripColour);
-        return reinterpret_cast<INT_PTR>(strip_brush_);
+        return reinterpret_cast<INT_PTR>(strip_brush_.Get());
       }
       return FALSE;
     case WM_PAINT:
@@ -461,8 +389,6 @@ INT_PTR SettingsWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_MOUSELEAVE:
       OnMouseMove(POINT{-1, -1});
       return TRUE;
-    case WM_CLOSE:
-      return TRUE;  // "Ok" is the only way out
     default:
       return FALSE;
   }
@@ -470,45 +396,42 @@ INT_PTR SettingsWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 // The picture animates only while the mouse is over it; the connection lamp never animates.
 void SettingsWindow::OnMouseMove(POINT point) {
-  RECT picture;
-  GetWindowRect(GetDlgItem(hwnd_, IDC_SETTINGS_PICTURE), &picture);
-  MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&picture), 2);
+  const RECT picture = PictureRect();
   const bool over = PtInRect(&picture, point);
   if (over == picture_animating_) return;
   picture_animating_ = over;
   if (over) {
-    SetTimer(hwnd_, kPictureTimer, kPictureFrameMs, nullptr);
-    TRACKMOUSEEVENT leave = {sizeof(leave), TME_LEAVE, hwnd_, 0};
+    SetTimer(hwnd(), kPictureTimer, kPictureFrameMs, nullptr);
+    TRACKMOUSEEVENT leave = {sizeof(leave), TME_LEAVE, hwnd(), 0};
     TrackMouseEvent(&leave);
   } else {
-    KillTimer(hwnd_, kPictureTimer);
+    KillTimer(hwnd(), kPictureTimer);
     picture_frame_ = 0;
-    InvalidateRect(GetDlgItem(hwnd_, IDC_SETTINGS_PICTURE), nullptr, FALSE);
+    InvalidateRect(Item(IDC_SETTINGS_PICTURE), nullptr, FALSE);
   }
 }
 
 void SettingsWindow::NextPictureFrame() {
   ++picture_frame_;
-  InvalidateRect(GetDlgItem(hwnd_, IDC_SETTINGS_PICTURE), nullptr, FALSE);
+  InvalidateRect(Item(IDC_SETTINGS_PICTURE), nullptr, FALSE);
 }
 
 void SettingsWindow::PaintFrame() {
   PAINTSTRUCT paint;
-  const HDC dc = BeginPaint(hwnd_, &paint);
+  const HDC dc = BeginPaint(hwnd(), &paint);
   RECT client;
-  GetClientRect(hwnd_, &client);
+  GetClientRect(hwnd(), &client);
   RECT strip = client;
   strip.bottom = kDragStrip;
-  FillRect(dc, &strip, strip_brush_);
-  const HBRUSH frame = CreateSolidBrush(kFrameColour);
-  FrameRect(dc, &client, frame);
-  DeleteObject(frame);
-  EndPaint(hwnd_, &paint);
+  FillRect(dc, &strip, strip_brush_.Get());
+  UniqueBrush frame(CreateSolidBrush(kFrameColour));
+  FrameRect(dc, &client, frame.Get());
+  EndPaint(hwnd(), &paint);
 }
 
 bool SettingsWindow::Draw(const DRAWITEMSTRUCT& item) {
   const int id = static_cast<int>(item.CtlID);
-  if (id == IDC_WL_IND) {
+  if (id == IDC_CONNECTION_LAMP) {
     DrawLamp(item.hDC, item.rcItem, connected_);
     return true;
   }
@@ -531,11 +454,10 @@ bool SettingsWindow::Draw(const DRAWITEMSTRUCT& item) {
   return false;
 }
 
-void SettingsWindow::OnCommand(int control, int notification) {
-  if (filling_) return;
+void SettingsWindow::OnControl(int control, int notification) {
   if (notification == EN_CHANGE) return OnEditChanged(control);
-  if (control == IDC_COMBOBOX1 && notification == CBN_SELCHANGE) {
-    values_.sound = static_cast<int>(SendDlgItemMessageW(hwnd_, control, CB_GETCURSEL, 0, 0));
+  if (control == IDC_SOUND && notification == CBN_SELCHANGE) {
+    values_.sound = ComboSelection(control);
     return;
   }
   if (notification != BN_CLICKED) return;
@@ -546,33 +468,31 @@ void SettingsWindow::OnCommand(int control, int notification) {
     if (swatch.button == control) return OnColourButton(control);
   }
   switch (control) {
-    case IDOK:
-      return Close();
-    case IDC_BUTTON2:
+    case IDC_ADD_SOUND:
       return AddSound();
-    case IDC_BUTTON3:
+    case IDC_BROWSE_WINLIRC:
       return BrowseWinlirc();
-    case IDC_BUTTON5:
+    case IDC_START_WINLIRC_NOW:
       if (const auto port = Port())
         StartWinlircNow(winlirc_, values_.WLPath, values_.WLServer, *port);
       return;
-    case IDC_BUTTON6:
+    case IDC_CLOSE_WINLIRC_NOW:
       CloseWinlircNow();
       return;
-    case IDC_BUTTON7:
+    case IDC_RECONNECT:
       if (const auto port = Port()) ReconnectWinlirc(winlirc_, values_.WLServer, *port);
       return;
-    case IDC_BUTTON4:
+    case IDC_RESTORE_AUTOSTART:
       store_.RestoreAutostartDefaults();
       return Refresh();
-    case IDC_BUTTON1:
+    case IDC_RESTORE_INFO_WINDOW:
       store_.RestoreInfoWindowDefaults();
       return Refresh();
-    case IDC_BUTTON8:
+    case IDC_RESTORE_VOLUME_INDICATOR:
       store_.RestoreVolumeIndicatorDefaults();
       return Refresh();
     default:
-      return OnCheckBox(control, IsDlgButtonChecked(hwnd_, control) == BST_CHECKED);
+      return OnCheckBox(control, IsChecked(control));
   }
 }
 
@@ -581,15 +501,15 @@ void SettingsWindow::OnCheckBox(int control, bool checked) {
     if (box.control == control) values_.*box.value = checked;
   }
   switch (control) {
-    case IDC_CHECKBOX5:
+    case IDC_START_WITH_WINDOWS:
       return store_.SetStartWithWindows(checked);
-    case IDC_CHECKBOX6:
+    case IDC_START_WINLIRC:
       return store_.SetStartWinlirc(checked);
-    case IDC_CHECKBOX8:
+    case IDC_INFO_BACKGROUND:
       values_.Tr2 = checked;
       indicators_.info().SetBackgroundShown(checked);
       return PreviewInfo();
-    case IDC_CHECKBOX9:
+    case IDC_VOLUME_BACKGROUND:
       values_.Tr1 = checked;
       indicators_.volume().SetBackgroundShown(checked);
       return PreviewVolume();
@@ -605,42 +525,42 @@ void SettingsWindow::OnTrackBar(int control, int position) {
   values_.*track->value = position;
   VolumeIndicator& volume = indicators_.volume();
   switch (control) {
-    case IDC_TRACKBAR1:
-    case IDC_TRACKBAR3:
+    case IDC_SQUARE_GAP:
+    case IDC_SQUARE_WIDTH:
       volume.SetBlocks(values_.ShKv, values_.PrKv);
       return PreviewVolume();
-    case IDC_TRACKBAR2:
+    case IDC_PREVIEW_POSITION:
       volume.SetBarPosition(position);
       return PreviewVolume();
-    case IDC_TRACKBAR5:
+    case IDC_VOLUME_OPACITY:
       volume.SetOpacity(position);
       return PreviewVolume();
-    case IDC_TRACKBAR4:
+    case IDC_INFO_OPACITY:
       indicators_.info().SetOpacity(position);
       return PreviewInfo();
   }
 }
 
 void SettingsWindow::OnEditChanged(int control) {
-  const std::wstring text = WindowTextOf(GetDlgItem(hwnd_, control));
-  if (control == IDC_EDIT1) values_.WLPath = text;
-  if (control == IDC_EDIT2) values_.WLServer = text;
-  if (control == IDC_EDIT3) values_.WLPort = text;
+  const std::wstring text = ControlText(control);
+  if (control == IDC_WINLIRC_PATH) values_.WLPath = text;
+  if (control == IDC_SERVER) values_.WLServer = text;
+  if (control == IDC_PORT) values_.WLPort = text;
 }
 
 void SettingsWindow::OnColourButton(int control) {
   const auto swatch = std::find_if(kSwatches.begin(), kSwatches.end(),
                                    [control](const Swatch& s) { return s.button == control; });
-  const auto chosen = dialogs_.choose_colour(hwnd_, static_cast<COLORREF>(values_.*swatch->value));
+  const auto chosen = dialogs_.choose_colour(hwnd(), static_cast<COLORREF>(values_.*swatch->value));
   if (!chosen) return;
   values_.*swatch->value = static_cast<int32_t>(*chosen);
-  InvalidateRect(GetDlgItem(hwnd_, swatch->control), nullptr, FALSE);
-  if (swatch->control == IDC_COLO4) {
+  InvalidateRect(Item(swatch->control), nullptr, FALSE);
+  if (swatch->control == IDC_INFO_TEXT_SWATCH) {
     indicators_.info().SetTextColour(*chosen);
     return PreviewInfo();
   }
   VolumeIndicator& volume = indicators_.volume();
-  if (swatch->control == IDC_COLO3) {
+  if (swatch->control == IDC_VOLUME_TEXT_SWATCH) {
     volume.SetTextColour(*chosen);
   } else {
     volume.SetBarColours(static_cast<COLORREF>(values_.C1), static_cast<COLORREF>(values_.C2));
@@ -651,7 +571,7 @@ void SettingsWindow::OnColourButton(int control) {
 // The chosen file is copied into the sound folder under its own name (a failure to write is
 // ignored: the list then shows what is really there), and becomes the selected sound.
 void SettingsWindow::AddSound() {
-  const auto chosen = dialogs_.choose_file(hwnd_, kSoundFilter);
+  const auto chosen = dialogs_.choose_file(hwnd(), kSoundFilter);
   if (!chosen) return;
   const std::wstring folder = SoundFolder(program_folder_);
   CreateDirectoryW(DataFolder(program_folder_).c_str(), nullptr);
@@ -666,8 +586,8 @@ void SettingsWindow::AddSound() {
 }
 
 void SettingsWindow::BrowseWinlirc() {
-  if (const auto chosen = dialogs_.choose_file(hwnd_, kWinlircFilter)) {
-    SetDlgItemTextW(hwnd_, IDC_EDIT1, chosen->c_str());
+  if (const auto chosen = dialogs_.choose_file(hwnd(), kWinlircFilter)) {
+    SetControlText(IDC_WINLIRC_PATH, *chosen);
   }
 }
 
@@ -675,7 +595,7 @@ void SettingsWindow::BrowseWinlirc() {
 std::optional<int> SettingsWindow::Port() {
   const std::optional<int32_t> port = ParseNumberField(values_.WLPort);
   if (port && *port >= 0 && *port <= 65535) return *port;
-  dialogs_.show_error(hwnd_, L"\"" + values_.WLPort + L"\" - неверный номер порта");
+  dialogs_.show_error(hwnd(), L"\"" + values_.WLPort + L"\" - неверный номер порта");
   return std::nullopt;
 }
 

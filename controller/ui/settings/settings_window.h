@@ -1,7 +1,7 @@
 // The settings window `TKV_Nastroy`: a tree of sections on the left, one page of controls on the
 // right. Its controls edit the live settings of the SettingsStore at once (the rest of the
 // program reads them there), and the indicator windows follow the look settings as they change.
-// It is created once, hidden, and shown modally from the main window.
+// It is made once, hidden, and shown modally from the main window; "Ok" is the only way out.
 #pragma once
 
 #include <windows.h>
@@ -12,7 +12,9 @@
 #include <optional>
 #include <string>
 
+#include "common/win32/unique_handle.h"
 #include "controller/core/settings/settings.h"
+#include "controller/ui/base/window.h"
 #include "controller/ui/indicators/indicators.h"
 #include "controller/ui/settings/winlirc_control.h"
 
@@ -35,25 +37,17 @@ inline constexpr wchar_t kWinlircFilter[] = L"Winlirc|*.exe";
 // The pages, in the order of their resource ID ranges.
 enum class SettingsPage { kNo, kAutostart, kSounds, kMenu, kInfoWindow, kVolumeIndicator };
 
-class SettingsWindow {
+class SettingsWindow : public ModalDialog {
  public:
   // `program_folder` ends with a backslash; the sounds live in its SoundFolder.
   SettingsWindow(SettingsStore& store, Indicators& indicators, WinlircControl& winlirc,
                  std::wstring program_folder, SettingsDialogs dialogs = CommonDialogs());
-  ~SettingsWindow();
-  SettingsWindow(const SettingsWindow&) = delete;
-  SettingsWindow& operator=(const SettingsWindow&) = delete;
+  ~SettingsWindow() override;
 
-  // Creates the window hidden; false when it could not be created.
-  bool Create(HWND owner);
-
-  // The main window's "Открыть": loads the settings, shows the window modally until "Ok" and
+  // The main window's "Открыть": loads the settings, shows the window (Show) until "Ok" and
   // saves the settings. A value that did not load is returned and the window is not shown.
+  // Show alone shows the store's values as they are.
   std::optional<SettingsLoadError> ShowModal();
-
-  // Shows the window with the store's values, and closes it as "Ok" does (ShowModal uses both).
-  void Open();
-  void Close();
 
   // The connection indicator `WL_Ind`: the program calls it when the WinLIRC connection opens,
   // drops or fails.
@@ -65,13 +59,14 @@ class SettingsWindow {
   SettingsPage page() const { return page_; }
   std::wstring header() const;
 
-  HWND hwnd() const { return hwnd_; }
-  bool visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
+ protected:
+  bool OnInit() override;
+  void OnShow() override;
+  bool OnCommand(int control, int notification) override;
+  bool OnCancel() override { return false; }
+  INT_PTR OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  static INT_PTR CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
-  INT_PTR OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
-  void OnInit();
   void FillTree();
   void OnSectionSelected(HTREEITEM item);
   void ShowPage(SettingsPage page);
@@ -79,7 +74,7 @@ class SettingsWindow {
   // Values to controls, and one control back to its value.
   void Refresh();
   void RefreshSounds();
-  void OnCommand(int control, int notification);
+  void OnControl(int control, int notification);
   void OnCheckBox(int control, bool checked);
   void OnTrackBar(int control, int position);
   void OnEditChanged(int control);
@@ -88,6 +83,8 @@ class SettingsWindow {
   void BrowseWinlirc();
   std::optional<int> Port();
 
+  // Where the picture in the drag strip sits, in client coordinates.
+  RECT PictureRect() const;
   void PreviewVolume();
   void PreviewInfo();
   bool Draw(const DRAWITEMSTRUCT& item);
@@ -102,11 +99,9 @@ class SettingsWindow {
   std::wstring program_folder_;
   SettingsDialogs dialogs_;
 
-  HWND owner_ = nullptr;
-  HWND hwnd_ = nullptr;
   HIMAGELIST icons_ = nullptr;
-  HFONT header_font_ = nullptr;
-  HBRUSH strip_brush_ = nullptr;
+  UniqueFont header_font_;
+  UniqueBrush strip_brush_;
   int header_icon_ = 0;
   SettingsPage page_ = SettingsPage::kNo;
   bool connected_ = false;

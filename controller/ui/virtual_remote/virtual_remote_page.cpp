@@ -111,28 +111,14 @@ constexpr int kHelpLineTop =
 
 COLORREF Mix(COLORREF a, COLORREF b, int percent_b) { return BlendColour(a, b, percent_b, 100); }
 
-void FillVertical(HDC dc, const RECT& area, COLORREF top, COLORREF bottom) {
-  const int height = area.bottom - area.top;
-  for (int y = 0; y < height; y += 2) {
-    HBRUSH band = CreateSolidBrush(Mix(top, bottom, y * 100 / (height ? height : 1)));
-    RECT line = {area.left, area.top + y, area.right, area.top + y + 2};
-    FillRect(dc, &line, band);
-    DeleteObject(band);
-  }
-}
-
 // Draws a filled shape with an outline, selecting and freeing the GDI objects.
 template <typename Draw>
 void WithPenAndBrush(HDC dc, COLORREF outline, int width, COLORREF fill, Draw draw) {
-  HPEN pen = CreatePen(PS_SOLID, width, outline);
-  HBRUSH brush = CreateSolidBrush(fill);
-  HGDIOBJ old_pen = SelectObject(dc, pen);
-  HGDIOBJ old_brush = SelectObject(dc, brush);
+  UniquePen pen(CreatePen(PS_SOLID, width, outline));
+  UniqueBrush brush(CreateSolidBrush(fill));
+  ScopedSelect select_pen(dc, pen.Get());
+  ScopedSelect select_brush(dc, brush.Get());
   draw();
-  SelectObject(dc, old_pen);
-  SelectObject(dc, old_brush);
-  DeleteObject(pen);
-  DeleteObject(brush);
 }
 
 void Triangle(HDC dc, POINT a, POINT b, POINT c, COLORREF color) {
@@ -189,12 +175,7 @@ VirtualRemotePage::VirtualRemotePage(PressSink& sink, std::function<void()> open
   timer_->SetOnTick([this] { OnTick(); });
 }
 
-VirtualRemotePage::~VirtualRemotePage() {
-  timer_->Stop();
-  for (HFONT font : fonts_) {
-    if (font) DeleteObject(font);
-  }
-}
+VirtualRemotePage::~VirtualRemotePage() { timer_->Stop(); }
 
 bool VirtualRemotePage::Create(HWND parent, int x, int y) {
   if (!CreateWindowOfClass(kVirtualRemotePageClass, WS_EX_CONTROLPARENT,
@@ -222,20 +203,20 @@ RECT VirtualRemotePage::ButtonRect(int index) { return LookOf(index).rect; }
 
 RECT VirtualRemotePage::HelpLinkRect() {
   // Measured with the font the page draws it in.
-  HDC dc = CreateCompatibleDC(nullptr);
-  HFONT font = CreateFontW(-kTextPixels, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                           CLEARTYPE_QUALITY, 0, L"Tahoma");
-  HGDIOBJ old = SelectObject(dc, font);
+  UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+  UniqueFont font(CreateFontW(-kTextPixels, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                              CLEARTYPE_QUALITY, 0, L"Tahoma"));
+  UniqueFont bold(CreateFontW(-kTextPixels, 0, 0, 0, FW_BOLD, 0, TRUE, 0, DEFAULT_CHARSET, 0, 0,
+                              CLEARTYPE_QUALITY, 0, L"Tahoma"));
   SIZE lead = {}, link = {};
-  GetTextExtentPoint32W(dc, kHelpLead, static_cast<int>(std::size(kHelpLead) - 1), &lead);
-  HFONT bold = CreateFontW(-kTextPixels, 0, 0, 0, FW_BOLD, 0, TRUE, 0, DEFAULT_CHARSET, 0, 0,
-                           CLEARTYPE_QUALITY, 0, L"Tahoma");
-  SelectObject(dc, bold);
-  GetTextExtentPoint32W(dc, kHelpLink, static_cast<int>(std::size(kHelpLink) - 1), &link);
-  SelectObject(dc, old);
-  DeleteObject(font);
-  DeleteObject(bold);
-  DeleteDC(dc);
+  {
+    ScopedSelect select(dc.Get(), font.Get());
+    GetTextExtentPoint32W(dc.Get(), kHelpLead, static_cast<int>(std::size(kHelpLead) - 1), &lead);
+  }
+  {
+    ScopedSelect select(dc.Get(), bold.Get());
+    GetTextExtentPoint32W(dc.Get(), kHelpLink, static_cast<int>(std::size(kHelpLink) - 1), &link);
+  }
   const int left = kTextLeft + lead.cx;
   return {left, kHelpLineTop, left + link.cx, kHelpLineTop + link.cy};
 }
@@ -263,32 +244,27 @@ HFONT VirtualRemotePage::Font(int pixels, int weight, bool underline) {
     const Style& s = kStyles[i];
     if (s.pixels != pixels || s.weight != weight || s.underline != underline) continue;
     if (!fonts_[i]) {
-      fonts_[i] = CreateFontW(-pixels, 0, 0, 0, weight, 0, underline, 0, DEFAULT_CHARSET, 0, 0,
-                              CLEARTYPE_QUALITY, 0, L"Tahoma");
+      fonts_[i].Reset(CreateFontW(-pixels, 0, 0, 0, weight, 0, underline, 0, DEFAULT_CHARSET, 0, 0,
+                                  CLEARTYPE_QUALITY, 0, L"Tahoma"));
     }
-    return fonts_[i];
+    return fonts_[i].Get();
   }
   return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
 void VirtualRemotePage::Paint(HDC target) {
   // Drawn off screen first, so holding a button does not flicker the page.
-  HDC dc = CreateCompatibleDC(target);
-  HBITMAP bitmap = CreateCompatibleBitmap(target, kWidth, kHeight);
-  HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
-  SetBkMode(dc, TRANSPARENT);
-  PaintBackground(dc);
-  PaintRemote(dc);
-  PaintTexts(dc);
-  PaintPulses(dc);
-  BitBlt(target, 0, 0, kWidth, kHeight, dc, 0, 0, SRCCOPY);
-  SelectObject(dc, old_bitmap);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
+  PaintOffScreen(target, {0, 0, kWidth, kHeight}, [this](HDC dc) {
+    SetBkMode(dc, TRANSPARENT);
+    PaintBackground(dc);
+    PaintRemote(dc);
+    PaintTexts(dc);
+    PaintPulses(dc);
+  });
 }
 
 void VirtualRemotePage::PaintBackground(HDC dc) {
-  FillVertical(dc, {0, 0, kWidth, kHeight}, kPageTop, kPageBottom);
+  FillGradient(dc, {0, 0, kWidth, kHeight}, kPageTop, kPageBottom, 2);
 }
 
 void VirtualRemotePage::PaintRemote(HDC dc) {
@@ -351,13 +327,11 @@ void VirtualRemotePage::PaintButton(HDC dc, int index) {
   } else if (std::wstring_view(look.name) == L"POWER") {
     // The power sign: an open ring and a bar.
     const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-    HPEN pen = CreatePen(PS_SOLID, 2, ink);
-    HGDIOBJ old = SelectObject(dc, pen);
+    UniquePen pen(CreatePen(PS_SOLID, 2, ink));
+    ScopedSelect select(dc, pen.Get());
     Arc(dc, cx - 8, cy - 7, cx + 8, cy + 9, cx - 4, cy - 6, cx + 4, cy - 6);
     MoveToEx(dc, cx, cy - 10, nullptr);
     LineTo(dc, cx, cy + 1);
-    SelectObject(dc, old);
-    DeleteObject(pen);
   } else if (*look.label) {
     const bool digit = look.label[1] == 0 || std::wstring_view(look.label) == L"-/--";
     SelectObject(dc, digit ? Font(13, FW_BOLD) : Font(10, FW_BOLD));

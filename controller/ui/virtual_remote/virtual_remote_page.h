@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "common/win32/unique_handle.h"
 #include "controller/core/receiver/press_sink.h"
 #include "controller/core/virtual_remote/virtual_remote.h"
 #include "controller/ui/base/window.h"
@@ -59,7 +60,7 @@ class VirtualRemotePage : public Window {
   std::unique_ptr<VirtualRemote> remote_;
   std::function<void()> open_help_;
   bool tracking_leave_ = false;
-  HFONT fonts_[6] = {};
+  UniqueFont fonts_[6];
 };
 
 }  // namespace zorvik

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "controller/win32/desktop/unique_handle.h"
+#include "common/win32/unique_handle.h"
 
 namespace zorvik {
 namespace {

@@ -4,16 +4,10 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
-#include "controller/win32/desktop/unique_handle.h"
+#include "common/win32/unique_handle.h"
 
 namespace zorvik {
 namespace {
-
-struct FindHandleTraits {
-  using Handle = HANDLE;
-  static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
-  static void Close(Handle handle) noexcept { ::FindClose(handle); }
-};
 
 // The volume-label attribute of old file systems; a search can still report it.
 constexpr DWORD kVolumeLabelAttribute = 0x8;
@@ -61,7 +55,7 @@ std::vector<FolderEntry> Win32MenuFiles::FindEntries(const std::wstring& mask) {
   std::vector<FolderEntry> entries;
   NoCriticalErrorBoxes no_boxes;
   WIN32_FIND_DATAW found{};
-  UniqueHandle<FindHandleTraits> search(::FindFirstFileW(mask.c_str(), &found));
+  UniqueFindHandle search(::FindFirstFileW(mask.c_str(), &found));
   if (!search) return entries;
   do {
     entries.push_back(EntryOf(found));

@@ -10,12 +10,14 @@
 #include <atomic>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <thread>
 #include <vector>
 
 #include "common/testing/fake_registry.h"
 #include "controller/core/settings/data_folder.h"
 #include "controller/core/testing/recording_settings_host.h"
+#include "controller/ui/base/tests/modal_script.h"
 #include "controller/ui/settings/SettingsRes.h"
 #include "controller/ui/settings/irda_driver_dialog.h"
 
@@ -155,7 +157,6 @@ class SettingsWindowTest : public testing::Test {
     ASSERT_TRUE(indicators_.Create());
     ASSERT_TRUE(window_.Create(nullptr));
   }
-  void TearDown() override { window_.Close(); }
 
   HWND Item(int id) { return GetDlgItem(window_.hwnd(), id); }
   // A click as the user makes it: the control changes its own state and tells the window.
@@ -176,10 +177,18 @@ class SettingsWindowTest : public testing::Test {
     Pump();
   }
   std::wstring Text(int id) { return WindowTextOf(Item(id)); }
-  void OpenAt(const wchar_t* section) {
-    window_.Open();
+  void Select(const wchar_t* section) {
     ASSERT_TRUE(window_.SelectSection(section));
     Pump();
+  }
+  // Shows the window modally, with the store's values as they are, and runs `script` in its
+  // modal loop; "Ok" closes the window after it unless the script did. Returns how it closed.
+  INT_PTR WhileShown(const std::function<void()>& script) {
+    RunInNextModalLoop([&] {
+      script();
+      if (window_.visible()) Click(IDOK);
+    });
+    return window_.Show();
   }
 
   const std::wstring folder_ = TempFolder(L"zorvik_settings_");
@@ -209,22 +218,26 @@ class SettingsWindowTest : public testing::Test {
 };
 
 TEST_F(SettingsWindowTest, IsTheBorderlessCentredWindowWithTheSectionTree) {
-  window_.Open();
-  RECT rect;
-  GetWindowRect(window_.hwnd(), &rect);
-  EXPECT_EQ(rect.right - rect.left, 751);
-  EXPECT_EQ(rect.bottom - rect.top, 463);
-  EXPECT_EQ(rect.left, (GetSystemMetrics(SM_CXSCREEN) - 751) / 2);
-  EXPECT_FALSE(GetWindowLongW(window_.hwnd(), GWL_STYLE) & WS_CAPTION);
-  EXPECT_EQ(WindowTextOf(window_.hwnd()), L"Настройки Zorvik");
-  EXPECT_EQ(window_.header(), L"Главные");
-  EXPECT_EQ(TreeView_GetCount(Item(IDC_SECTION_TREE)), 8u);
-  // "Ok" is the only way out.
-  SendMessageW(window_.hwnd(), WM_CLOSE, 0, 0);
-  SendMessageW(window_.hwnd(), WM_COMMAND, IDCANCEL, 0);
-  EXPECT_TRUE(window_.visible());
-  Click(IDOK);
-  EXPECT_FALSE(window_.visible());
+  const INT_PTR closed = WhileShown([&] {
+    RECT rect;
+    GetWindowRect(window_.hwnd(), &rect);
+    EXPECT_EQ(rect.right - rect.left, 751);
+    EXPECT_EQ(rect.bottom - rect.top, 463);
+    EXPECT_EQ(rect.left, (GetSystemMetrics(SM_CXSCREEN) - 751) / 2);
+    EXPECT_FALSE(GetWindowLongW(window_.hwnd(), GWL_STYLE) & WS_CAPTION);
+    EXPECT_EQ(WindowTextOf(window_.hwnd()), L"Настройки Zorvik");
+    EXPECT_EQ(window_.header(), L"Главные");
+    EXPECT_EQ(TreeView_GetCount(Item(IDC_SECTION_TREE)), 8u);
+    // "Ok" is the only way out.
+    SendMessageW(window_.hwnd(), WM_CLOSE, 0, 0);
+    SendMessageW(window_.hwnd(), WM_COMMAND, IDCANCEL, 0);
+    PostMessageW(window_.hwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+    PumpFor(100);
+    EXPECT_TRUE(window_.visible());
+    Click(IDOK);
+    EXPECT_FALSE(window_.visible());
+  });
+  EXPECT_EQ(closed, IDOK);
 }
 
 TEST_F(SettingsWindowTest, EachSectionShowsItsPageAndHeader) {
@@ -236,37 +249,39 @@ TEST_F(SettingsWindowTest, EachSectionShowsItsPageAndHeader) {
   };
   const Case cases[] = {
       {L"Главные", SettingsPage::kNo, IDC_NO_SECTION},
-      {L"Автозагрузка", SettingsPage::kAutostart, IDC_BUTTON7},
-      {L"Звуки", SettingsPage::kSounds, IDC_COMBOBOX1},
+      {L"Автозагрузка", SettingsPage::kAutostart, IDC_RECONNECT},
+      {L"Звуки", SettingsPage::kSounds, IDC_SOUND},
       {L"Меню", SettingsPage::kNo, IDC_NO_SECTION},
-      {L"Работа с меню", SettingsPage::kMenu, IDC_RADIOBUTTON3},
+      {L"Работа с меню", SettingsPage::kMenu, IDC_ANNOUNCE_BY_QUIET},
       {L"Настройка интерфейса", SettingsPage::kNo, IDC_NO_SECTION},
-      {L"Информационное меню", SettingsPage::kInfoWindow, IDC_TRACKBAR4},
-      {L"Индикатор громкости", SettingsPage::kVolumeIndicator, IDC_BUTTON8},
+      {L"Информационное меню", SettingsPage::kInfoWindow, IDC_INFO_OPACITY},
+      {L"Индикатор громкости", SettingsPage::kVolumeIndicator, IDC_RESTORE_VOLUME_INDICATOR},
   };
-  const int controls[] = {IDC_NO_SECTION,   IDC_BUTTON7,   IDC_COMBOBOX1,
-                          IDC_RADIOBUTTON3, IDC_TRACKBAR4, IDC_BUTTON8};
+  const int controls[] = {IDC_NO_SECTION,        IDC_RECONNECT,    IDC_SOUND,
+                          IDC_ANNOUNCE_BY_QUIET, IDC_INFO_OPACITY, IDC_RESTORE_VOLUME_INDICATOR};
   values_.sounds = {L"Щелчок.wav", L"Гудок.wav"};
   values_.sound = 0;
-  int index = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "section " << index);
-    OpenAt(c.section);
-    EXPECT_EQ(window_.page(), c.page);
-    EXPECT_EQ(window_.header(), c.section);
-    for (const int control : controls) {
-      EXPECT_EQ(IsWindowVisible(Item(control)) != 0, control == c.shown) << control;
+  WhileShown([&] {
+    int index = 0;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "section " << index);
+      Select(c.section);
+      EXPECT_EQ(window_.page(), c.page);
+      EXPECT_EQ(window_.header(), c.section);
+      for (const int control : controls) {
+        EXPECT_EQ(IsWindowVisible(Item(control)) != 0, control == c.shown) << control;
+      }
+      if (shot_dir) {
+        UpdateWindow(window_.hwnd());
+        PumpFor(300);
+        const std::string dir = shot_dir;
+        SaveBitmap(window_.hwnd(), std::wstring(dir.begin(), dir.end()) + L"\\settings_" +
+                                       std::to_wstring(index) + L".bmp");
+      }
+      ++index;
     }
-    if (shot_dir) {
-      UpdateWindow(window_.hwnd());
-      PumpFor(300);
-      const std::string dir = shot_dir;
-      SaveBitmap(window_.hwnd(), std::wstring(dir.begin(), dir.end()) + L"\\settings_" +
-                                     std::to_wstring(index) + L".bmp");
-    }
-    ++index;
-  }
-  EXPECT_EQ(Text(IDC_NO_SECTION), L"<<< ВЫБЕРИТЕ РАЗДЕЛ НАСТРОЕК");
+    EXPECT_EQ(Text(IDC_NO_SECTION), L"<<< ВЫБЕРИТЕ РАЗДЕЛ НАСТРОЕК");
+  });
 }
 
 TEST_F(SettingsWindowTest, ControlsShowTheStoredValuesWhenOpened) {
@@ -279,36 +294,39 @@ TEST_F(SettingsWindowTest, ControlsShowTheStoredValuesWhenOpened) {
   values_.WLPort = L"9000";
   values_.sounds = {L"a.wav", L"b.wav"};
   values_.sound = 1;
-  window_.Open();
-  EXPECT_TRUE(Checked(IDC_CHECKBOX1));
-  EXPECT_FALSE(Checked(IDC_CHECKBOX9));
-  EXPECT_EQ(Position(IDC_TRACKBAR1), 17);
-  EXPECT_EQ(Position(IDC_TRACKBAR4), 99);
-  EXPECT_TRUE(Checked(IDC_RADIOBUTTON4));
-  EXPECT_FALSE(Checked(IDC_RADIOBUTTON3));
-  EXPECT_EQ(Text(IDC_EDIT2), L"10.0.0.5");
-  EXPECT_EQ(Text(IDC_EDIT3), L"9000");
-  EXPECT_EQ(Text(IDC_COMBOBOX1), L"b.wav");
-  // Filling the controls changed nothing.
-  EXPECT_TRUE(registry_.writes.empty());
-  EXPECT_EQ(values_.PrKv, 17);
+  WhileShown([&] {
+    EXPECT_TRUE(Checked(IDC_CONFIRM_PRESS));
+    EXPECT_FALSE(Checked(IDC_VOLUME_BACKGROUND));
+    EXPECT_EQ(Position(IDC_SQUARE_GAP), 17);
+    EXPECT_EQ(Position(IDC_INFO_OPACITY), 99);
+    EXPECT_TRUE(Checked(IDC_ANNOUNCE_NEVER));
+    EXPECT_FALSE(Checked(IDC_ANNOUNCE_BY_QUIET));
+    EXPECT_EQ(Text(IDC_SERVER), L"10.0.0.5");
+    EXPECT_EQ(Text(IDC_PORT), L"9000");
+    EXPECT_EQ(Text(IDC_SOUND), L"b.wav");
+    // Filling the controls changed nothing.
+    EXPECT_TRUE(registry_.writes.empty());
+    EXPECT_EQ(values_.PrKv, 17);
+  });
 }
 
 TEST_F(SettingsWindowTest, EditsReachTheSettingsAndTheSave) {
   values_.sounds = {L"a.wav", L"b.wav"};
-  OpenAt(L"Звуки");
-  Click(IDC_CHECKBOX1);
-  SendMessageW(Item(IDC_COMBOBOX1), CB_SETCURSEL, 1, 0);
-  SendMessageW(window_.hwnd(), WM_COMMAND, MAKEWPARAM(IDC_COMBOBOX1, CBN_SELCHANGE),
-               reinterpret_cast<LPARAM>(Item(IDC_COMBOBOX1)));
-  ASSERT_TRUE(window_.SelectSection(L"Работа с меню"));
-  Click(IDC_RADIOBUTTON1);
-  Click(IDC_CHECKBOX4);
-  ASSERT_TRUE(window_.SelectSection(L"Автозагрузка"));
-  Click(IDC_CHECKBOX7);
-  Type(IDC_EDIT2, L"192.168.1.2");
-  Type(IDC_EDIT3, L"8888");
-  Click(IDOK);
+  WhileShown([&] {
+    Select(L"Звуки");
+    Click(IDC_CONFIRM_PRESS);
+    SendMessageW(Item(IDC_SOUND), CB_SETCURSEL, 1, 0);
+    SendMessageW(window_.hwnd(), WM_COMMAND, MAKEWPARAM(IDC_SOUND, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(Item(IDC_SOUND)));
+    ASSERT_TRUE(window_.SelectSection(L"Работа с меню"));
+    Click(IDC_ANNOUNCE_INFO_WINDOW);
+    Click(IDC_KEEP_MENU_POSITION);
+    ASSERT_TRUE(window_.SelectSection(L"Автозагрузка"));
+    Click(IDC_CLOSE_WINLIRC);
+    Type(IDC_SERVER, L"192.168.1.2");
+    Type(IDC_PORT, L"8888");
+    Click(IDOK);
+  });
 
   EXPECT_TRUE(values_.V1);
   EXPECT_EQ(values_.SelectedSound(), L"b.wav");
@@ -327,25 +345,26 @@ TEST_F(SettingsWindowTest, EditsReachTheSettingsAndTheSave) {
 }
 
 TEST_F(SettingsWindowTest, VolumeTrackBarsChangeTheIndicatorAndPreviewIt) {
-  OpenAt(L"Индикатор громкости");
-  Key(IDC_TRACKBAR5, VK_END);
-  EXPECT_EQ(values_.Proz1, 255);
-  EXPECT_EQ(indicators_.volume().opacity(), 255);
-  EXPECT_TRUE(indicators_.volume().visible());
-  EXPECT_EQ(indicators_.volume().text(), L"ПРОВЕРКА ");
-  EXPECT_EQ(indicators_.volume().bar_position(), values_.IzPoz);
+  WhileShown([&] {
+    Select(L"Индикатор громкости");
+    Key(IDC_VOLUME_OPACITY, VK_END);
+    EXPECT_EQ(values_.Proz1, 255);
+    EXPECT_EQ(indicators_.volume().opacity(), 255);
+    EXPECT_TRUE(indicators_.volume().visible());
+    EXPECT_EQ(indicators_.volume().text(), L"ПРОВЕРКА ");
+    EXPECT_EQ(indicators_.volume().bar_position(), values_.IzPoz);
 
-  Key(IDC_TRACKBAR2, VK_HOME);
-  EXPECT_EQ(values_.IzPoz, 0);
-  EXPECT_EQ(indicators_.volume().bar_position(), 0);
-  Click(IDC_CHECKBOX9);
-  EXPECT_FALSE(values_.Tr1);
-  EXPECT_FALSE(indicators_.volume().background_shown());
-  indicators_.volume().Hide();
+    Key(IDC_PREVIEW_POSITION, VK_HOME);
+    EXPECT_EQ(values_.IzPoz, 0);
+    EXPECT_EQ(indicators_.volume().bar_position(), 0);
+    Click(IDC_VOLUME_BACKGROUND);
+    EXPECT_FALSE(values_.Tr1);
+    EXPECT_FALSE(indicators_.volume().background_shown());
+    indicators_.volume().Hide();
+  });
 
   // Hidden, the window changes the indicator without showing it.
-  window_.Close();
-  Key(IDC_TRACKBAR1, VK_END);
+  Key(IDC_SQUARE_GAP, VK_END);
   EXPECT_EQ(values_.PrKv, 150);
   EXPECT_FALSE(indicators_.volume().visible());
 }
@@ -355,27 +374,31 @@ TEST_F(SettingsWindowTest, InfoPreviewOnlyWithoutQuietIndication) {
     SCOPED_TRACE(quiet ? "AllInd on" : "AllInd off");
     values_.AllInd = quiet;
     indicators_.info().Hide();
-    OpenAt(L"Информационное меню");
-    Key(IDC_TRACKBAR4, quiet ? VK_HOME : VK_END);
-    EXPECT_EQ(values_.Proz2, quiet ? 0 : 255);
-    EXPECT_EQ(indicators_.info().opacity(), quiet ? 0 : 255);
-    EXPECT_EQ(indicators_.info().visible(), !quiet);
+    WhileShown([&] {
+      Select(L"Информационное меню");
+      Key(IDC_INFO_OPACITY, quiet ? VK_HOME : VK_END);
+      EXPECT_EQ(values_.Proz2, quiet ? 0 : 255);
+      EXPECT_EQ(indicators_.info().opacity(), quiet ? 0 : 255);
+      EXPECT_EQ(indicators_.info().visible(), !quiet);
+    });
   }
 }
 
 TEST_F(SettingsWindowTest, ColourDialogsSetSwatchAndIndicatorOnlyOnOk) {
-  OpenAt(L"Индикатор громкости");
-  colours_ = {RGB(1, 2, 3), std::nullopt, RGB(9, 8, 7)};
-  Click(IDC_BUTTON10);
-  EXPECT_EQ(values_.C2, static_cast<int32_t>(RGB(1, 2, 3)));
-  EXPECT_TRUE(indicators_.volume().visible());
-  Click(IDC_BUTTON9);  // cancelled
-  EXPECT_EQ(values_.C1, kLime);
-  ASSERT_TRUE(window_.SelectSection(L"Информационное меню"));
-  Click(IDC_BUTTON12);
-  EXPECT_EQ(values_.C4, static_cast<int32_t>(RGB(9, 8, 7)));
-  EXPECT_EQ(indicators_.info().text_colour(), RGB(9, 8, 7));
-  EXPECT_TRUE(colours_.empty());
+  WhileShown([&] {
+    Select(L"Индикатор громкости");
+    colours_ = {RGB(1, 2, 3), std::nullopt, RGB(9, 8, 7)};
+    Click(IDC_CHOOSE_FINAL_COLOUR);
+    EXPECT_EQ(values_.C2, static_cast<int32_t>(RGB(1, 2, 3)));
+    EXPECT_TRUE(indicators_.volume().visible());
+    Click(IDC_CHOOSE_START_COLOUR);  // cancelled
+    EXPECT_EQ(values_.C1, kLime);
+    ASSERT_TRUE(window_.SelectSection(L"Информационное меню"));
+    Click(IDC_CHOOSE_INFO_TEXT_COLOUR);
+    EXPECT_EQ(values_.C4, static_cast<int32_t>(RGB(9, 8, 7)));
+    EXPECT_EQ(indicators_.info().text_colour(), RGB(9, 8, 7));
+    EXPECT_TRUE(colours_.empty());
+  });
 }
 
 TEST_F(SettingsWindowTest, RestoreButtonsSetTheirGroupsAndTheControls) {
@@ -391,49 +414,51 @@ TEST_F(SettingsWindowTest, RestoreButtonsSetTheirGroupsAndTheControls) {
   values_.autostart = false;
   values_.WLD = false;
   values_.V1 = true;  // no restore touches it
-  window_.Open();
+  WhileShown([&] {
+    Click(IDC_RESTORE_VOLUME_INDICATOR);
+    EXPECT_EQ(values_.IzPoz, 255);
+    EXPECT_EQ(Position(IDC_PREVIEW_POSITION), 255);
+    EXPECT_EQ(Position(IDC_SQUARE_GAP), 5);
+    EXPECT_TRUE(Checked(IDC_VOLUME_BACKGROUND));
+    EXPECT_EQ(values_.C1, kLime);
+    EXPECT_EQ(host_.events, (std::vector<std::wstring>{L"Natuda2", L"Preview"}));
 
-  Click(IDC_BUTTON8);
-  EXPECT_EQ(values_.IzPoz, 255);
-  EXPECT_EQ(Position(IDC_TRACKBAR2), 255);
-  EXPECT_EQ(Position(IDC_TRACKBAR1), 5);
-  EXPECT_TRUE(Checked(IDC_CHECKBOX9));
-  EXPECT_EQ(values_.C1, kLime);
-  EXPECT_EQ(host_.events, (std::vector<std::wstring>{L"Natuda2", L"Preview"}));
+    Click(IDC_RESTORE_INFO_WINDOW);
+    EXPECT_EQ(Position(IDC_INFO_OPACITY), 200);
+    EXPECT_TRUE(Checked(IDC_INFO_BACKGROUND));
+    EXPECT_EQ(values_.C4, kAqua);
+    EXPECT_EQ(host_.events.back(), L"Natuda1");
 
-  Click(IDC_BUTTON1);
-  EXPECT_EQ(Position(IDC_TRACKBAR4), 200);
-  EXPECT_TRUE(Checked(IDC_CHECKBOX8));
-  EXPECT_EQ(values_.C4, kAqua);
-  EXPECT_EQ(host_.events.back(), L"Natuda1");
-
-  Click(IDC_BUTTON4);
-  EXPECT_EQ(Text(IDC_EDIT1), store_.WinlircInFolder());
-  EXPECT_EQ(Text(IDC_EDIT3), L"8765");
-  EXPECT_TRUE(Checked(IDC_CHECKBOX5));
-  EXPECT_TRUE(Checked(IDC_CHECKBOX7));
-  EXPECT_EQ(registry_.Get(kRun, L"Zorvik"), folder_ + L"Zorvik.exe");
-  EXPECT_EQ(registry_.Get(kRun, L"WL"), store_.WinlircInFolder());
-  // Only the autostart entries are written before the window closes.
-  EXPECT_FALSE(registry_.Get(kParam, L"PrKv"));
-  EXPECT_TRUE(values_.V1);
+    Click(IDC_RESTORE_AUTOSTART);
+    EXPECT_EQ(Text(IDC_WINLIRC_PATH), store_.WinlircInFolder());
+    EXPECT_EQ(Text(IDC_PORT), L"8765");
+    EXPECT_TRUE(Checked(IDC_START_WITH_WINDOWS));
+    EXPECT_TRUE(Checked(IDC_CLOSE_WINLIRC));
+    EXPECT_EQ(registry_.Get(kRun, L"Zorvik"), folder_ + L"Zorvik.exe");
+    EXPECT_EQ(registry_.Get(kRun, L"WL"), store_.WinlircInFolder());
+    // Only the autostart entries are written before the window closes.
+    EXPECT_FALSE(registry_.Get(kParam, L"PrKv"));
+    EXPECT_TRUE(values_.V1);
+  });
 }
 
 TEST_F(SettingsWindowTest, AutostartBoxesWriteTheRunKeyAtOnce) {
   registry_.Put(kRun, L"WL", L"C:\\winlirc.exe");
-  OpenAt(L"Автозагрузка");
-  Click(IDC_CHECKBOX5);
-  EXPECT_EQ(registry_.Get(kRun, L"Zorvik"), folder_ + L"Zorvik.exe");
-  Click(IDC_CHECKBOX6);  // WLA was on
-  EXPECT_FALSE(values_.WLA);
-  EXPECT_FALSE(registry_.Get(kRun, L"WL"));
+  WhileShown([&] {
+    Select(L"Автозагрузка");
+    Click(IDC_START_WITH_WINDOWS);
+    EXPECT_EQ(registry_.Get(kRun, L"Zorvik"), folder_ + L"Zorvik.exe");
+    Click(IDC_START_WINLIRC);  // WLA was on
+    EXPECT_FALSE(values_.WLA);
+    EXPECT_FALSE(registry_.Get(kRun, L"WL"));
 
-  registry_.fail_writes = true;
-  Click(IDC_CHECKBOX6);
-  EXPECT_TRUE(values_.WLA);  // the box keeps its new state
-  EXPECT_TRUE(Checked(IDC_CHECKBOX6));
-  ASSERT_EQ(host_.errors.size(), 1u);
-  EXPECT_EQ(host_.errors[0].second, L"STOP! ");
+    registry_.fail_writes = true;
+    Click(IDC_START_WINLIRC);
+    EXPECT_TRUE(values_.WLA);  // the box keeps its new state
+    EXPECT_TRUE(Checked(IDC_START_WINLIRC));
+    ASSERT_EQ(host_.errors.size(), 1u);
+    EXPECT_EQ(host_.errors[0].second, L"STOP! ");
+  });
 }
 
 TEST_F(SettingsWindowTest, AddedSoundIsCopiedListedAndSelected) {
@@ -442,95 +467,105 @@ TEST_F(SettingsWindowTest, AddedSoundIsCopiedListedAndSelected) {
   WriteBytes(source + L"Гудок.wav", "first");
   values_.sounds = {L"Щелчок.wav"};
   values_.sound = 0;
-  OpenAt(L"Звуки");
+  WhileShown([&] {
+    Select(L"Звуки");
 
-  files_ = {source + L"Гудок.wav", std::nullopt};
-  Click(IDC_BUTTON2);
-  EXPECT_EQ(filters_.back(), L"Аудио формат wav|*.wav");
-  EXPECT_EQ(ReadBytes(sounds + L"Гудок.wav"), "first");
-  EXPECT_EQ(values_.SelectedSound(), L"Гудок.wav");
-  EXPECT_EQ(Text(IDC_COMBOBOX1), L"Гудок.wav");
-  Click(IDC_BUTTON2);  // cancelled: nothing changes
-  EXPECT_EQ(values_.SelectedSound(), L"Гудок.wav");
+    files_ = {source + L"Гудок.wav", std::nullopt};
+    Click(IDC_ADD_SOUND);
+    EXPECT_EQ(filters_.back(), L"Аудио формат wav|*.wav");
+    EXPECT_EQ(ReadBytes(sounds + L"Гудок.wav"), "first");
+    EXPECT_EQ(values_.SelectedSound(), L"Гудок.wav");
+    EXPECT_EQ(Text(IDC_SOUND), L"Гудок.wav");
+    Click(IDC_ADD_SOUND);  // cancelled: nothing changes
+    EXPECT_EQ(values_.SelectedSound(), L"Гудок.wav");
 
-  // The same name again overwrites the file and selects it.
-  WriteBytes(sounds + L"Щелчок.wav", "click");
-  WriteBytes(source + L"Гудок.wav", "second");
-  files_ = {source + L"Гудок.wav"};
-  SendMessageW(Item(IDC_COMBOBOX1), CB_SETCURSEL, 0, 0);
-  Click(IDC_BUTTON2);
-  EXPECT_EQ(ReadBytes(sounds + L"Гудок.wav"), "second");
-  EXPECT_EQ(values_.sounds, (std::vector<std::wstring>{L"Гудок.wav", L"Щелчок.wav"}));
-  EXPECT_EQ(values_.sound, 0);
+    // The same name again overwrites the file and selects it.
+    WriteBytes(sounds + L"Щелчок.wav", "click");
+    WriteBytes(source + L"Гудок.wav", "second");
+    files_ = {source + L"Гудок.wav"};
+    SendMessageW(Item(IDC_SOUND), CB_SETCURSEL, 0, 0);
+    Click(IDC_ADD_SOUND);
+    EXPECT_EQ(ReadBytes(sounds + L"Гудок.wav"), "second");
+    EXPECT_EQ(values_.sounds, (std::vector<std::wstring>{L"Гудок.wav", L"Щелчок.wav"}));
+    EXPECT_EQ(values_.sound, 0);
+  });
 }
 
 TEST_F(SettingsWindowTest, BrowseFillsTheWinlircPath) {
-  OpenAt(L"Автозагрузка");
-  files_ = {std::wstring(L"D:\\Programs\\winlirc.exe")};
-  Click(IDC_BUTTON3);
-  EXPECT_EQ(filters_.back(), L"Winlirc|*.exe");
-  EXPECT_EQ(Text(IDC_EDIT1), L"D:\\Programs\\winlirc.exe");
-  EXPECT_EQ(values_.WLPath, L"D:\\Programs\\winlirc.exe");
+  WhileShown([&] {
+    Select(L"Автозагрузка");
+    files_ = {std::wstring(L"D:\\Programs\\winlirc.exe")};
+    Click(IDC_BROWSE_WINLIRC);
+    EXPECT_EQ(filters_.back(), L"Winlirc|*.exe");
+    EXPECT_EQ(Text(IDC_WINLIRC_PATH), L"D:\\Programs\\winlirc.exe");
+    EXPECT_EQ(values_.WLPath, L"D:\\Programs\\winlirc.exe");
+  });
 }
 
 TEST_F(SettingsWindowTest, StartAndReconnectUseTheEditedAddress) {
-  OpenAt(L"Автозагрузка");
-  Type(IDC_EDIT1, L"C:\\W\\winlirc.exe");
-  Type(IDC_EDIT2, L"10.1.1.1");
-  Type(IDC_EDIT3, L"7000");
-  Click(IDC_BUTTON5);
-  EXPECT_EQ(winlirc_.calls, (std::vector<std::wstring>{L"close", L"start C:\\W\\winlirc.exe",
-                                                       L"open 10.1.1.1:7000"}));
-  winlirc_.calls.clear();
-  Click(IDC_BUTTON7);
-  EXPECT_EQ(winlirc_.calls, (std::vector<std::wstring>{L"close", L"open 10.1.1.1:7000"}));
+  WhileShown([&] {
+    Select(L"Автозагрузка");
+    Type(IDC_WINLIRC_PATH, L"C:\\W\\winlirc.exe");
+    Type(IDC_SERVER, L"10.1.1.1");
+    Type(IDC_PORT, L"7000");
+    Click(IDC_START_WINLIRC_NOW);
+    EXPECT_EQ(winlirc_.calls, (std::vector<std::wstring>{L"close", L"start C:\\W\\winlirc.exe",
+                                                         L"open 10.1.1.1:7000"}));
+    winlirc_.calls.clear();
+    Click(IDC_RECONNECT);
+    EXPECT_EQ(winlirc_.calls, (std::vector<std::wstring>{L"close", L"open 10.1.1.1:7000"}));
 
-  // While WinLIRC runs, starting it changes nothing, not even the connection.
-  winlirc_.calls.clear();
-  {
-    WinlircStandIn running(kWinlircWindowTitle);
-    Click(IDC_BUTTON5);
-  }
-  EXPECT_TRUE(winlirc_.calls.empty());
+    // While WinLIRC runs, starting it changes nothing, not even the connection.
+    winlirc_.calls.clear();
+    {
+      WinlircStandIn running(kWinlircWindowTitle);
+      Click(IDC_START_WINLIRC_NOW);
+    }
+    EXPECT_TRUE(winlirc_.calls.empty());
 
-  // A port that is no number is reported; nothing is connected.
-  Type(IDC_EDIT3, L"87x");
-  Click(IDC_BUTTON7);
-  EXPECT_TRUE(winlirc_.calls.empty());
-  EXPECT_EQ(errors_.size(), 1u);
+    // A port that is no number is reported; nothing is connected.
+    Type(IDC_PORT, L"87x");
+    Click(IDC_RECONNECT);
+    EXPECT_TRUE(winlirc_.calls.empty());
+    EXPECT_EQ(errors_.size(), 1u);
+  });
 }
 
 TEST_F(SettingsWindowTest, CloseWinlircUnlessItIsBeingConfigured) {
-  OpenAt(L"Автозагрузка");
-  {
+  WhileShown([&] {
+    Select(L"Автозагрузка");
+    {
+      WinlircStandIn winlirc(kWinlircWindowTitle);
+      WinlircStandIn configuration(kWinlircConfigurationTitle);
+      Click(IDC_CLOSE_WINLIRC_NOW);
+      EXPECT_FALSE(winlirc.QuitWithin(300));
+    }
     WinlircStandIn winlirc(kWinlircWindowTitle);
-    WinlircStandIn configuration(kWinlircConfigurationTitle);
-    Click(IDC_BUTTON6);
-    EXPECT_FALSE(winlirc.QuitWithin(300));
-  }
-  WinlircStandIn winlirc(kWinlircWindowTitle);
-  Click(IDC_BUTTON6);
-  EXPECT_TRUE(winlirc.QuitWithin(2000));
+    Click(IDC_CLOSE_WINLIRC_NOW);
+    EXPECT_TRUE(winlirc.QuitWithin(2000));
+  });
 }
 
 TEST_F(SettingsWindowTest, ConnectionIndicatorShowsItsFrame) {
   winlirc_.connected = true;
-  OpenAt(L"Автозагрузка");
-  EXPECT_TRUE(window_.connected());
-  const auto centre_colour = [this] {
-    RedrawWindow(Item(IDC_WL_IND), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    RECT rect;
-    GetClientRect(Item(IDC_WL_IND), &rect);
-    const HDC dc = GetDC(Item(IDC_WL_IND));
-    const COLORREF colour = GetPixel(dc, rect.right / 2 + 2, rect.bottom / 2 + 2);
-    ReleaseDC(Item(IDC_WL_IND), dc);
-    return colour;
-  };
-  COLORREF colour = centre_colour();
-  EXPECT_GT(GetGValue(colour), GetRValue(colour));
-  window_.SetConnected(false);
-  colour = centre_colour();
-  EXPECT_GT(GetRValue(colour), GetGValue(colour));
+  WhileShown([&] {
+    Select(L"Автозагрузка");
+    EXPECT_TRUE(window_.connected());
+    const auto centre_colour = [this] {
+      RedrawWindow(Item(IDC_CONNECTION_LAMP), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      RECT rect;
+      GetClientRect(Item(IDC_CONNECTION_LAMP), &rect);
+      const HDC dc = GetDC(Item(IDC_CONNECTION_LAMP));
+      const COLORREF colour = GetPixel(dc, rect.right / 2 + 2, rect.bottom / 2 + 2);
+      ReleaseDC(Item(IDC_CONNECTION_LAMP), dc);
+      return colour;
+    };
+    COLORREF colour = centre_colour();
+    EXPECT_GT(GetGValue(colour), GetRValue(colour));
+    window_.SetConnected(false);
+    colour = centre_colour();
+    EXPECT_GT(GetRValue(colour), GetGValue(colour));
+  });
 }
 
 // The modal show as the main window's "Открыть" does it: load, edit, "Ok", save.
@@ -539,7 +574,7 @@ void CALLBACK EditAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   const HWND window = modal_window->hwnd();
   modal_window->SelectSection(L"Работа с меню");
-  SendMessageW(GetDlgItem(window, IDC_CHECKBOX3), BM_CLICK, 0, 0);
+  SendMessageW(GetDlgItem(window, IDC_QUIET_INDICATION), BM_CLICK, 0, 0);
   SendMessageW(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
 }
 
@@ -549,7 +584,7 @@ TEST_F(SettingsWindowTest, ShowModalLoadsShowsAndSavesOnOk) {
   SetTimer(nullptr, 0, 50, EditAndClose);
   EXPECT_FALSE(window_.ShowModal());
   EXPECT_FALSE(window_.visible());
-  EXPECT_EQ(Position(IDC_TRACKBAR5), 123);
+  EXPECT_EQ(Position(IDC_VOLUME_OPACITY), 123);
   EXPECT_EQ(registry_.Get(kParam, L"AllInd"), L"-1");
   EXPECT_EQ(registry_.Get(kParam, L"Proz1"), L"123");
 }

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "common/letter_case.h"
-#include "controller/win32/desktop/unique_handle.h"
+#include "common/win32/unique_handle.h"
 #include "controller/win32/desktop/win32_desktop.h"
 
 namespace zorvik {

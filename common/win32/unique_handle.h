@@ -1,7 +1,8 @@
 // Ownership of a Win32 handle: closed exactly once, when the owner goes out of scope or is
 // given another handle. The traits say which value means "no handle" and how to close one, since
 // Win32 is not consistent about either (OpenProcess fails with null, CreateFile and
-// CreateToolhelp32Snapshot with INVALID_HANDLE_VALUE).
+// CreateToolhelp32Snapshot with INVALID_HANDLE_VALUE; a registry key is closed with RegCloseKey,
+// a font or brush deleted with DeleteObject, an icon destroyed with DestroyIcon).
 #pragma once
 
 #include <windows.h>
@@ -65,7 +66,53 @@ struct FileHandleTraits {
   static void Close(Handle handle) noexcept { ::CloseHandle(handle); }
 };
 
+// File searches (FindFirstFile).
+struct FindHandleTraits {
+  using Handle = HANDLE;
+  static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
+  static void Close(Handle handle) noexcept { ::FindClose(handle); }
+};
+
+// Open registry keys (RegOpenKeyEx, RegCreateKeyEx).
+struct RegistryKeyTraits {
+  using Handle = HKEY;
+  static Handle Invalid() noexcept { return nullptr; }
+  static void Close(Handle handle) noexcept { ::RegCloseKey(handle); }
+};
+
+// GDI objects: fonts, brushes, pens, bitmaps, regions. Delete one only once no device context
+// has it selected any more.
+template <typename Object>
+struct GdiObjectTraits {
+  using Handle = Object;
+  static Handle Invalid() noexcept { return nullptr; }
+  static void Close(Handle handle) noexcept { ::DeleteObject(handle); }
+};
+
+// Icons made by the program (CreateIconIndirect), not the shared ones LoadIcon gives.
+struct IconTraits {
+  using Handle = HICON;
+  static Handle Invalid() noexcept { return nullptr; }
+  static void Close(Handle handle) noexcept { ::DestroyIcon(handle); }
+};
+
+// Memory device contexts (CreateCompatibleDC).
+struct MemoryDcTraits {
+  using Handle = HDC;
+  static Handle Invalid() noexcept { return nullptr; }
+  static void Close(Handle handle) noexcept { ::DeleteDC(handle); }
+};
+
 using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
 using UniqueFileHandle = UniqueHandle<FileHandleTraits>;
+using UniqueFindHandle = UniqueHandle<FindHandleTraits>;
+using UniqueRegistryKey = UniqueHandle<RegistryKeyTraits>;
+using UniqueFont = UniqueHandle<GdiObjectTraits<HFONT>>;
+using UniqueBrush = UniqueHandle<GdiObjectTraits<HBRUSH>>;
+using UniquePen = UniqueHandle<GdiObjectTraits<HPEN>>;
+using UniqueBitmap = UniqueHandle<GdiObjectTraits<HBITMAP>>;
+using UniqueRegion = UniqueHandle<GdiObjectTraits<HRGN>>;
+using UniqueIcon = UniqueHandle<IconTraits>;
+using UniqueMemoryDc = UniqueHandle<MemoryDcTraits>;
 
 }  // namespace zorvik
