@@ -133,9 +133,8 @@ void ControllerApp::StartUp() {
   dispatcher_.set_press_armed(true);
   LoadPrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
   catalogue_.BuildCatalogue();
-  receiver_.client().SetIndicator([this](bool connected) {
-    settings_window_.SetConnected(connected);
-  });
+  receiver_.client().SetIndicator(
+      [this](bool connected) { settings_window_.SetConnected(connected); });
   receiver_.client().Connect();
   window_.SetScenarioTab(database_.CurrentScenario());
   LoadDatabaseFile(DataFile(L"PULT.PUL"), database_);
@@ -153,10 +152,14 @@ void ControllerApp::OpenHelp(HelpAction action) {
     ShellExecuteW(nullptr, L"Open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   };
   switch (action) {
-    case HelpAction::kTopic1: return topic(1);
-    case HelpAction::kTopic2: return topic(2);
-    case HelpAction::kTopic3: return topic(3);
-    case HelpAction::kTopic4: return topic(4);
+    case HelpAction::kTopic1:
+      return topic(1);
+    case HelpAction::kTopic2:
+      return topic(2);
+    case HelpAction::kTopic3:
+      return topic(3);
+    case HelpAction::kTopic4:
+      return topic(4);
     case HelpAction::kAskQuestion:
       return mail(L"?subject=Помощь&Body=Описание%20вопроса:%0D%0A");
     case HelpAction::kWishes:
@@ -248,21 +251,22 @@ void ControllerApp::SetCurrentScenario(int index) {
   window_.SetScenarioTab(index);
 }
 
-void ControllerApp::AnnounceScenario() { indicators_.AnnounceScenario(database_.CurrentScenario()); }
+void ControllerApp::AnnounceScenario() {
+  indicators_.AnnounceScenario(database_.CurrentScenario());
+}
 
-void ControllerApp::ShowInfo(const std::wstring& title, const std::wstring& text,
-                             bool unless_quiet, int seconds) {
-  indicators_.VisvetInfi(title, text, unless_quiet, seconds);
+void ControllerApp::ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
+                             int seconds) {
+  indicators_.ShowInfo(title, text, unless_quiet, seconds);
 }
 
 std::wstring ControllerApp::VersionText() { return kVersionText; }
 
 void ControllerApp::StartCountdown(int seconds, std::wstring_view action) {
-  countdown_.woff(seconds, action);
+  countdown_.StartCountdown(seconds, action);
 }
 
-std::wstring ControllerApp::DeviceName(std::wstring_view type_text,
-                                       std::wstring_view number_text) {
+std::wstring ControllerApp::DeviceName(std::wstring_view type_text, std::wstring_view number_text) {
   return std::as_const(*this).DeviceName(type_text, number_text);
 }
 

@@ -113,7 +113,7 @@ class ControllerApp : public UserNotices,
   PressFeedback Feedback() override;
   void PlaySoundFile(const std::wstring& path) override;
   bool CountdownVisible() override { return countdown_.IsShown(); }
-  void ControlCountdown(int role) override { countdown_.upravlenie(role); }
+  void ControlCountdown(int role) override { countdown_.OnRemoteRole(role); }
   bool MenuVisible() override { return menu_.Visible(); }
   void ControlMenu(int role) override { menu_.Control(role); }
   void ShowMenu() override { menu_.Show(); }
@@ -122,8 +122,8 @@ class ControllerApp : public UserNotices,
   bool MainWindowHidden() override { return window_.hidden(); }
   void StartHidden() override { window_.set_start_hidden(true); }
   void SetReceiverAddress(const std::wstring& host, int port) override;
-  void Natuda2() override { indicators_.Natuda2(); }
-  void Natuda1() override { indicators_.Natuda1(); }
+  void ApplyVolumeIndicatorLook() override { indicators_.ApplyVolumeIndicatorLook(); }
+  void ApplyInfoWindowLook() override { indicators_.ApplyInfoWindowLook(); }
   void PreviewVolumeIndicator() override { indicators_.PreviewVolumeIndicator(); }
 
  private:

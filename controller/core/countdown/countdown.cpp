@@ -74,7 +74,7 @@ std::array<std::wstring, 4> CountdownHints(const MenuRoleTable& roles) {
 Countdown::Countdown(Desktop& desktop, std::function<void()> close_program)
     : desktop_(desktop), close_program_(std::move(close_program)) {}
 
-void Countdown::woff(int seconds, std::wstring_view code) {
+void Countdown::StartCountdown(int seconds, std::wstring_view code) {
   // While paused for typing the timer is stopped too, but the countdown is still the user's:
   // a new start must not overwrite it either.
   if (visible_) return;
@@ -115,7 +115,7 @@ void Countdown::Close() {
   visible_ = false;
 }
 
-void Countdown::upravlenie(int role) {
+void Countdown::OnRemoteRole(int role) {
   if (!visible_) return;
   if (editing_) {
     if (const auto digit = RoleDigit(role)) {

@@ -49,11 +49,11 @@ class Countdown {
 
   // Starts a countdown of `seconds` for the action word `code` and shows it, the action line
   // highlighted. Ignored while a countdown is open (counting or paused for typing).
-  void woff(int seconds, std::wstring_view code);
+  void StartCountdown(int seconds, std::wstring_view code);
   // One second has passed.
   void Tick();
   // One menu role code from the remote (-1 none).
-  void upravlenie(int role);
+  void OnRemoteRole(int role);
   // Cancels: stops counting and hides.
   void Close();
 

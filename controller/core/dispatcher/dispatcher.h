@@ -39,9 +39,9 @@ class DispatchUi {
   // Plays a sound file asynchronously when it exists; nothing otherwise.
   virtual void PlaySoundFile(const std::wstring& path) = 0;
   virtual bool CountdownVisible() = 0;
-  virtual void ControlCountdown(int role) = 0;  // `upravlenie` of the countdown
+  virtual void ControlCountdown(int role) = 0;  // OnRemoteRole of the countdown
   virtual bool MenuVisible() = 0;
-  virtual void ControlMenu(int role) = 0;  // `upravlenie` of the menu
+  virtual void ControlMenu(int role) = 0;  // OnRemoteRole of the menu
   virtual void ShowMenu() = 0;
 };
 

@@ -51,7 +51,7 @@ void Menu::Reset() {
   BackToMainPage();
 }
 
-void Menu::upravlenie(int role) {
+void Menu::OnRemoteRole(int role) {
   if (!visible_ || role == kNoMenuRole) return;
   if (role == kRoleOpenMenu) return Hide();
   if (role == kRoleUp || role == kRoleDown) return window_.MoveHighlight(CurrentList(), role);

@@ -66,7 +66,7 @@ class Menu {
   // `PMP` keeps the state it was left with.
   void Show();
   // One role code from the remote (-1 none). Ignored while hidden.
-  void upravlenie(int role);
+  void OnRemoteRole(int role);
   void Hide() { visible_ = false; }
 
   bool visible() const { return visible_; }

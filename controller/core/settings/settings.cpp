@@ -225,8 +225,8 @@ std::optional<SettingsLoadError> SettingsStore::LoadSettings(bool at_start) {
   load.Sound();
   load.WinlircPath();
   if (!load.Connection()) return load.error();
-  host_.Natuda2();
-  host_.Natuda1();
+  host_.ApplyVolumeIndicatorLook();
+  host_.ApplyInfoWindowLook();
   return std::nullopt;
 }
 
@@ -307,7 +307,7 @@ void SettingsStore::RestoreInfoWindowDefaults() {
   values_.C4 = kAqua;
   values_.Proz2 = 200;
   values_.Tr2 = true;
-  host_.Natuda1();
+  host_.ApplyInfoWindowLook();
 }
 
 // The preview position goes to 255, not to the 230 of a fresh start.
@@ -320,7 +320,7 @@ void SettingsStore::RestoreVolumeIndicatorDefaults() {
   values_.C1 = kLime;
   values_.C2 = kRed;
   values_.C3 = kAqua;
-  host_.Natuda2();
+  host_.ApplyVolumeIndicatorLook();
   host_.PreviewVolumeIndicator();
 }
 

@@ -83,10 +83,10 @@ class SettingsHost {
   virtual void StartHidden() = 0;
   // The address of the WinLIRC connection; the connection is not reopened.
   virtual void SetReceiverAddress(const std::wstring& host, int port) = 0;
-  // Applies the volume indicator's look from the settings (`Natuda2`), the information
-  // window's (`Natuda1`), and shows the volume indicator as a preview.
-  virtual void Natuda2() = 0;
-  virtual void Natuda1() = 0;
+  // Apply the volume indicator's and the information window's looks from the settings, and show
+  // the volume indicator as a preview.
+  virtual void ApplyVolumeIndicatorLook() = 0;
+  virtual void ApplyInfoWindowLook() = 0;
   virtual void PreviewVolumeIndicator() = 0;
 };
 

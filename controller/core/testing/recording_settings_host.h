@@ -18,7 +18,7 @@ class RecordingSettingsHost : public SettingsHost, public RecordingNotices {
   bool hidden = false;
   int start_hidden = 0;
   std::optional<std::pair<std::wstring, int>> address;
-  std::vector<std::wstring> events;  // "Natuda2", "Natuda1", "Preview"
+  std::vector<std::wstring> events;  // "ApplyVolumeIndicatorLook", "ApplyInfoWindowLook", "Preview"
 
   int CurrentScenario() override { return scenario; }
   void SetCurrentScenario(int index) override { scenario = index; }
@@ -30,8 +30,8 @@ class RecordingSettingsHost : public SettingsHost, public RecordingNotices {
   void SetReceiverAddress(const std::wstring& host, int port) override {
     address.emplace(host, port);
   }
-  void Natuda2() override { events.push_back(L"Natuda2"); }
-  void Natuda1() override { events.push_back(L"Natuda1"); }
+  void ApplyVolumeIndicatorLook() override { events.push_back(L"ApplyVolumeIndicatorLook"); }
+  void ApplyInfoWindowLook() override { events.push_back(L"ApplyInfoWindowLook"); }
   void PreviewVolumeIndicator() override { events.push_back(L"Preview"); }
 };
 

@@ -77,15 +77,15 @@ void CountdownWindow::SetHints() {
   for (size_t i = 0; i < hints.size(); ++i) SetLabel(controls[i], hints[i]);
 }
 
-void CountdownWindow::woff(int seconds, std::wstring_view code) {
+void CountdownWindow::StartCountdown(int seconds, std::wstring_view code) {
   const bool was_shown = countdown_.visible();
-  countdown_.woff(seconds, code);
+  countdown_.StartCountdown(seconds, code);
   if (!was_shown && countdown_.visible()) SetHints();
   Sync();
 }
 
-void CountdownWindow::upravlenie(int role) {
-  countdown_.upravlenie(role);
+void CountdownWindow::OnRemoteRole(int role) {
+  countdown_.OnRemoteRole(role);
   Sync();
   // Centred when it appears; while shown, the user may have dragged it.
   if (countdown_.visible()) ShowOnTop(!IsWindowVisible(hwnd()));

@@ -36,10 +36,10 @@ class CountdownWindow : public OverlayWindow {
   bool Create();
 
   // Starts a countdown (ignored while one is open) and shows the window without taking the
-  // focus. The menu's "ВЫКЛЮЧИТЬ" is woff(15, "OFF____").
-  void woff(int seconds, std::wstring_view code);
+  // focus. The menu's "ВЫКЛЮЧИТЬ" is StartCountdown(15, "OFF____").
+  void StartCountdown(int seconds, std::wstring_view code);
   // A role code from the remote while the window is visible.
-  void upravlenie(int role);
+  void OnRemoteRole(int role);
   // Cancels the countdown and hides the window.
   void Close();
 

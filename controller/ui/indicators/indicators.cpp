@@ -13,13 +13,13 @@ constexpr int kInfoPreviewSeconds = 8;
 
 bool Indicators::Create() {
   if (!info_.Create() || !volume_.Create() || !mute_.Create()) return false;
-  Natuda1();
-  Natuda2();
+  ApplyInfoWindowLook();
+  ApplyVolumeIndicatorLook();
   return true;
 }
 
-void Indicators::VisvetInfi(const std::wstring& title, const std::wstring& text, bool unless_quiet,
-                            int seconds) {
+void Indicators::ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
+                          int seconds) {
   if (unless_quiet && settings_.AllInd) return;
   info_.Show(title, text, seconds);
 }
@@ -30,7 +30,7 @@ void Indicators::AnnounceScenario(int tab) {
     case AnnouncementWay::kNone:
       break;
     case AnnouncementWay::kInfoWindow:
-      VisvetInfi(text, L"", false, kAnnouncementSeconds);
+      ShowInfo(text, L"", false, kAnnouncementSeconds);
       break;
     case AnnouncementWay::kBalloon:
       if (balloon_) balloon_(kBalloonTitle, text);
@@ -38,13 +38,13 @@ void Indicators::AnnounceScenario(int tab) {
   }
 }
 
-void Indicators::Natuda1() {
+void Indicators::ApplyInfoWindowLook() {
   info_.SetTextColour(static_cast<COLORREF>(settings_.C4));
   info_.SetOpacity(settings_.Proz2);
   info_.SetBackgroundShown(settings_.Tr2);
 }
 
-void Indicators::Natuda2() {
+void Indicators::ApplyVolumeIndicatorLook() {
   volume_.SetBarPosition(settings_.IzPoz);
   volume_.SetBlocks(settings_.ShKv, settings_.PrKv);
   volume_.SetOpacity(settings_.Proz1);
@@ -56,7 +56,7 @@ void Indicators::Natuda2() {
 void Indicators::PreviewVolumeIndicator() { volume_.Preview(settings_.IzPoz); }
 
 void Indicators::PreviewInfoWindow() {
-  VisvetInfi(L"Проверка", L"информационного меню", true, kInfoPreviewSeconds);
+  ShowInfo(L"Проверка", L"информационного меню", true, kInfoPreviewSeconds);
 }
 
 void Indicators::ShowVolume(int level, const std::wstring& text) { volume_.Show(level, text); }

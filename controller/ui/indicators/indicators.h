@@ -1,5 +1,5 @@
 // The controller's three on-screen indicators, created once and owned by the program: the
-// information window (`VisvetInfi`), the volume indicator and the mute indicator. Their look
+// information window, the volume indicator and the mute indicator. Their look
 // follows the settings; the mixer's volume and mute commands show them through
 // VolumeIndicators.
 #pragma once
@@ -33,15 +33,15 @@ class Indicators : public VolumeIndicators {
 
   // Shows `title` and `text` for `seconds`; with `unless_quiet` nothing shows while the
   // "no indication" setting (`AllInd`) is on.
-  void VisvetInfi(const std::wstring& title, const std::wstring& text, bool unless_quiet,
-                  int seconds);
+  void ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
+                int seconds);
   // Tells the user that scenario tab `tab` (0..2) is now active, the way the settings choose.
   void AnnounceScenario(int tab);
 
-  // Copy the settings' looks into the windows: the information window's (`Natuda1`) and the
-  // volume indicator's, including the preview position (`Natuda2`).
-  void Natuda1();
-  void Natuda2();
+  // Copy the settings' looks into the windows: the information window's and the
+  // volume indicator's, including the preview position.
+  void ApplyInfoWindowLook();
+  void ApplyVolumeIndicatorLook();
   // The settings window's previews.
   void PreviewVolumeIndicator();
   void PreviewInfoWindow();

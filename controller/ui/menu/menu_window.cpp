@@ -103,7 +103,7 @@ void MenuWindow::Show() {
 void MenuWindow::Control(int role) {
   if (!menu_.visible()) return;
   ShowOnTop(false);
-  menu_.upravlenie(role);
+  menu_.OnRemoteRole(role);
   Sync();
 }
 

@@ -33,7 +33,7 @@ class MenuWindow : public OverlayWindow {
   // The "Запуск меню" role while the menu is hidden: shows it over every window without
   // taking the focus, at the main page or where it was left (`PMP`).
   void Show();
-  // One role code from the remote while the menu is visible (`upravlenie`).
+  // One role code from the remote while the menu is visible.
   void Control(int role);
   bool Visible() const { return menu_.visible(); }
 

@@ -22,13 +22,13 @@ class CountdownTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) countdown.Tick();
   }
   void Roles(std::initializer_list<int> roles) {
-    for (int role : roles) countdown.upravlenie(role);
+    for (int role : roles) countdown.OnRemoteRole(role);
   }
   bool Ended() const { return !countdown.visible() && !countdown.ticking(); }
 };
 
 TEST_F(CountdownTest, CountsDownThenSwitchesOffAndClosesTheProgram) {
-  countdown.woff(3, countdown_actions::kOff);
+  countdown.StartCountdown(3, countdown_actions::kOff);
   EXPECT_TRUE(countdown.visible());
   EXPECT_TRUE(countdown.ticking());
   EXPECT_EQ(countdown.code(), L"OFF____");
@@ -68,9 +68,9 @@ TEST_F(CountdownTest, EachActionWordHasItsLineAndSystemAction) {
     SCOPED_TRACE(testing::Message() << c.text);
     desktop.power.clear();
     program_closes = 0;
-    countdown.woff(0, c.code);
+    countdown.StartCountdown(0, c.code);
     EXPECT_EQ(countdown.action_text(), c.text);
-    countdown.Tick();  // woff(0, ...) acts at the first tick
+    countdown.Tick();  // StartCountdown(0, ...) acts at the first tick
     EXPECT_EQ(desktop.power, std::vector{c.action});
     EXPECT_EQ(program_closes, c.program_closes ? 1 : 0);
     EXPECT_TRUE(Ended());
@@ -78,9 +78,9 @@ TEST_F(CountdownTest, EachActionWordHasItsLineAndSystemAction) {
 }
 
 TEST_F(CountdownTest, UnknownWordKeepsThePreviousLineAndPerformsNothing) {
-  countdown.woff(5, countdown_actions::kReboot);
+  countdown.StartCountdown(5, countdown_actions::kReboot);
   countdown.Close();
-  countdown.woff(1, L"HALT___");
+  countdown.StartCountdown(1, L"HALT___");
   EXPECT_EQ(countdown.code(), L"HALT___");
   EXPECT_EQ(countdown.action_text(), L"ПЕРЕЗАГРУЗКА");
   countdown.Tick();
@@ -90,27 +90,27 @@ TEST_F(CountdownTest, UnknownWordKeepsThePreviousLineAndPerformsNothing) {
 }
 
 TEST_F(CountdownTest, NegativeSecondsShowAsZeroAndActAtTheFirstTick) {
-  countdown.woff(-5, countdown_actions::kOff);
+  countdown.StartCountdown(-5, countdown_actions::kOff);
   EXPECT_EQ(countdown.SecondsText(), L"0");
   countdown.Tick();
   EXPECT_EQ(desktop.power.size(), 1u);
 }
 
 TEST_F(CountdownTest, SecondStartIsIgnoredWhileOpenAndWorksAfterACancel) {
-  countdown.woff(30, countdown_actions::kOff);
+  countdown.StartCountdown(30, countdown_actions::kOff);
   countdown.Tick();
-  countdown.woff(5, countdown_actions::kReboot);
+  countdown.StartCountdown(5, countdown_actions::kReboot);
   EXPECT_EQ(countdown.SecondsText(), L"29");
   EXPECT_EQ(countdown.code(), L"OFF____");
 
   Roles({kRoleDown, kRoleRight});  // paused for typing: still the same countdown
-  countdown.woff(5, countdown_actions::kReboot);
+  countdown.StartCountdown(5, countdown_actions::kReboot);
   EXPECT_TRUE(countdown.editing());
   EXPECT_EQ(countdown.code(), L"OFF____");
 
   Roles({kRoleLeft, kRoleLeft});  // stop typing, then cancel
   EXPECT_TRUE(Ended());
-  countdown.woff(5, countdown_actions::kReboot);
+  countdown.StartCountdown(5, countdown_actions::kReboot);
   EXPECT_EQ(countdown.action_text(), L"ПЕРЕЗАГРУЗКА");
   EXPECT_EQ(countdown.SecondsText(), L"5");
   EXPECT_EQ(countdown.highlighted(), CountdownLine::kAction);
@@ -118,17 +118,17 @@ TEST_F(CountdownTest, SecondStartIsIgnoredWhileOpenAndWorksAfterACancel) {
 }
 
 TEST_F(CountdownTest, UpAndDownMoveTheHighlightRound) {
-  countdown.woff(30, countdown_actions::kOff);
+  countdown.StartCountdown(30, countdown_actions::kOff);
   const CountdownLine up[] = {CountdownLine::kCancel, CountdownLine::kTimer,
                               CountdownLine::kAction};
   for (CountdownLine line : up) {
-    countdown.upravlenie(kRoleUp);
+    countdown.OnRemoteRole(kRoleUp);
     EXPECT_EQ(countdown.highlighted(), line);
   }
   const CountdownLine down[] = {CountdownLine::kTimer, CountdownLine::kCancel,
                                 CountdownLine::kAction};
   for (CountdownLine line : down) {
-    countdown.upravlenie(kRoleDown);
+    countdown.OnRemoteRole(kRoleDown);
     EXPECT_EQ(countdown.highlighted(), line);
   }
 }
@@ -136,8 +136,8 @@ TEST_F(CountdownTest, UpAndDownMoveTheHighlightRound) {
 TEST_F(CountdownTest, CancellingNeverPerformsTheAction) {
   // "Отмена" anywhere, and "Выбор" on the cancel line.
   for (auto roles : {std::vector{kRoleLeft}, std::vector{kRoleUp, kRoleRight}}) {
-    countdown.woff(2, countdown_actions::kOff);
-    for (int role : roles) countdown.upravlenie(role);
+    countdown.StartCountdown(2, countdown_actions::kOff);
+    for (int role : roles) countdown.OnRemoteRole(role);
     EXPECT_TRUE(Ended());
     Ticks(3);
   }
@@ -146,7 +146,7 @@ TEST_F(CountdownTest, CancellingNeverPerformsTheAction) {
 }
 
 TEST_F(CountdownTest, RolesWithoutAMeaningHereChangeNothing) {
-  countdown.woff(30, countdown_actions::kOff);
+  countdown.StartCountdown(30, countdown_actions::kOff);
   Roles({kNoMenuRole, kRoleOpenMenu, kRoleOk, kRoleCancel, kDigit5, 99});
   EXPECT_TRUE(countdown.visible());
   EXPECT_TRUE(countdown.ticking());
@@ -160,8 +160,8 @@ TEST_F(CountdownTest, RolesWithoutAMeaningHereChangeNothing) {
 }
 
 TEST_F(CountdownTest, ChoosingTheActionLinePerformsAtTheNextTick) {
-  countdown.woff(12, countdown_actions::kReboot);
-  countdown.upravlenie(kRoleRight);
+  countdown.StartCountdown(12, countdown_actions::kReboot);
+  countdown.OnRemoteRole(kRoleRight);
   EXPECT_EQ(countdown.SecondsText(), L"0");
   EXPECT_TRUE(desktop.power.empty());
   countdown.Tick();
@@ -169,7 +169,7 @@ TEST_F(CountdownTest, ChoosingTheActionLinePerformsAtTheNextTick) {
 }
 
 TEST_F(CountdownTest, TypingNewSeconds) {
-  countdown.woff(40, countdown_actions::kOff);
+  countdown.StartCountdown(40, countdown_actions::kOff);
   Roles({kRoleDown, kRoleRight});
   EXPECT_TRUE(countdown.editing());
   EXPECT_FALSE(countdown.ticking());
@@ -179,10 +179,10 @@ TEST_F(CountdownTest, TypingNewSeconds) {
   Roles({kRoleUp, kRoleDown, kRoleOk, kDigit5});
   EXPECT_EQ(countdown.highlighted(), CountdownLine::kTimer);
   EXPECT_EQ(countdown.SecondsText(), L"5_");
-  countdown.upravlenie(kDigit3);
+  countdown.OnRemoteRole(kDigit3);
   EXPECT_EQ(countdown.SecondsText(), L"53_");
 
-  countdown.upravlenie(kRoleRight);
+  countdown.OnRemoteRole(kRoleRight);
   EXPECT_FALSE(countdown.editing());
   EXPECT_TRUE(countdown.ticking());
   EXPECT_EQ(countdown.SecondsText(), L"53");
@@ -204,9 +204,9 @@ TEST_F(CountdownTest, TypingEndsWithTheThirdDigitOrFallsBackToTheSavedSeconds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     countdown.Close();
-    countdown.woff(40, countdown_actions::kOff);
+    countdown.StartCountdown(40, countdown_actions::kOff);
     Roles({kRoleDown, kRoleRight});
-    for (int role : c.roles) countdown.upravlenie(role);
+    for (int role : c.roles) countdown.OnRemoteRole(role);
     EXPECT_FALSE(countdown.editing());
     EXPECT_TRUE(countdown.ticking());
     EXPECT_TRUE(countdown.visible());

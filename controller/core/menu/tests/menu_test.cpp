@@ -40,7 +40,7 @@ class MenuTest : public ::testing::Test {
   }
 
   void Press(std::initializer_list<int> codes) {
-    for (int code : codes) menu.upravlenie(code);
+    for (int code : codes) menu.OnRemoteRole(code);
   }
   // Opens the menu and walks to a main item (0..5) and chooses it.
   void OpenMainItem(int item) {

@@ -108,7 +108,8 @@ class SettingsTest : public ::testing::Test {
 TEST_F(SettingsTest, FirstStartKeepsEveryValueAndTheFirstSaveWritesAll28InOrder) {
   EXPECT_EQ(store.LoadSettings(true), std::nullopt);
   EXPECT_EQ(host.address, (std::pair<std::wstring, int>{L"127.0.0.1", 8765}));
-  EXPECT_EQ(host.events, (std::vector<std::wstring>{L"Natuda2", L"Natuda1"}));
+  EXPECT_EQ(host.events,
+            (std::vector<std::wstring>{L"ApplyVolumeIndicatorLook", L"ApplyInfoWindowLook"}));
   EXPECT_EQ(host.start_hidden, 0);
   EXPECT_TRUE(registry.writes.empty()) << "loading wrote nothing, not even an autostart entry";
 
@@ -386,7 +387,7 @@ TEST_F(SettingsTest, RestoreSetsTouchOnlyTheirOwnControls) {
   EXPECT_EQ((std::tuple{values.C4, values.Proz2, values.Tr2}), (std::tuple{kAqua, 200, true}));
   EXPECT_EQ((std::tuple{values.C3, values.Proz1, values.Tr1, values.WLPath}),
             (std::tuple{1, 1, false, std::wstring(L"x")}));
-  EXPECT_EQ(host.events, std::vector<std::wstring>{L"Natuda1"});
+  EXPECT_EQ(host.events, std::vector<std::wstring>{L"ApplyInfoWindowLook"});
 
   changed();
   host.events.clear();
@@ -395,7 +396,7 @@ TEST_F(SettingsTest, RestoreSetsTouchOnlyTheirOwnControls) {
                         values.C2, values.C3}),
             (std::tuple{5, 255, 5, 200, true, kLime, kRed, kAqua}));
   EXPECT_EQ((std::tuple{values.C4, values.Proz2, values.Tr2}), (std::tuple{1, 1, false}));
-  EXPECT_EQ(host.events, (std::vector<std::wstring>{L"Natuda2", L"Preview"}));
+  EXPECT_EQ(host.events, (std::vector<std::wstring>{L"ApplyVolumeIndicatorLook", L"Preview"}));
 
   changed();
   host.events.clear();

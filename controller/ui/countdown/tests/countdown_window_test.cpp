@@ -28,7 +28,7 @@ class CountdownWindowTest : public ::testing::Test {
   std::wstring Text(int control) const { return WindowTextOf(GetDlgItem(window.hwnd(), control)); }
   void Tick() { SendMessageW(window.hwnd(), WM_TIMER, IDT_COUNTDOWN_SECOND, 0); }
   void Roles(std::initializer_list<int> codes) {
-    for (int code : codes) window.upravlenie(code);
+    for (int code : codes) window.OnRemoteRole(code);
   }
   // The only line drawn in the highlight colour.
   int HighlightedLine() const {
@@ -57,7 +57,7 @@ TEST_F(CountdownWindowTest, AppearsOnTopWithoutTakingTheForeground) {
   ASSERT_EQ(GetForegroundWindow(), front);
   EXPECT_FALSE(IsWindowVisible(window.hwnd()));
 
-  window.woff(30, L"OFF____");
+  window.StartCountdown(30, L"OFF____");
   PumpFor(200);
   ExpectCentredOverlay(window.hwnd(), front, 200, 838, 361);
   EXPECT_EQ(FindWindowW(kCountdownWindowClass, nullptr), window.hwnd());
@@ -93,7 +93,7 @@ TEST_F(CountdownWindowTest, AppearsOnTopWithoutTakingTheForeground) {
 }
 
 TEST_F(CountdownWindowTest, RolesMoveTheHighlightAndRetypeTheSeconds) {
-  window.woff(40, L"REB____");
+  window.StartCountdown(40, L"REB____");
   Tick();
   EXPECT_EQ(Text(IDC_COUNTDOWN_SECONDS), L"39");
 
@@ -122,24 +122,24 @@ TEST_F(CountdownWindowTest, RolesMoveTheHighlightAndRetypeTheSeconds) {
 }
 
 TEST_F(CountdownWindowTest, CancelHidesAndTheNextStartShowsAgain) {
-  window.woff(20, L"OFF____");
+  window.StartCountdown(20, L"OFF____");
   Roles({kRoleLeft});
   EXPECT_FALSE(IsWindowVisible(window.hwnd()));
   Tick();
   EXPECT_TRUE(desktop.power.empty());
 
-  window.woff(9, L"EXIT___");
+  window.StartCountdown(9, L"EXIT___");
   EXPECT_TRUE(IsWindowVisible(window.hwnd()));
   EXPECT_EQ(Text(IDC_COUNTDOWN_ACTION), L"ВЫХОД ПОЛЬЗОВАТЕЛЯ");
   EXPECT_EQ(Text(IDC_COUNTDOWN_SECONDS), L"9");
   EXPECT_EQ(HighlightedLine(), IDC_COUNTDOWN_ACTION);
-  window.woff(50, L"OFF____");  // ignored while open
+  window.StartCountdown(50, L"OFF____");  // ignored while open
   EXPECT_EQ(WindowTextOf(window.hwnd()), L"EXIT___");
   EXPECT_EQ(program_closes, 0);
 }
 
 TEST_F(CountdownWindowTest, RealTimerReachesZeroAndAsksTheDesktopForTheAction) {
-  window.woff(1, L"REB____");
+  window.StartCountdown(1, L"REB____");
   PumpFor(3000, [this] { return !desktop.power.empty(); });
   EXPECT_EQ(desktop.power, std::vector{PowerAction::kReboot});
   EXPECT_EQ(program_closes, 1);
@@ -149,7 +149,7 @@ TEST_F(CountdownWindowTest, RealTimerReachesZeroAndAsksTheDesktopForTheAction) {
 }
 
 TEST_F(CountdownWindowTest, ChoosingTheActionLineActsAtTheNextTick) {
-  window.woff(12, L"OFF____");
+  window.StartCountdown(12, L"OFF____");
   Roles({kRoleRight});
   EXPECT_EQ(Text(IDC_COUNTDOWN_SECONDS), L"0");
   EXPECT_TRUE(desktop.power.empty());
@@ -162,7 +162,7 @@ TEST_F(CountdownWindowTest, ShowsForScreenshots) {
   const DWORD pause = ShotPause();
   if (pause == 0) GTEST_SKIP() << "set ZORVIK_SHOT_PAUSE_MS to look at the window";
   HWND front = CreateFrontWindow(500, 400);
-  window.woff(25, L"OFF____");
+  window.StartCountdown(25, L"OFF____");
   PumpFor(pause);  // counting, the action line highlighted
   Roles({kRoleDown, kRoleRight, kRoleDigit1 + 4});
   PumpFor(pause);  // typing "5_" on the blue box

@@ -122,7 +122,7 @@ TEST_F(IndicatorsTest, StartHiddenWithTheSettingsLooks) {
 }
 
 TEST_F(IndicatorsTest, InformationWindowShowsBothLinesOnTopAndHidesAfterItsSeconds) {
-  indicators_.VisvetInfi(L"Громкость", L"Master Volume 50 %", true, 3);
+  indicators_.ShowInfo(L"Громкость", L"Master Volume 50 %", true, 3);
   ExpectOnTopWithoutFocus(info_);
   EXPECT_EQ(Text(info_, IDC_INFO_TITLE), L"Громкость");
   EXPECT_EQ(Text(info_, IDC_INFO_TEXT), L"Master Volume 50 %");
@@ -136,7 +136,7 @@ TEST_F(IndicatorsTest, InformationWindowShowsBothLinesOnTopAndHidesAfterItsSecon
   EXPECT_FALSE(IsWindowVisible(info_));
 
   // An empty line is shown empty, not with the previous text.
-  indicators_.VisvetInfi(L"Только заголовок", L"", false, 1);
+  indicators_.ShowInfo(L"Только заголовок", L"", false, 1);
   EXPECT_EQ(Text(info_, IDC_INFO_TEXT), L"");
   SendTicks(info_, 1);
   EXPECT_FALSE(IsWindowVisible(info_));
@@ -156,7 +156,7 @@ TEST_F(IndicatorsTest, ANewCallWhileVisibleReplacesTheTextsAndRestartsTheCount) 
 TEST_F(IndicatorsTest, QuietSettingSilencesOnlyWhatMayBeSilenced) {
   settings_.AllInd = true;
   settings_.SetAnnouncement(0, true);  // always in the information window
-  indicators_.VisvetInfi(L"Проверка", L"тихо", true, 2);
+  indicators_.ShowInfo(L"Проверка", L"тихо", true, 2);
   EXPECT_FALSE(IsWindowVisible(info_));
   indicators_.PreviewInfoWindow();
   EXPECT_FALSE(IsWindowVisible(info_));
@@ -257,8 +257,8 @@ TEST_F(IndicatorsTest, LooksFollowTheSettingsWhenApplied) {
   settings_.C4 = 255;
   // Nothing changes until the looks are applied.
   EXPECT_EQ(LayeringOf(volume_).alpha, 200);
-  indicators_.Natuda1();
-  indicators_.Natuda2();
+  indicators_.ApplyInfoWindowLook();
+  indicators_.ApplyVolumeIndicatorLook();
 
   const Layering volume = LayeringOf(volume_);
   EXPECT_EQ(volume.alpha, 120);
@@ -271,7 +271,7 @@ TEST_F(IndicatorsTest, LooksFollowTheSettingsWhenApplied) {
   EXPECT_EQ(indicators_.info().text_colour(), RGB(255, 0, 0));
 
   settings_.Tr1 = true;
-  indicators_.Natuda2();
+  indicators_.ApplyVolumeIndicatorLook();
   EXPECT_EQ(LayeringOf(volume_).flags & LWA_COLORKEY, 0u);
   EXPECT_EQ(LayeringOf(mute_).alpha, 200) << "the mute indicator's opacity is fixed";
 }
@@ -279,7 +279,7 @@ TEST_F(IndicatorsTest, LooksFollowTheSettingsWhenApplied) {
 TEST_F(IndicatorsTest, BarDrawsWholeBlocksInTheGradientAndNothingAboveThePosition) {
   settings_.ShKv = 10;
   settings_.PrKv = 6;
-  indicators_.Natuda2();
+  indicators_.ApplyVolumeIndicatorLook();
   indicators_.ShowVolume(128, L"Master Volume 50 %");
   HWND bar = GetDlgItem(volume_, IDC_VOLUME_BAR);
   UpdateWindow(volume_);
@@ -299,7 +299,7 @@ TEST_F(IndicatorsTest, BarDrawsWholeBlocksInTheGradientAndNothingAboveThePositio
 }
 
 TEST_F(IndicatorsTest, TheRealTimerHidesTheWindowAfterItsSeconds) {
-  indicators_.VisvetInfi(L"Таймер", L"одна секунда", false, 1);
+  indicators_.ShowInfo(L"Таймер", L"одна секунда", false, 1);
   const DWORD start = GetTickCount();
   while (IsWindowVisible(info_) && GetTickCount() - start < 4000) PumpFor(50);
   const DWORD elapsed = GetTickCount() - start;
@@ -325,7 +325,7 @@ void HoldForScreenshot(const char* look, Indicators& indicators) {
 }
 
 TEST_F(IndicatorsTest, AllThreeTogetherForTheEye) {
-  indicators_.VisvetInfi(L"Активирован 2 сценарий.", L"Громкость: Master Volume", false, 8);
+  indicators_.ShowInfo(L"Активирован 2 сценарий.", L"Громкость: Master Volume", false, 8);
   indicators_.ShowVolume(170, L"Master Volume 67 %");
   indicators_.ShowMute(true);
   ExpectOnTopWithoutFocus(info_);
@@ -336,9 +336,9 @@ TEST_F(IndicatorsTest, AllThreeTogetherForTheEye) {
   settings_.Tr1 = settings_.Tr2 = false;
   settings_.ShKv = 14;
   settings_.PrKv = 3;
-  indicators_.Natuda1();
-  indicators_.Natuda2();
-  indicators_.VisvetInfi(L"Проверка", L"информационного меню", false, 8);
+  indicators_.ApplyInfoWindowLook();
+  indicators_.ApplyVolumeIndicatorLook();
+  indicators_.ShowInfo(L"Проверка", L"информационного меню", false, 8);
   indicators_.ShowVolume(255, L"ПРОВЕРКА ");
   indicators_.ShowMute(false);
   HoldForScreenshot("transparent", indicators_);

@@ -421,13 +421,13 @@ TEST_F(SettingsWindowTest, RestoreButtonsSetTheirGroupsAndTheControls) {
     EXPECT_EQ(Position(IDC_SQUARE_GAP), 5);
     EXPECT_TRUE(Checked(IDC_VOLUME_BACKGROUND));
     EXPECT_EQ(values_.C1, kLime);
-    EXPECT_EQ(host_.events, (std::vector<std::wstring>{L"Natuda2", L"Preview"}));
+    EXPECT_EQ(host_.events, (std::vector<std::wstring>{L"ApplyVolumeIndicatorLook", L"Preview"}));
 
     Click(IDC_RESTORE_INFO_WINDOW);
     EXPECT_EQ(Position(IDC_INFO_OPACITY), 200);
     EXPECT_TRUE(Checked(IDC_INFO_BACKGROUND));
     EXPECT_EQ(values_.C4, kAqua);
-    EXPECT_EQ(host_.events.back(), L"Natuda1");
+    EXPECT_EQ(host_.events.back(), L"ApplyInfoWindowLook");
 
     Click(IDC_RESTORE_AUTOSTART);
     EXPECT_EQ(Text(IDC_WINLIRC_PATH), store_.WinlircInFolder());

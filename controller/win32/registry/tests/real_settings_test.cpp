@@ -74,7 +74,8 @@ TEST_F(RealSettingsTest, SaveThenLoadThroughTheRegistry) {
   EXPECT_EQ(loaded.WLPath, L"D:\\Программы\\winlirc.exe");
   EXPECT_EQ(loading_host.scenario, 2);
   EXPECT_EQ(loading_host.start_hidden, 1);
-  EXPECT_EQ(loading_host.events, (std::vector<std::wstring>{L"Natuda2", L"Natuda1"}));
+  EXPECT_EQ(loading_host.events,
+            (std::vector<std::wstring>{L"ApplyVolumeIndicatorLook", L"ApplyInfoWindowLook"}));
 
   loading.SaveSettings();
   EXPECT_EQ(Param(L"V2"), L"0");
