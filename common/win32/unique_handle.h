@@ -51,68 +51,40 @@ class UniqueHandle {
   Handle handle_ = Traits::Invalid();
 };
 
-// Kernel handles that are null when absent (OpenProcess, OpenProcessToken, CreateEvent).
-struct KernelHandleTraits {
-  using Handle = HANDLE;
+// A kind of handle that is null when absent and that `close` frees.
+template <typename HandleType, auto close>
+struct NullHandleTraits {
+  using Handle = HandleType;
   static Handle Invalid() noexcept { return nullptr; }
-  static void Close(Handle handle) noexcept { ::CloseHandle(handle); }
+  static void Close(Handle handle) noexcept { close(handle); }
 };
 
+// A kind of handle that is INVALID_HANDLE_VALUE when absent and that `close` frees.
+template <auto close>
+struct InvalidValueHandleTraits {
+  using Handle = HANDLE;
+  static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
+  static void Close(Handle handle) noexcept { close(handle); }
+};
+
+// Kernel handles that are null when absent (OpenProcess, OpenProcessToken, CreateEvent).
+using UniqueKernelHandle = UniqueHandle<NullHandleTraits<HANDLE, ::CloseHandle>>;
 // Kernel handles that are INVALID_HANDLE_VALUE when absent (CreateFile,
 // CreateToolhelp32Snapshot).
-struct FileHandleTraits {
-  using Handle = HANDLE;
-  static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
-  static void Close(Handle handle) noexcept { ::CloseHandle(handle); }
-};
-
+using UniqueFileHandle = UniqueHandle<InvalidValueHandleTraits<::CloseHandle>>;
 // File searches (FindFirstFile).
-struct FindHandleTraits {
-  using Handle = HANDLE;
-  static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
-  static void Close(Handle handle) noexcept { ::FindClose(handle); }
-};
-
+using UniqueFindHandle = UniqueHandle<InvalidValueHandleTraits<::FindClose>>;
 // Open registry keys (RegOpenKeyEx, RegCreateKeyEx).
-struct RegistryKeyTraits {
-  using Handle = HKEY;
-  static Handle Invalid() noexcept { return nullptr; }
-  static void Close(Handle handle) noexcept { ::RegCloseKey(handle); }
-};
-
-// GDI objects: fonts, brushes, pens, bitmaps, regions. Delete one only once no device context
+using UniqueRegistryKey = UniqueHandle<NullHandleTraits<HKEY, ::RegCloseKey>>;
+// GDI objects: fonts, brushes, pens, bitmaps. Delete one only once no device context
 // has it selected any more.
-template <typename Object>
-struct GdiObjectTraits {
-  using Handle = Object;
-  static Handle Invalid() noexcept { return nullptr; }
-  static void Close(Handle handle) noexcept { ::DeleteObject(handle); }
-};
-
+using UniqueFont = UniqueHandle<NullHandleTraits<HFONT, ::DeleteObject>>;
+using UniqueBrush = UniqueHandle<NullHandleTraits<HBRUSH, ::DeleteObject>>;
+using UniquePen = UniqueHandle<NullHandleTraits<HPEN, ::DeleteObject>>;
+using UniqueBitmap = UniqueHandle<NullHandleTraits<HBITMAP, ::DeleteObject>>;
 // Icons made by the program (CreateIconIndirect), not the shared ones LoadIcon gives.
-struct IconTraits {
-  using Handle = HICON;
-  static Handle Invalid() noexcept { return nullptr; }
-  static void Close(Handle handle) noexcept { ::DestroyIcon(handle); }
-};
-
+using UniqueIcon = UniqueHandle<NullHandleTraits<HICON, ::DestroyIcon>>;
 // Memory device contexts (CreateCompatibleDC).
-struct MemoryDcTraits {
-  using Handle = HDC;
-  static Handle Invalid() noexcept { return nullptr; }
-  static void Close(Handle handle) noexcept { ::DeleteDC(handle); }
-};
-
-using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
-using UniqueFileHandle = UniqueHandle<FileHandleTraits>;
-using UniqueFindHandle = UniqueHandle<FindHandleTraits>;
-using UniqueRegistryKey = UniqueHandle<RegistryKeyTraits>;
-using UniqueFont = UniqueHandle<GdiObjectTraits<HFONT>>;
-using UniqueBrush = UniqueHandle<GdiObjectTraits<HBRUSH>>;
-using UniquePen = UniqueHandle<GdiObjectTraits<HPEN>>;
-using UniqueBitmap = UniqueHandle<GdiObjectTraits<HBITMAP>>;
-using UniqueRegion = UniqueHandle<GdiObjectTraits<HRGN>>;
-using UniqueIcon = UniqueHandle<IconTraits>;
-using UniqueMemoryDc = UniqueHandle<MemoryDcTraits>;
+using UniqueMemoryDc = UniqueHandle<NullHandleTraits<HDC, ::DeleteDC>>;
 
 }  // namespace zorvik

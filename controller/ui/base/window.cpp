@@ -5,34 +5,62 @@
 #include <vector>
 
 namespace zorvik {
+namespace {
+
+// Combo boxes and list boxes take the same requests under different names.
+struct ItemMessages {
+  UINT reset, add, select, get_selection;
+};
+constexpr ItemMessages kComboMessages = {CB_RESETCONTENT, CB_ADDSTRING, CB_SETCURSEL, CB_GETCURSEL};
+constexpr ItemMessages kListMessages = {LB_RESETCONTENT, LB_ADDSTRING, LB_SETCURSEL, LB_GETCURSEL};
+
+void SetItems(HWND control, const ItemMessages& messages, const std::vector<std::wstring>& items,
+              int selected) {
+  SendMessageW(control, messages.reset, 0, 0);
+  for (const std::wstring& item : items) {
+    SendMessageW(control, messages.add, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  }
+  SendMessageW(control, messages.select, static_cast<WPARAM>(selected), 0);
+}
+
+// Registers a window class of this program once; true when it is there.
+bool RegisterClassOnce(const wchar_t* class_name, WNDPROC procedure, UINT style, int window_extra,
+                       HBRUSH background) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW wc = {};
+  wc.cbSize = sizeof wc;
+  if (GetClassInfoExW(instance, class_name, &wc)) return true;
+  wc.style = style;
+  wc.lpfnWndProc = procedure;
+  wc.cbWndExtra = window_extra;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.hbrBackground = background ? background : reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = class_name;
+  return RegisterClassExW(&wc) != 0;
+}
+
+// Destroys `window` (when there is one) without it reaching its object any more: the object's
+// address is cleared from `object_slot` first.
+void DestroyDetached(HWND& window, int object_slot) {
+  if (window && IsWindow(window)) {
+    SetWindowLongPtrW(window, object_slot, 0);
+    DestroyWindow(window);
+  }
+  window = nullptr;
+}
+
+}  // namespace
 
 Window::~Window() { Destroy(); }
 
-void Window::Destroy() {
-  if (hwnd_ && IsWindow(hwnd_)) {
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-    DestroyWindow(hwnd_);
-  }
-  hwnd_ = nullptr;
-}
+void Window::Destroy() { DestroyDetached(hwnd_, GWLP_USERDATA); }
 
 bool Window::CreateWindowOfClass(const wchar_t* class_name, DWORD ex_style, DWORD style, int x,
                                  int y, int width, int height, HWND parent, HBRUSH background) {
-  const HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSEXW existing = {};
-  existing.cbSize = sizeof existing;
-  if (!GetClassInfoExW(instance, class_name, &existing)) {
-    WNDCLASSEXW wc = {};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = Procedure;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = background ? background : reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = class_name;
-    if (!RegisterClassExW(&wc)) return false;
-  }
+  if (!RegisterClassOnce(class_name, Procedure, 0, 0, background)) return false;
   return CreateWindowExW(ex_style, class_name, L"", style, x, y, width, height, parent, nullptr,
-                         instance, this) != nullptr;
+                         GetModuleHandleW(nullptr), this) != nullptr;
 }
 
 LRESULT Window::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -57,13 +85,7 @@ LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARA
 
 ModalDialog::~ModalDialog() { Destroy(); }
 
-void ModalDialog::Destroy() {
-  if (hwnd_ && IsWindow(hwnd_)) {
-    SetWindowLongPtrW(hwnd_, DWLP_USER, 0);
-    DestroyWindow(hwnd_);
-  }
-  hwnd_ = nullptr;
-}
+void ModalDialog::Destroy() { DestroyDetached(hwnd_, DWLP_USER); }
 
 bool ModalDialog::Create(HWND owner) { return hwnd_ || Make(owner, false); }
 
@@ -74,24 +96,13 @@ bool ModalDialog::Make(HWND owner, bool for_show) {
     return InitCommonControlsEx(&classes) != FALSE;
   }();
   (void)controls_ready;
-  const HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSEXW existing = {};
-  existing.cbSize = sizeof existing;
-  if (class_name_ && !GetClassInfoExW(instance, class_name_, &existing)) {
-    // A dialog of its own class: the dialog manager's window procedure, with its extra bytes.
-    WNDCLASSEXW wc = {};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = DefDlgProcW;
-    wc.cbWndExtra = DLGWINDOWEXTRA;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = class_name_;
-    if (!RegisterClassExW(&wc)) return false;
+  // A dialog of its own class: the dialog manager's window procedure, with its extra bytes.
+  if (class_name_ &&
+      !RegisterClassOnce(class_name_, DefDlgProcW, CS_DBLCLKS, DLGWINDOWEXTRA, nullptr)) {
+    return false;
   }
-  return CreateDialogParamW(instance, MAKEINTRESOURCEW(template_id_), owner, Procedure,
-                            reinterpret_cast<LPARAM>(this)) != nullptr;
+  return CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(template_id_), owner,
+                            Procedure, reinterpret_cast<LPARAM>(this)) != nullptr;
 }
 
 INT_PTR ModalDialog::Show(HWND owner) {
@@ -218,29 +229,19 @@ void ModalDialog::SetControlFont(int control, HFONT font) {
 }
 
 void ModalDialog::SetComboItems(int control, const std::vector<std::wstring>& items, int selected) {
-  const HWND combo = Item(control);
-  SendMessageW(combo, CB_RESETCONTENT, 0, 0);
-  for (const std::wstring& item : items) {
-    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-  }
-  SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+  SetItems(Item(control), kComboMessages, items, selected);
 }
 
 int ModalDialog::ComboSelection(int control) const {
-  return static_cast<int>(SendMessageW(Item(control), CB_GETCURSEL, 0, 0));
+  return static_cast<int>(SendMessageW(Item(control), kComboMessages.get_selection, 0, 0));
 }
 
 void ModalDialog::SetListItems(int control, const std::vector<std::wstring>& items, int selected) {
-  const HWND list = Item(control);
-  SendMessageW(list, LB_RESETCONTENT, 0, 0);
-  for (const std::wstring& item : items) {
-    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-  }
-  SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+  SetItems(Item(control), kListMessages, items, selected);
 }
 
 int ModalDialog::ListSelection(int control) const {
-  return static_cast<int>(SendMessageW(Item(control), LB_GETCURSEL, 0, 0));
+  return static_cast<int>(SendMessageW(Item(control), kListMessages.get_selection, 0, 0));
 }
 
 std::wstring WindowTextOf(HWND window, int limit) {

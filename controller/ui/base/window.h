@@ -71,7 +71,8 @@ class ModalDialog {
   bool visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
 
  protected:
-  // Once, when the window has been made (WM_INITDIALOG); false when it set the focus itself.
+  // Once, when the window has been made (WM_INITDIALOG). False when it set the focus itself; a
+  // dialog made ahead takes the focus only when shown.
   virtual bool OnInit() { return true; }
   // Before each show: the controls take the values to edit.
   virtual void OnShow() {}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controller/ui/base/overlay_window.h"
+#include "controller/ui/base/tests/borderless_checks.h"
 #include "controller/ui/base/tests/modal_script.h"
 #include "controller/ui/base/tests/pump_messages.h"
 #include "controller/ui/base/tests/test_dialog_res.h"
@@ -160,13 +161,7 @@ TEST(ModalDialogTest, BorderlessDialogOfItsOwnClassIsDraggedByItsStrip) {
   RunInNextModalLoop([&] {
     const HWND shown = FindWindowW(L"ZorvikTestBorderless", L"Без рамки");
     ASSERT_EQ(shown, dialog.hwnd());
-    EXPECT_EQ(GetWindowLongW(shown, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME | WS_BORDER), 0);
-    RECT place;
-    GetWindowRect(shown, &place);
-    EXPECT_EQ(place.right - place.left, 240);
-    EXPECT_EQ(place.bottom - place.top, 180);
-    EXPECT_EQ(place.left, (GetSystemMetrics(SM_CXSCREEN) - 240) / 2);
-    EXPECT_EQ(place.top, (GetSystemMetrics(SM_CYSCREEN) - 180) / 2);
+    ExpectBorderlessCentred(shown, 240, 180);
     struct Case {
       int x, y;
       LRESULT hit;

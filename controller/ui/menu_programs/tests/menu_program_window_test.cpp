@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "controller/core/menu_programs/program_list.h"
+#include "controller/ui/base/tests/borderless_checks.h"
 #include "controller/ui/menu_programs/menu_programs_res.h"
 
 namespace zorvik {
@@ -221,13 +222,7 @@ TEST_F(MenuProgramWindowTest, IsABorderlessCentredWindowWithTheTwoColumnGrid) {
   ASSERT_TRUE(window.Create(nullptr));
   Run(window, [&](HWND shown) {
     EXPECT_EQ(WindowTextOf(shown), L"Список программ для открытия папок через меню");
-    RECT rect;
-    GetWindowRect(shown, &rect);
-    EXPECT_EQ(rect.right - rect.left, 754);
-    EXPECT_EQ(rect.bottom - rect.top, 570);
-    EXPECT_EQ(rect.left, (GetSystemMetrics(SM_CXSCREEN) - 754) / 2);
-    EXPECT_EQ(rect.top, (GetSystemMetrics(SM_CYSCREEN) - 570) / 2);
-    EXPECT_EQ(GetWindowLongW(shown, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME | WS_BORDER), 0);
+    ExpectBorderlessCentred(shown, 754, 570);
 
     HWND grid = GetDlgItem(shown, IDC_PROGRAM_GRID);
     EXPECT_EQ(GetWindowLongW(grid, GWL_STYLE) & LVS_TYPEMASK, LVS_REPORT);

@@ -17,6 +17,7 @@
 #include "common/testing/fake_registry.h"
 #include "controller/core/settings/data_folder.h"
 #include "controller/core/testing/recording_settings_host.h"
+#include "controller/ui/base/tests/borderless_checks.h"
 #include "controller/ui/base/tests/modal_script.h"
 #include "controller/ui/settings/SettingsRes.h"
 #include "controller/ui/settings/irda_driver_dialog.h"
@@ -219,12 +220,7 @@ class SettingsWindowTest : public testing::Test {
 
 TEST_F(SettingsWindowTest, IsTheBorderlessCentredWindowWithTheSectionTree) {
   const INT_PTR closed = WhileShown([&] {
-    RECT rect;
-    GetWindowRect(window_.hwnd(), &rect);
-    EXPECT_EQ(rect.right - rect.left, 751);
-    EXPECT_EQ(rect.bottom - rect.top, 463);
-    EXPECT_EQ(rect.left, (GetSystemMetrics(SM_CXSCREEN) - 751) / 2);
-    EXPECT_FALSE(GetWindowLongW(window_.hwnd(), GWL_STYLE) & WS_CAPTION);
+    ExpectBorderlessCentred(window_.hwnd(), 751, 463);
     EXPECT_EQ(WindowTextOf(window_.hwnd()), L"Настройки Zorvik");
     EXPECT_EQ(window_.header(), L"Главные");
     EXPECT_EQ(TreeView_GetCount(Item(IDC_SECTION_TREE)), 8u);
