@@ -47,7 +47,8 @@ TEST(CommandReader, ModifiersAreAltZivaShiftFlags) {
       {L"TRUE___.TRUE___.true___", {.ziva = true, .alt = true}},  // only "TRUE___" is true
   };
   for (const Case& c : cases) {
-    CommandReader r(std::wstring(L"KEY____.EMUL___.") + c.fields + L".0000065");
+    const std::wstring command = std::wstring(L"KEY____.EMUL___.") + c.fields + L".0000065";
+    CommandReader r(command);  // reads through a view of the string
     EXPECT_EQ(r.Modifiers(), c.modifiers) << c.fields;
     EXPECT_EQ(r.Number(), 65);
   }
