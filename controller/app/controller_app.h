@@ -91,6 +91,7 @@ class ControllerApp : public UserNotices,
   void CloseConnection() override { receiver_.client().Deactivate(); }
   void OpenConnection(const std::wstring& host, int port) override;
   bool Connected() override { return receiver_.client().IsConnected(); }
+  WinlircProcess& Process() override { return winlirc_; }
 
   // DescriptionLookups
   std::vector<std::wstring> MixerDestinations() const override;

@@ -477,7 +477,7 @@ void SettingsWindow::OnControl(int control, int notification) {
         StartWinlircNow(winlirc_, values_.WLPath, values_.WLServer, *port);
       return;
     case IDC_CLOSE_WINLIRC_NOW:
-      CloseWinlircNow();
+      CloseWinlircNow(winlirc_);
       return;
     case IDC_RECONNECT:
       if (const auto port = Port()) ReconnectWinlirc(winlirc_, values_.WLServer, *port);

@@ -1,6 +1,8 @@
 #include "controller/ui/settings/winlirc_control.h"
 
 #include <windows.h>
+
+#include "controller/core/receiver/winlirc_process.h"
 // After windows.h, which it needs.
 #include <shellapi.h>
 
@@ -10,22 +12,17 @@ void WinlircControl::StartProgram(const std::wstring& path) {
   ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-bool WinlircRunning() { return FindWindowW(nullptr, kWinlircWindowTitle) != nullptr; }
-
 bool StartWinlircNow(WinlircControl& control, const std::wstring& path, const std::wstring& host,
                      int port) {
-  if (WinlircRunning()) return false;
+  if (control.Process().Running()) return false;
   control.CloseConnection();
   control.StartProgram(path);
   control.OpenConnection(host, port);
   return true;
 }
 
-bool CloseWinlircNow() {
-  const HWND winlirc = FindWindowW(nullptr, kWinlircWindowTitle);
-  const bool busy =
-      FindWindowW(nullptr, kWinlircConfigurationTitle) || FindWindowW(nullptr, kWinlircErrorTitle);
-  const bool posted = winlirc && !busy && PostMessageW(winlirc, WM_QUIT, 0, 0);
+bool CloseWinlircNow(WinlircControl& control) {
+  const bool posted = control.Process().AskToEnd(kWmQuit, 0);
   ProcessPendingMessages();
   return posted;
 }

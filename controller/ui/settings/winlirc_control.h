@@ -1,6 +1,6 @@
 // Starting, closing and reconnecting to the WinLIRC receiver program from the settings window.
-// WinLIRC is found by its window title; the connection to its server belongs to the program,
-// which implements WinlircControl.
+// WinLIRC is found and asked to end through the program's WinlircProcess; the connection to its
+// server belongs to the program, which implements WinlircControl.
 #pragma once
 
 #include <string>
@@ -8,6 +8,8 @@
 #include "controller/core/receiver/winlirc_titles.h"
 
 namespace zorvik {
+
+class WinlircProcess;
 
 class WinlircControl {
  public:
@@ -17,13 +19,12 @@ class WinlircControl {
   // Sets the server's address and opens the connection.
   virtual void OpenConnection(const std::wstring& host, int port) = 0;
   virtual bool Connected() = 0;
+  // The program's one way to find, start and close WinLIRC.
+  virtual WinlircProcess& Process() = 0;
   // Starts the program through the shell ("open", normal window). The shell reports no failure:
   // the connection attempt that follows fails instead.
   virtual void StartProgram(const std::wstring& path);
 };
-
-// Whether a window titled "WinLIRC" exists.
-bool WinlircRunning();
 
 // "Запустить Winlirc сейчас": nothing while WinLIRC runs; else closes the connection, starts the
 // program at `path` and connects to host:port. True when it started the program.
@@ -32,7 +33,7 @@ bool StartWinlircNow(WinlircControl& control, const std::wstring& path, const st
 
 // "Закрыть Winlirc сейчас": asks WinLIRC to quit, unless it shows its configuration or error
 // window (it would lose what the user is doing there). True when the request was posted.
-bool CloseWinlircNow();
+bool CloseWinlircNow(WinlircControl& control);
 
 // "Переподключиться сейчас".
 void ReconnectWinlirc(WinlircControl& control, const std::wstring& host, int port);

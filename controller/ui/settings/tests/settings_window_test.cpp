@@ -21,6 +21,7 @@
 #include "controller/ui/base/tests/modal_script.h"
 #include "controller/ui/settings/SettingsRes.h"
 #include "controller/ui/settings/irda_driver_dialog.h"
+#include "controller/ui/settings/tests/system_winlirc_process.h"
 
 namespace zorvik {
 namespace {
@@ -115,6 +116,8 @@ class FakeWinlirc : public WinlircControl {
     calls.push_back(L"open " + host + L":" + std::to_wstring(port));
   }
   bool Connected() override { return connected; }
+  // Finds and asks the real stand-in windows below.
+  WinlircProcess& Process() override { return SystemWinlircProcess(); }
   void StartProgram(const std::wstring& path) override { calls.push_back(L"start " + path); }
 };
 
