@@ -129,7 +129,7 @@ void ControllerApp::StartUp() {
   settings_.values().sounds = ListSoundFiles(SoundFolder(paths_.program_folder));
   settings_.LoadSettings(true);  // an error ends the load; start-up goes on
   const Settings& values = settings_.values();
-  if (values.WLA) winlirc_.StartUnlessRunning(values.WLPath);
+  if (values.start_winlirc) winlirc_.StartUnlessRunning(values.winlirc_path);
   dispatcher_.set_press_armed(true);
   LoadPrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
   catalogue_.BuildCatalogue();
@@ -191,7 +191,7 @@ void ControllerApp::SaveData() {
 
 void ControllerApp::ShutDown() {
   SaveData();
-  if (settings_.values().WLD) winlirc_.AskToEnd(kWmClose, 1);
+  if (settings_.values().close_winlirc) winlirc_.AskToEnd(kWmClose, 1);
   receiver_.client().Deactivate();
 }
 
@@ -296,7 +296,7 @@ void ControllerApp::SelectButton(int button) {
 
 PressFeedback ControllerApp::Feedback() {
   const Settings& values = settings_.values();
-  return {values.V1, values.V2, values.SelectedSound()};
+  return {values.confirm_press, values.confirm_new_press_only, values.SelectedSound()};
 }
 
 void ControllerApp::PlaySoundFile(const std::wstring& path) {

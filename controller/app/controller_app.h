@@ -73,7 +73,7 @@ class ControllerApp : public UserNotices,
   int CurrentScenario() override { return database_.CurrentScenario(); }
   void SetCurrentScenario(int index) override;
   void AnnounceScenario() override;
-  bool KeepMenuPosition() override { return settings_.values().PMP; }
+  bool KeepMenuPosition() override { return settings_.values().keep_menu_position; }
   void StoreKeepMenuPosition(bool on) override { settings_.StoreKeepMenuPosition(on); }
   WindowId MainWindow() override { return reinterpret_cast<WindowId>(window_.hwnd()); }
   std::wstring DeviceName(std::wstring_view type_text, std::wstring_view number_text) override;
@@ -81,7 +81,7 @@ class ControllerApp : public UserNotices,
   // TimedActions
   void MonitorOff() override;
   void MuteSound() override { volume_.SetMute(0, 0, true, false); }
-  bool WarnOneMinuteBefore() override { return settings_.values().Time1; }
+  bool WarnOneMinuteBefore() override { return settings_.values().warn_before_timer; }
 
   // ListEditingUi
   void FillButtonList(int remote) override;

@@ -149,6 +149,8 @@ TEST_F(MenuEndToEnd, TheRemoteWalksIntoFoldersAndOpensOneWithAChosenProgram) {
   EXPECT_EQ(Prompt(), L"");
 
   // Back up to the drive list and out; the menu reopens where it was left (PMP).
+  SetForegroundWindow(focus_);  // the program just started may have taken it
+  ASSERT_TRUE(PumpUntil([&] { return FocusKept(); }, 3000));
   Press("MENU");
   EXPECT_TRUE(PumpUntil([] { return !Shown(L"TKV_MENU"); }, 5000));
   Press("MENU");

@@ -46,11 +46,11 @@ uint32_t BlockColour(const BarBlock& block, int bar_width, uint32_t start, uint3
 }
 
 AnnouncementWay ChooseAnnouncement(const Settings& settings) {
-  if (settings.SlNo) return AnnouncementWay::kNone;
-  if (settings.SlAllIm) return AnnouncementWay::kInfoWindow;
-  if (settings.SlAllVm) return AnnouncementWay::kBalloon;
-  if (settings.SlAllDiff) {
-    return settings.AllInd ? AnnouncementWay::kBalloon : AnnouncementWay::kInfoWindow;
+  if (settings.announce_never) return AnnouncementWay::kNone;
+  if (settings.announce_in_info_window) return AnnouncementWay::kInfoWindow;
+  if (settings.announce_by_balloon) return AnnouncementWay::kBalloon;
+  if (settings.announce_by_quiet_setting) {
+    return settings.quiet_indication ? AnnouncementWay::kBalloon : AnnouncementWay::kInfoWindow;
   }
   return AnnouncementWay::kNone;
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "common/command_fields.h"
 #include "common/letter_case.h"
+#include "controller/core/settings/settings_table.h"
 
 namespace zorvik {
 namespace {
@@ -31,47 +33,6 @@ std::optional<bool> ParseBoolean(std::wstring_view text) {
   return non_zero;
 }
 
-struct TrackBar {
-  const wchar_t* name;
-  int Settings::*value;
-  int max;
-};
-constexpr std::array kTrackBars = {
-    TrackBar{L"PrKv", &Settings::PrKv, 150},   TrackBar{L"IzPoz", &Settings::IzPoz, 255},
-    TrackBar{L"ShKv", &Settings::ShKv, 150},   TrackBar{L"Proz2", &Settings::Proz2, 255},
-    TrackBar{L"Proz1", &Settings::Proz1, 255},
-};
-
-struct Swatch {
-  const wchar_t* name;
-  int32_t Settings::*value;
-};
-constexpr std::array kSwatches = {
-    Swatch{L"C1", &Settings::C1},
-    Swatch{L"C2", &Settings::C2},
-    Swatch{L"C3", &Settings::C3},
-    Swatch{L"C4", &Settings::C4},
-};
-
-struct CheckBox {
-  const wchar_t* name;
-  bool Settings::*value;
-};
-// In the order LoadSettings reads them (the order of the check boxes, not of the table).
-constexpr std::array kCheckBoxes = {
-    CheckBox{L"V1", &Settings::V1},         CheckBox{L"V2", &Settings::V2},
-    CheckBox{L"AllInd", &Settings::AllInd}, CheckBox{L"PMP", &Settings::PMP},
-    CheckBox{L"WLA", &Settings::WLA},       CheckBox{L"WLD", &Settings::WLD},
-    CheckBox{L"Tr2", &Settings::Tr2},       CheckBox{L"Tr1", &Settings::Tr1},
-    CheckBox{L"Time1", &Settings::Time1},
-};
-constexpr std::array kAnnouncements = {
-    CheckBox{L"SlAllIm", &Settings::SlAllIm},
-    CheckBox{L"SlAllVm", &Settings::SlAllVm},
-    CheckBox{L"SlAllDiff", &Settings::SlAllDiff},
-    CheckBox{L"SlNo", &Settings::SlNo},
-};
-
 }  // namespace
 
 std::wstring Settings::SelectedSound() const {
@@ -80,9 +41,9 @@ std::wstring Settings::SelectedSound() const {
 
 void Settings::SetAnnouncement(int index, bool checked) {
   if (checked) {
-    for (const CheckBox& button : kAnnouncements) this->*button.value = false;
+    for (const SwitchSetting& button : kAnnouncementSettings) this->*button.value = false;
   }
-  this->*kAnnouncements.at(index).value = checked;
+  this->*kAnnouncementSettings.at(index).value = checked;
 }
 
 // The reads of one LoadSettings: each passes the current value as its default and records the
@@ -94,17 +55,16 @@ class SettingsStore::Loader {
   const SettingsLoadError& error() const { return error_; }
 
   bool TrackBars() {
-    for (const TrackBar& bar : kTrackBars) {
+    for (const RangeSetting& bar : kRangeSettings) {
       const std::optional<int32_t> position = Integer(bar.name, values_.*bar.value);
       if (!position) return false;
-      // A track bar keeps its position inside its range.
-      values_.*bar.value = std::clamp<int32_t>(*position, 0, bar.max);
+      values_.*bar.value = std::clamp<int32_t>(*position, bar.minimum, bar.maximum);
     }
     return true;
   }
 
   bool Swatches() {
-    for (const Swatch& swatch : kSwatches) {
+    for (const ColourSetting& swatch : kColourSettings) {
       const std::optional<int32_t> colour = Integer(swatch.name, values_.*swatch.value);
       if (!colour) return false;
       values_.*swatch.value = *colour;
@@ -113,7 +73,7 @@ class SettingsStore::Loader {
   }
 
   bool Hidden() {
-    const std::optional<bool> hidden = Boolean(L"Zagruz", false);
+    const std::optional<bool> hidden = Boolean(kHiddenSetting, false);
     if (!hidden) return false;
     if (*hidden) store_.host_.StartHidden();
     return true;
@@ -121,18 +81,18 @@ class SettingsStore::Loader {
 
   // A tab index that names no scenario page is ignored: every scenario lookup relies on 0..2.
   bool Scenario() {
-    const std::optional<int32_t> tab = Integer(L"Sloy", store_.host_.CurrentScenario());
+    const std::optional<int32_t> tab = Integer(kScenarioSetting, store_.host_.CurrentScenario());
     if (!tab) return false;
     if (*tab >= 0 && *tab < kScenarioCount) store_.host_.SetCurrentScenario(*tab);
     return true;
   }
 
   bool CheckBoxes() {
-    for (const CheckBox& box : kCheckBoxes) {
+    for (const SwitchSetting& box : kSwitchSettings) {
       const std::optional<bool> checked = Boolean(box.name, values_.*box.value);
       if (!checked) return false;
       // CheckBox6 acts as if clicked: a change writes or removes the WL entry.
-      if (box.value == &Settings::WLA) {
+      if (box.value == &Settings::start_winlirc) {
         store_.SetStartWinlirc(*checked);
       } else {
         values_.*box.value = *checked;
@@ -142,9 +102,9 @@ class SettingsStore::Loader {
   }
 
   bool Announcements() {
-    for (size_t i = 0; i < kAnnouncements.size(); ++i) {
+    for (size_t i = 0; i < kAnnouncementSettings.size(); ++i) {
       const std::optional<bool> checked =
-          Boolean(kAnnouncements[i].name, values_.*kAnnouncements[i].value);
+          Boolean(kAnnouncementSettings[i].name, values_.*kAnnouncementSettings[i].value);
       if (!checked) return false;
       values_.SetAnnouncement(static_cast<int>(i), *checked);
     }
@@ -153,22 +113,26 @@ class SettingsStore::Loader {
 
   // The stored sound is selected only when it is in the list (exact match).
   void Sound() {
-    const std::wstring name = Read(L"WavSound", kDefaultSound);
+    const std::wstring name = Read(kSoundSetting, kDefaultSound);
     const auto found = std::find(values_.sounds.begin(), values_.sounds.end(), name);
     if (found != values_.sounds.end()) {
       values_.sound = static_cast<int>(found - values_.sounds.begin());
     }
   }
 
-  void WinlircPath() { values_.WLPath = Read(L"WLPath", store_.WinlircInFolder()); }
-
-  // A port outside 0..65535 counts as not converting rather than wrapping to another port.
+  // WLPath, WLServer, WLPort. A missing path is the WinLIRC copy in the program folder; a port
+  // outside 0..65535 counts as not converting rather than wrapping to another port.
   bool Connection() {
-    values_.WLServer = Read(L"WLServer", values_.WLServer);
-    values_.WLPort = Read(L"WLPort", values_.WLPort);
-    const std::optional<int32_t> port = ParseNumberField(values_.WLPort);
-    if (!port || *port < 0 || *port > 65535) return Fail(L"WLPort", values_.WLPort);
-    store_.host_.SetReceiverAddress(values_.WLServer, *port);
+    for (const TextSetting& text : kTextSettings) {
+      const bool path = text.value == &Settings::winlirc_path;
+      values_.*text.value = Read(text.name, path ? store_.WinlircInFolder() : values_.*text.value);
+    }
+    const std::optional<int32_t> port = ParseNumberField(values_.receiver_port);
+    if (!port || *port < 0 || *port > 65535) {
+      constexpr const wchar_t* kPortName = RowOf(kTextSettings, &Settings::receiver_port).name;
+      return Fail(kPortName, values_.receiver_port);
+    }
+    store_.host_.SetReceiverAddress(values_.receiver_server, *port);
     return true;
   }
 
@@ -208,7 +172,7 @@ SettingsStore::SettingsStore(Registry& registry, SettingsHost& host, UserNotices
       notices_(notices),
       paths_(std::move(paths)),
       product_(std::move(product)) {
-  values_.WLPath = WinlircInFolder();
+  values_.winlirc_path = WinlircInFolder();
 }
 
 std::optional<SettingsLoadError> SettingsStore::LoadSettings(bool at_start) {
@@ -223,7 +187,6 @@ std::optional<SettingsLoadError> SettingsStore::LoadSettings(bool at_start) {
     return load.error();
   }
   load.Sound();
-  load.WinlircPath();
   if (!load.Connection()) return load.error();
   host_.ApplyVolumeIndicatorLook();
   host_.ApplyInfoWindowLook();
@@ -231,38 +194,24 @@ std::optional<SettingsLoadError> SettingsStore::LoadSettings(bool at_start) {
 }
 
 std::vector<std::pair<const wchar_t*, std::wstring>> SettingsStore::StoredValues() {
-  const Settings& s = values_;
-  auto number = [](int32_t value) { return std::to_wstring(value); };
-  return {
-      {L"PrKv", number(s.PrKv)},
-      {L"IzPoz", number(s.IzPoz)},
-      {L"ShKv", number(s.ShKv)},
-      {L"Proz2", number(s.Proz2)},
-      {L"Proz1", number(s.Proz1)},
-      {L"C1", number(s.C1)},
-      {L"C2", number(s.C2)},
-      {L"C3", number(s.C3)},
-      {L"C4", number(s.C4)},
-      {L"Sloy", number(host_.CurrentScenario())},
-      {L"Zagruz", EncodeBoolean(host_.MainWindowHidden())},
-      {L"V1", EncodeBoolean(s.V1)},
-      {L"V2", EncodeBoolean(s.V2)},
-      {L"AllInd", EncodeBoolean(s.AllInd)},
-      {L"PMP", EncodeBoolean(s.PMP)},
-      {L"WLA", EncodeBoolean(s.WLA)},
-      {L"WLD", EncodeBoolean(s.WLD)},
-      {L"Tr2", EncodeBoolean(s.Tr2)},
-      {L"Tr1", EncodeBoolean(s.Tr1)},
-      {L"Time1", EncodeBoolean(s.Time1)},
-      {L"SlAllIm", EncodeBoolean(s.SlAllIm)},
-      {L"SlAllVm", EncodeBoolean(s.SlAllVm)},
-      {L"SlAllDiff", EncodeBoolean(s.SlAllDiff)},
-      {L"SlNo", EncodeBoolean(s.SlNo)},
-      {L"WavSound", s.SelectedSound()},
-      {L"WLPath", s.WLPath},
-      {L"WLServer", s.WLServer},
-      {L"WLPort", s.WLPort},
-  };
+  std::vector<std::pair<const wchar_t*, std::wstring>> stored;
+  for (const RangeSetting& bar : kRangeSettings) {
+    stored.emplace_back(bar.name, std::to_wstring(values_.*bar.value));
+  }
+  for (const ColourSetting& colour : kColourSettings) {
+    stored.emplace_back(colour.name, std::to_wstring(values_.*colour.value));
+  }
+  stored.emplace_back(kScenarioSetting, std::to_wstring(host_.CurrentScenario()));
+  stored.emplace_back(kHiddenSetting, EncodeBoolean(host_.MainWindowHidden()));
+  for (const auto& table : {std::span<const SwitchSetting>(kSwitchSettings),
+                            std::span<const SwitchSetting>(kAnnouncementSettings)}) {
+    for (const SwitchSetting& box : table) {
+      stored.emplace_back(box.name, EncodeBoolean(values_.*box.value));
+    }
+  }
+  stored.emplace_back(kSoundSetting, values_.SelectedSound());
+  for (const TextSetting& text : kTextSettings) stored.emplace_back(text.name, values_.*text.value);
+  return stored;
 }
 
 void SettingsStore::SaveSettings() {
@@ -284,8 +233,8 @@ void SettingsStore::SetStartWithWindows(bool checked) {
 }
 
 void SettingsStore::SetStartWinlirc(bool checked) {
-  if (values_.WLA == checked) return;
-  values_.WLA = checked;
+  if (values_.start_winlirc == checked) return;
+  values_.start_winlirc = checked;
   // Always the WinLIRC copy of the install folder, whatever WLPath says.
   if (!click_guard_) WriteEntry(kWinlircEntry, checked, WinlircInFolder());
 }
@@ -293,40 +242,44 @@ void SettingsStore::SetStartWinlirc(bool checked) {
 // Both entries are written even when their boxes were already checked, so that afterwards they
 // are surely in the Run key.
 void SettingsStore::RestoreAutostartDefaults() {
-  values_.WLPath = WinlircInFolder();
-  values_.WLServer = kDefaultServer;
-  values_.WLPort = kDefaultPort;
+  const Settings fresh;
+  values_.winlirc_path = WinlircInFolder();
+  values_.receiver_server = fresh.receiver_server;
+  values_.receiver_port = fresh.receiver_port;
   values_.autostart = true;
   WriteEntry(kZorvikEntry, true, paths_.program_file);
-  values_.WLA = true;
+  values_.start_winlirc = true;
   WriteEntry(kWinlircEntry, true, WinlircInFolder());
-  values_.WLD = true;
+  values_.close_winlirc = fresh.close_winlirc;
 }
 
 void SettingsStore::RestoreInfoWindowDefaults() {
-  values_.C4 = kAqua;
-  values_.Proz2 = 200;
-  values_.Tr2 = true;
+  const Settings fresh;
+  for (auto value : {&Settings::info_text_colour, &Settings::info_opacity}) {
+    values_.*value = fresh.*value;
+  }
+  values_.info_background = fresh.info_background;
   host_.ApplyInfoWindowLook();
 }
 
 // The preview position goes to 255, not to the 230 of a fresh start.
 void SettingsStore::RestoreVolumeIndicatorDefaults() {
-  values_.PrKv = 5;
-  values_.IzPoz = 255;
-  values_.ShKv = 5;
-  values_.Proz1 = 200;
-  values_.Tr1 = true;
-  values_.C1 = kLime;
-  values_.C2 = kRed;
-  values_.C3 = kAqua;
+  const Settings fresh;
+  for (auto value :
+       {&Settings::square_gap, &Settings::square_width, &Settings::volume_opacity,
+        &Settings::bar_start_colour, &Settings::bar_final_colour, &Settings::volume_text_colour}) {
+    values_.*value = fresh.*value;
+  }
+  values_.preview_position = RowOf(kRangeSettings, &Settings::preview_position).maximum;
+  values_.volume_background = fresh.volume_background;
   host_.ApplyVolumeIndicatorLook();
   host_.PreviewVolumeIndicator();
 }
 
 void SettingsStore::StoreKeepMenuPosition(bool on) {
-  values_.PMP = on;
-  WriteParam(registry_, product_, L"PMP", EncodeBoolean(on));
+  values_.keep_menu_position = on;
+  constexpr const wchar_t* kName = RowOf(kSwitchSettings, &Settings::keep_menu_position).name;
+  WriteParam(registry_, product_, kName, EncodeBoolean(on));
 }
 
 }  // namespace zorvik

@@ -28,44 +28,48 @@ inline constexpr wchar_t kDefaultPort[] = L"8765";
 inline constexpr wchar_t kZorvikEntry[] = L"Zorvik";
 inline constexpr wchar_t kWinlircEntry[] = L"WL";
 
-// The values a fresh start has, named as the registry names them; the comments give the
-// control of the settings window that shows each one.
+// The values a fresh start has; settings_table.h names the registry value of each and the
+// settings window's control shows it.
 struct Settings {
-  int PrKv = 5;         // TrackBar1, 0..150: gap between the volume indicator's squares
-  int IzPoz = 230;      // TrackBar2, 0..255: volume indicator preview position
-  int ShKv = 5;         // TrackBar3, 0..150: width of the volume indicator's squares
-  int Proz2 = 200;      // TrackBar4, 0..255: opacity of the information window
-  int Proz1 = 200;      // TrackBar5, 0..255: opacity of the volume indicator
-  int32_t C1 = kLime;   // Colo1: start colour of the volume bar
-  int32_t C2 = kRed;    // Colo2: final colour of the volume bar
-  int32_t C3 = kAqua;   // Colo3: text colour of the volume indicator
-  int32_t C4 = kAqua;   // Colo4: text colour of the information window
-  bool V1 = false;      // CheckBox1: confirmation sound on a press
-  bool V2 = true;       // CheckBox2: ...only for a new press
-  bool AllInd = false;  // CheckBox3: no indication unless indispensable
-  bool PMP = true;      // CheckBox4: the menu reopens where it was closed
-  bool WLA = true;      // CheckBox6: start WinLIRC with the controller (follows the WL entry)
-  bool WLD = true;      // CheckBox7: close WinLIRC with the controller
-  bool Tr2 = true;      // CheckBox8: information window shows its background
-  bool Tr1 = true;      // CheckBox9: volume indicator shows its background
-  bool Time1 = true;    // CheckBox10: warn a minute before a timed command
-  // RadioButton1..4, one group: how a scenario switch is announced.
-  bool SlAllIm = false;
-  bool SlAllVm = false;
-  bool SlAllDiff = true;
-  bool SlNo = false;
-  // ComboBox1: the .wav files of SERVICE\Sound (filled by the window) and the selected one.
+  // The volume indicator.
+  int square_gap = 5;                // gap between the squares
+  int preview_position = 230;        // bar position its preview shows
+  int square_width = 5;              // width of the squares
+  int volume_opacity = 200;          // window opacity
+  bool volume_background = true;     // the window shows its background
+  int32_t bar_start_colour = kLime;  // the bar's first square
+  int32_t bar_final_colour = kRed;   // the bar's last square
+  int32_t volume_text_colour = kAqua;
+  // The information window.
+  int info_opacity = 200;
+  bool info_background = true;
+  int32_t info_text_colour = kAqua;
+  // Presses and the menu.
+  bool confirm_press = false;          // a sound confirms each press
+  bool confirm_new_press_only = true;  // ...but not the repeats of a held button
+  bool quiet_indication = false;       // no indication unless indispensable
+  bool keep_menu_position = true;      // the menu reopens where it was closed
+  bool warn_before_timer = true;       // warn a minute before a timed command
+  // How a scenario switch is announced: one group of radio buttons, exactly one true.
+  bool announce_in_info_window = false;
+  bool announce_by_balloon = false;
+  bool announce_by_quiet_setting = true;  // a balloon when quiet_indication is on, else the window
+  bool announce_never = false;
+  // The .wav files of SERVICE\Sound (filled by the window) and the selected one.
   std::vector<std::wstring> sounds;
   int sound = -1;
-  std::wstring WLPath;  // Edit1 (the store starts it at the WinLIRC copy in the program folder)
-  std::wstring WLServer = kDefaultServer;  // Edit2
-  std::wstring WLPort = kDefaultPort;      // Edit3
-  bool autostart = false;  // CheckBox5: the controller starts with Windows (the Zorvik entry)
+  // WinLIRC and the connection to it.
+  bool start_winlirc = true;  // start WinLIRC with the controller (follows the WL entry)
+  bool close_winlirc = true;  // close WinLIRC with the controller
+  std::wstring winlirc_path;  // the store starts it at the WinLIRC copy in the program folder
+  std::wstring receiver_server = kDefaultServer;
+  std::wstring receiver_port = kDefaultPort;
+  bool autostart = false;  // the controller starts with Windows (the Zorvik entry)
 
   // The selected sound's file name, empty when none is selected (what `WavSound` stores).
   std::wstring SelectedSound() const;
   // Checks one radio button of the announcement group (the others clear) or clears it alone,
-  // as a radio button does when set from code. `index` 0..3 is SlAllIm..SlNo.
+  // as a radio button does when set from code. `index` 0..3 follows kAnnouncementSettings.
   void SetAnnouncement(int index, bool checked);
 };
 

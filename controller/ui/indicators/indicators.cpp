@@ -20,7 +20,7 @@ bool Indicators::Create() {
 
 void Indicators::ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
                           int seconds) {
-  if (unless_quiet && settings_.AllInd) return;
+  if (unless_quiet && settings_.quiet_indication) return;
   info_.Show(title, text, seconds);
 }
 
@@ -39,21 +39,22 @@ void Indicators::AnnounceScenario(int tab) {
 }
 
 void Indicators::ApplyInfoWindowLook() {
-  info_.SetTextColour(static_cast<COLORREF>(settings_.C4));
-  info_.SetOpacity(settings_.Proz2);
-  info_.SetBackgroundShown(settings_.Tr2);
+  info_.SetTextColour(static_cast<COLORREF>(settings_.info_text_colour));
+  info_.SetOpacity(settings_.info_opacity);
+  info_.SetBackgroundShown(settings_.info_background);
 }
 
 void Indicators::ApplyVolumeIndicatorLook() {
-  volume_.SetBarPosition(settings_.IzPoz);
-  volume_.SetBlocks(settings_.ShKv, settings_.PrKv);
-  volume_.SetOpacity(settings_.Proz1);
-  volume_.SetBackgroundShown(settings_.Tr1);
-  volume_.SetBarColours(static_cast<COLORREF>(settings_.C1), static_cast<COLORREF>(settings_.C2));
-  volume_.SetTextColour(static_cast<COLORREF>(settings_.C3));
+  volume_.SetBarPosition(settings_.preview_position);
+  volume_.SetBlocks(settings_.square_width, settings_.square_gap);
+  volume_.SetOpacity(settings_.volume_opacity);
+  volume_.SetBackgroundShown(settings_.volume_background);
+  volume_.SetBarColours(static_cast<COLORREF>(settings_.bar_start_colour),
+                        static_cast<COLORREF>(settings_.bar_final_colour));
+  volume_.SetTextColour(static_cast<COLORREF>(settings_.volume_text_colour));
 }
 
-void Indicators::PreviewVolumeIndicator() { volume_.Preview(settings_.IzPoz); }
+void Indicators::PreviewVolumeIndicator() { volume_.Preview(settings_.preview_position); }
 
 void Indicators::PreviewInfoWindow() {
   ShowInfo(L"Проверка", L"информационного меню", true, kInfoPreviewSeconds);

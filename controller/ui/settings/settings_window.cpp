@@ -10,6 +10,7 @@
 #include "common/command_fields.h"
 #include "common/file_paths.h"
 #include "controller/core/settings/data_folder.h"
+#include "controller/core/settings/settings_table.h"
 #include "controller/ui/base/drawing.h"
 #include "controller/ui/settings/SettingsRes.h"
 
@@ -59,23 +60,23 @@ struct BoolBox {
   bool Settings::*value;
 };
 // Check boxes that only set their value; the others act at once on something else as well.
-constexpr std::array<BoolBox, 6> kPlainBoxes = {{{IDC_CONFIRM_PRESS, &Settings::V1},
-                                                 {IDC_CONFIRM_NEW_PRESS_ONLY, &Settings::V2},
-                                                 {IDC_QUIET_INDICATION, &Settings::AllInd},
-                                                 {IDC_KEEP_MENU_POSITION, &Settings::PMP},
-                                                 {IDC_CLOSE_WINLIRC, &Settings::WLD},
-                                                 {IDC_WARN_BEFORE_TIMER, &Settings::Time1}}};
+constexpr std::array<BoolBox, 6> kPlainBoxes = {
+    {{IDC_CONFIRM_PRESS, &Settings::confirm_press},
+     {IDC_CONFIRM_NEW_PRESS_ONLY, &Settings::confirm_new_press_only},
+     {IDC_QUIET_INDICATION, &Settings::quiet_indication},
+     {IDC_KEEP_MENU_POSITION, &Settings::keep_menu_position},
+     {IDC_CLOSE_WINLIRC, &Settings::close_winlirc},
+     {IDC_WARN_BEFORE_TIMER, &Settings::warn_before_timer}}};
 
 struct Track {
   int control;
   int Settings::*value;
-  int maximum;
 };
-constexpr std::array<Track, 5> kTracks = {{{IDC_SQUARE_GAP, &Settings::PrKv, 150},
-                                           {IDC_PREVIEW_POSITION, &Settings::IzPoz, 255},
-                                           {IDC_SQUARE_WIDTH, &Settings::ShKv, 150},
-                                           {IDC_INFO_OPACITY, &Settings::Proz2, 255},
-                                           {IDC_VOLUME_OPACITY, &Settings::Proz1, 255}}};
+constexpr std::array<Track, 5> kTracks = {{{IDC_SQUARE_GAP, &Settings::square_gap},
+                                           {IDC_PREVIEW_POSITION, &Settings::preview_position},
+                                           {IDC_SQUARE_WIDTH, &Settings::square_width},
+                                           {IDC_INFO_OPACITY, &Settings::info_opacity},
+                                           {IDC_VOLUME_OPACITY, &Settings::volume_opacity}}};
 
 struct Swatch {
   int control;  // the swatch
@@ -83,10 +84,10 @@ struct Swatch {
   int32_t Settings::*value;
 };
 constexpr std::array<Swatch, 4> kSwatches = {
-    {{IDC_START_COLOUR_SWATCH, IDC_CHOOSE_START_COLOUR, &Settings::C1},
-     {IDC_FINAL_COLOUR_SWATCH, IDC_CHOOSE_FINAL_COLOUR, &Settings::C2},
-     {IDC_VOLUME_TEXT_SWATCH, IDC_CHOOSE_VOLUME_TEXT_COLOUR, &Settings::C3},
-     {IDC_INFO_TEXT_SWATCH, IDC_CHOOSE_INFO_TEXT_COLOUR, &Settings::C4}}};
+    {{IDC_START_COLOUR_SWATCH, IDC_CHOOSE_START_COLOUR, &Settings::bar_start_colour},
+     {IDC_FINAL_COLOUR_SWATCH, IDC_CHOOSE_FINAL_COLOUR, &Settings::bar_final_colour},
+     {IDC_VOLUME_TEXT_SWATCH, IDC_CHOOSE_VOLUME_TEXT_COLOUR, &Settings::volume_text_colour},
+     {IDC_INFO_TEXT_SWATCH, IDC_CHOOSE_INFO_TEXT_COLOUR, &Settings::info_text_colour}}};
 
 constexpr std::array<int, 4> kRadios = {IDC_ANNOUNCE_INFO_WINDOW, IDC_ANNOUNCE_BALLOON,
                                         IDC_ANNOUNCE_BY_QUIET, IDC_ANNOUNCE_NEVER};
@@ -212,7 +213,9 @@ bool SettingsWindow::OnInit() {
   SetControlFont(IDC_SECTION_NAME, header_font_.Get());
   SetControlFont(IDC_SETTINGS_TITLE, header_font_.Get());
   for (const Track& track : kTracks) {
-    SendDlgItemMessageW(hwnd(), track.control, TBM_SETRANGE, FALSE, MAKELPARAM(0, track.maximum));
+    const RangeSetting& range = RowOf(kRangeSettings, track.value);
+    SendDlgItemMessageW(hwnd(), track.control, TBM_SETRANGE, FALSE,
+                        MAKELPARAM(range.minimum, range.maximum));
   }
   // The picture in the strip reacts to the mouse: it is no place to drag the window by.
   MakeBorderless(kWidth, kHeight, kDragStrip, PictureRect());
@@ -324,11 +327,11 @@ void SettingsWindow::Refresh() {
   filling_ = true;
   for (const BoolBox& box : kPlainBoxes) SetChecked(box.control, values_.*box.value);
   SetChecked(IDC_START_WITH_WINDOWS, values_.autostart);
-  SetChecked(IDC_START_WINLIRC, values_.WLA);
-  SetChecked(IDC_INFO_BACKGROUND, values_.Tr2);
-  SetChecked(IDC_VOLUME_BACKGROUND, values_.Tr1);
-  const std::array<bool, 4> radios = {values_.SlAllIm, values_.SlAllVm, values_.SlAllDiff,
-                                      values_.SlNo};
+  SetChecked(IDC_START_WINLIRC, values_.start_winlirc);
+  SetChecked(IDC_INFO_BACKGROUND, values_.info_background);
+  SetChecked(IDC_VOLUME_BACKGROUND, values_.volume_background);
+  const std::array<bool, 4> radios = {values_.announce_in_info_window, values_.announce_by_balloon,
+                                      values_.announce_by_quiet_setting, values_.announce_never};
   for (size_t i = 0; i < kRadios.size(); ++i) SetChecked(kRadios[i], radios[i]);
   for (const Track& track : kTracks) {
     SendDlgItemMessageW(hwnd(), track.control, TBM_SETPOS, TRUE, values_.*track.value);
@@ -336,9 +339,9 @@ void SettingsWindow::Refresh() {
   for (const Swatch& swatch : kSwatches) {
     InvalidateRect(Item(swatch.control), nullptr, FALSE);
   }
-  SetControlText(IDC_WINLIRC_PATH, values_.WLPath);
-  SetControlText(IDC_SERVER, values_.WLServer);
-  SetControlText(IDC_PORT, values_.WLPort);
+  SetControlText(IDC_WINLIRC_PATH, values_.winlirc_path);
+  SetControlText(IDC_SERVER, values_.receiver_server);
+  SetControlText(IDC_PORT, values_.receiver_port);
   RefreshSounds();
   filling_ = false;
 }
@@ -474,13 +477,13 @@ void SettingsWindow::OnControl(int control, int notification) {
       return BrowseWinlirc();
     case IDC_START_WINLIRC_NOW:
       if (const auto port = Port())
-        StartWinlircNow(winlirc_, values_.WLPath, values_.WLServer, *port);
+        StartWinlircNow(winlirc_, values_.winlirc_path, values_.receiver_server, *port);
       return;
     case IDC_CLOSE_WINLIRC_NOW:
       CloseWinlircNow(winlirc_);
       return;
     case IDC_RECONNECT:
-      if (const auto port = Port()) ReconnectWinlirc(winlirc_, values_.WLServer, *port);
+      if (const auto port = Port()) ReconnectWinlirc(winlirc_, values_.receiver_server, *port);
       return;
     case IDC_RESTORE_AUTOSTART:
       store_.RestoreAutostartDefaults();
@@ -506,11 +509,11 @@ void SettingsWindow::OnCheckBox(int control, bool checked) {
     case IDC_START_WINLIRC:
       return store_.SetStartWinlirc(checked);
     case IDC_INFO_BACKGROUND:
-      values_.Tr2 = checked;
+      values_.info_background = checked;
       indicators_.info().SetBackgroundShown(checked);
       return PreviewInfo();
     case IDC_VOLUME_BACKGROUND:
-      values_.Tr1 = checked;
+      values_.volume_background = checked;
       indicators_.volume().SetBackgroundShown(checked);
       return PreviewVolume();
     default:
@@ -527,7 +530,7 @@ void SettingsWindow::OnTrackBar(int control, int position) {
   switch (control) {
     case IDC_SQUARE_GAP:
     case IDC_SQUARE_WIDTH:
-      volume.SetBlocks(values_.ShKv, values_.PrKv);
+      volume.SetBlocks(values_.square_width, values_.square_gap);
       return PreviewVolume();
     case IDC_PREVIEW_POSITION:
       volume.SetBarPosition(position);
@@ -543,9 +546,9 @@ void SettingsWindow::OnTrackBar(int control, int position) {
 
 void SettingsWindow::OnEditChanged(int control) {
   const std::wstring text = ControlText(control);
-  if (control == IDC_WINLIRC_PATH) values_.WLPath = text;
-  if (control == IDC_SERVER) values_.WLServer = text;
-  if (control == IDC_PORT) values_.WLPort = text;
+  if (control == IDC_WINLIRC_PATH) values_.winlirc_path = text;
+  if (control == IDC_SERVER) values_.receiver_server = text;
+  if (control == IDC_PORT) values_.receiver_port = text;
 }
 
 void SettingsWindow::OnColourButton(int control) {
@@ -563,7 +566,8 @@ void SettingsWindow::OnColourButton(int control) {
   if (swatch->control == IDC_VOLUME_TEXT_SWATCH) {
     volume.SetTextColour(*chosen);
   } else {
-    volume.SetBarColours(static_cast<COLORREF>(values_.C1), static_cast<COLORREF>(values_.C2));
+    volume.SetBarColours(static_cast<COLORREF>(values_.bar_start_colour),
+                         static_cast<COLORREF>(values_.bar_final_colour));
   }
   PreviewVolume();
 }
@@ -593,9 +597,9 @@ void SettingsWindow::BrowseWinlirc() {
 
 // The port of Edit3; a text that is no port is reported and nothing is connected.
 std::optional<int> SettingsWindow::Port() {
-  const std::optional<int32_t> port = ParseNumberField(values_.WLPort);
+  const std::optional<int32_t> port = ParseNumberField(values_.receiver_port);
   if (port && *port >= 0 && *port <= 65535) return *port;
-  dialogs_.show_error(hwnd(), L"\"" + values_.WLPort + L"\" - неверный номер порта");
+  dialogs_.show_error(hwnd(), L"\"" + values_.receiver_port + L"\" - неверный номер порта");
   return std::nullopt;
 }
 

@@ -72,7 +72,7 @@ TEST(AnnouncementTest, FollowsTheRadioGroupAndQuietSetting) {
     SCOPED_TRACE(testing::Message() << "radio " << c.radio << " quiet " << c.quiet);
     Settings settings;
     settings.SetAnnouncement(c.radio, true);
-    settings.AllInd = c.quiet;
+    settings.quiet_indication = c.quiet;
     EXPECT_EQ(ChooseAnnouncement(settings), c.way);
   }
   EXPECT_EQ(ScenarioAnnouncementText(0), L"Активирован 1 сценарий.");

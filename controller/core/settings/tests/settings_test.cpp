@@ -132,25 +132,25 @@ TEST_F(SettingsTest, StoredValuesLoadAndSaveBackUnchanged) {
 // A missing value leaves the current one, except WLPath and WavSound, whose defaults are fixed.
 TEST_F(SettingsTest, MissingValuesKeepTheCurrentState) {
   Settings& values = store.values();
-  values.PrKv = 33;
-  values.C3 = 7;
-  values.V2 = false;
+  values.square_gap = 33;
+  values.volume_text_colour = 7;
+  values.confirm_new_press_only = false;
   values.SetAnnouncement(3, true);
-  values.WLServer = L"10.1.1.1";
-  values.WLPort = L"1234";
-  values.WLPath = L"E:\\other.exe";
+  values.receiver_server = L"10.1.1.1";
+  values.receiver_port = L"1234";
+  values.winlirc_path = L"E:\\other.exe";
   values.sound = 1;
   host.scenario = 1;
 
   EXPECT_EQ(store.LoadSettings(false), std::nullopt);
-  EXPECT_EQ(values.PrKv, 33);
-  EXPECT_EQ(values.C3, 7);
-  EXPECT_FALSE(values.V2);
-  EXPECT_TRUE(values.SlNo);
-  EXPECT_FALSE(values.SlAllDiff);
+  EXPECT_EQ(values.square_gap, 33);
+  EXPECT_EQ(values.volume_text_colour, 7);
+  EXPECT_FALSE(values.confirm_new_press_only);
+  EXPECT_TRUE(values.announce_never);
+  EXPECT_FALSE(values.announce_by_quiet_setting);
   EXPECT_EQ(host.scenario, 1);
   EXPECT_EQ(host.address, (std::pair<std::wstring, int>{L"10.1.1.1", 1234}));
-  EXPECT_EQ(values.WLPath, kWinlirc);
+  EXPECT_EQ(values.winlirc_path, kWinlirc);
   EXPECT_EQ(values.SelectedSound(), L"Щелчок.wav");
 }
 
@@ -166,12 +166,12 @@ TEST_F(SettingsTest, BooleansAcceptNumbersAndTrueFalseInAnyCase) {
         Case{L"", std::nullopt}, Case{L"yes", std::nullopt}, Case{L" -1", std::nullopt},
         Case{L"1.0", std::nullopt}, Case{L"-", std::nullopt}, Case{L"truex", std::nullopt}}) {
     SCOPED_TRACE(c.text);
-    store.values().V1 = !c.checked.value_or(false);
+    store.values().confirm_press = !c.checked.value_or(false);
     Stored(L"V1", c.text);
     const std::optional<SettingsLoadError> error = store.LoadSettings(false);
     if (c.checked) {
       EXPECT_EQ(error, std::nullopt);
-      EXPECT_EQ(store.values().V1, *c.checked);
+      EXPECT_EQ(store.values().confirm_press, *c.checked);
       EXPECT_EQ(SavedValue(L"V1"), *c.checked ? L"-1" : L"0");
     } else {
       ASSERT_NE(error, std::nullopt);
@@ -263,7 +263,9 @@ TEST_F(SettingsTest, AnnouncementRadioButtonsActAsOneGroup) {
     Stored(c.stored);
     ASSERT_EQ(store.LoadSettings(false), std::nullopt);
     const Settings& v = store.values();
-    EXPECT_EQ((std::vector<bool>{v.SlAllIm, v.SlAllVm, v.SlAllDiff, v.SlNo}), c.checked);
+    EXPECT_EQ((std::vector<bool>{v.announce_in_info_window, v.announce_by_balloon,
+                                 v.announce_by_quiet_setting, v.announce_never}),
+              c.checked);
   }
 }
 
@@ -344,7 +346,7 @@ TEST_F(SettingsTest, LoadedWlaActsLikeAClickOnItsBox) {
   registry.Put(kRunKey, L"WL", kWinlirc);
   Stored(L"WLA", L"0");
   ASSERT_EQ(store.LoadSettings(true), std::nullopt);
-  EXPECT_FALSE(store.values().WLA);
+  EXPECT_FALSE(store.values().start_winlirc);
   EXPECT_EQ(registry.Get(kRunKey, L"WL"), std::nullopt);
 
   // Checked again by a stored "-1": the entry names the WinLIRC copy, not WLPath.
@@ -368,48 +370,56 @@ TEST_F(SettingsTest, FailedAutostartWriteShowsTheMessageAndTheBoxKeepsItsState) 
   EXPECT_TRUE(store.values().autostart);
   registry.fail_deletes = true;
   store.SetStartWinlirc(false);
-  EXPECT_FALSE(store.values().WLA);
+  EXPECT_FALSE(store.values().start_winlirc);
   EXPECT_EQ(host.errors, (std::vector{message, message}));
 }
 
 TEST_F(SettingsTest, RestoreSetsTouchOnlyTheirOwnControls) {
   Settings& values = store.values();
   const auto changed = [&] {
-    values.PrKv = values.IzPoz = values.ShKv = values.Proz1 = values.Proz2 = 1;
-    values.C1 = values.C2 = values.C3 = values.C4 = 1;
-    values.Tr1 = values.Tr2 = values.WLA = values.WLD = values.autostart = false;
-    values.WLPath = values.WLServer = values.WLPort = L"x";
-    values.V1 = values.PMP = values.Time1 = false;
+    values.square_gap = values.preview_position = values.square_width = values.volume_opacity =
+        values.info_opacity = 1;
+    values.bar_start_colour = values.bar_final_colour = values.volume_text_colour =
+        values.info_text_colour = 1;
+    values.volume_background = values.info_background = values.start_winlirc =
+        values.close_winlirc = values.autostart = false;
+    values.winlirc_path = values.receiver_server = values.receiver_port = L"x";
+    values.confirm_press = values.keep_menu_position = values.warn_before_timer = false;
     values.sound = 0;
   };
   changed();
   store.RestoreInfoWindowDefaults();
-  EXPECT_EQ((std::tuple{values.C4, values.Proz2, values.Tr2}), (std::tuple{kAqua, 200, true}));
-  EXPECT_EQ((std::tuple{values.C3, values.Proz1, values.Tr1, values.WLPath}),
+  EXPECT_EQ((std::tuple{values.info_text_colour, values.info_opacity, values.info_background}),
+            (std::tuple{kAqua, 200, true}));
+  EXPECT_EQ((std::tuple{values.volume_text_colour, values.volume_opacity, values.volume_background,
+                        values.winlirc_path}),
             (std::tuple{1, 1, false, std::wstring(L"x")}));
   EXPECT_EQ(host.events, std::vector<std::wstring>{L"ApplyInfoWindowLook"});
 
   changed();
   host.events.clear();
   store.RestoreVolumeIndicatorDefaults();
-  EXPECT_EQ((std::tuple{values.PrKv, values.IzPoz, values.ShKv, values.Proz1, values.Tr1, values.C1,
-                        values.C2, values.C3}),
+  EXPECT_EQ((std::tuple{values.square_gap, values.preview_position, values.square_width,
+                        values.volume_opacity, values.volume_background, values.bar_start_colour,
+                        values.bar_final_colour, values.volume_text_colour}),
             (std::tuple{5, 255, 5, 200, true, kLime, kRed, kAqua}));
-  EXPECT_EQ((std::tuple{values.C4, values.Proz2, values.Tr2}), (std::tuple{1, 1, false}));
+  EXPECT_EQ((std::tuple{values.info_text_colour, values.info_opacity, values.info_background}),
+            (std::tuple{1, 1, false}));
   EXPECT_EQ(host.events, (std::vector<std::wstring>{L"ApplyVolumeIndicatorLook", L"Preview"}));
 
   changed();
   host.events.clear();
   store.RestoreAutostartDefaults();
-  EXPECT_EQ((std::tuple{values.WLPath, values.WLServer, values.WLPort}),
+  EXPECT_EQ((std::tuple{values.winlirc_path, values.receiver_server, values.receiver_port}),
             (std::tuple{kWinlirc, std::wstring(L"127.0.0.1"), std::wstring(L"8765")}));
-  EXPECT_TRUE(values.autostart && values.WLA && values.WLD);
-  EXPECT_EQ((std::tuple{values.PrKv, values.C4}), (std::tuple{1, 1}));
+  EXPECT_TRUE(values.autostart && values.start_winlirc && values.close_winlirc);
+  EXPECT_EQ((std::tuple{values.square_gap, values.info_text_colour}), (std::tuple{1, 1}));
   EXPECT_TRUE(host.events.empty());
   EXPECT_EQ(RunWrites(), (std::vector<std::wstring>{L"Zorvik=" + kProgram, L"WL=" + kWinlirc}));
 
   // No sound, menu or timer setting moved, and nothing but the Run entries was written.
-  EXPECT_EQ((std::tuple{values.V1, values.PMP, values.Time1, values.sound}),
+  EXPECT_EQ((std::tuple{values.confirm_press, values.keep_menu_position, values.warn_before_timer,
+                        values.sound}),
             (std::tuple{false, false, false, 0}));
   EXPECT_EQ(registry.writes.size(), 2u);
 
@@ -421,7 +431,7 @@ TEST_F(SettingsTest, RestoreSetsTouchOnlyTheirOwnControls) {
 
 TEST_F(SettingsTest, MenuPositionFromTheRemoteIsStoredAtOnce) {
   store.StoreKeepMenuPosition(false);
-  EXPECT_FALSE(store.values().PMP);
+  EXPECT_FALSE(store.values().keep_menu_position);
   EXPECT_EQ(registry.Get(kParam, L"PMP"), L"0");
   EXPECT_EQ(registry.writes.size(), 1u);
 }

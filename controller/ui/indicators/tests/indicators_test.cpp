@@ -154,7 +154,7 @@ TEST_F(IndicatorsTest, ANewCallWhileVisibleReplacesTheTextsAndRestartsTheCount) 
 }
 
 TEST_F(IndicatorsTest, QuietSettingSilencesOnlyWhatMayBeSilenced) {
-  settings_.AllInd = true;
+  settings_.quiet_indication = true;
   settings_.SetAnnouncement(0, true);  // always in the information window
   indicators_.ShowInfo(L"Проверка", L"тихо", true, 2);
   EXPECT_FALSE(IsWindowVisible(info_));
@@ -169,7 +169,7 @@ TEST_F(IndicatorsTest, QuietSettingSilencesOnlyWhatMayBeSilenced) {
 }
 
 TEST_F(IndicatorsTest, ScenarioAnnouncementGoesToTheTrayWhenTheSettingsSaySo) {
-  settings_.AllInd = true;  // the default radio: a balloon while quiet
+  settings_.quiet_indication = true;  // the default radio: a balloon while quiet
   indicators_.AnnounceScenario(1);
   EXPECT_FALSE(IsWindowVisible(info_));
   ASSERT_EQ(balloons_.size(), 1u);
@@ -217,7 +217,7 @@ TEST_F(IndicatorsTest, VolumeIndicatorShowsLevelAndTextAtTheBottomOfTheScreen) {
 }
 
 TEST_F(IndicatorsTest, VolumePreviewLastsTwoTicksFromHiddenAndTwelveFromAnEarlierPreview) {
-  settings_.IzPoz = 77;
+  settings_.preview_position = 77;
   indicators_.PreviewVolumeIndicator();
   ExpectOnTopWithoutFocus(volume_);
   EXPECT_EQ(Text(volume_, IDC_VOLUME_TEXT), L"ПРОВЕРКА ");
@@ -250,11 +250,11 @@ TEST_F(IndicatorsTest, MuteIndicatorShowsItsPictureInTheMiddleForTwoTicks) {
 }
 
 TEST_F(IndicatorsTest, LooksFollowTheSettingsWhenApplied) {
-  settings_.Proz1 = 120;
-  settings_.Tr1 = false;
-  settings_.Proz2 = 40;
-  settings_.Tr2 = false;
-  settings_.C4 = 255;
+  settings_.volume_opacity = 120;
+  settings_.volume_background = false;
+  settings_.info_opacity = 40;
+  settings_.info_background = false;
+  settings_.info_text_colour = 255;
   // Nothing changes until the looks are applied.
   EXPECT_EQ(LayeringOf(volume_).alpha, 200);
   indicators_.ApplyInfoWindowLook();
@@ -270,15 +270,15 @@ TEST_F(IndicatorsTest, LooksFollowTheSettingsWhenApplied) {
   EXPECT_TRUE(info.flags & LWA_COLORKEY);
   EXPECT_EQ(indicators_.info().text_colour(), RGB(255, 0, 0));
 
-  settings_.Tr1 = true;
+  settings_.volume_background = true;
   indicators_.ApplyVolumeIndicatorLook();
   EXPECT_EQ(LayeringOf(volume_).flags & LWA_COLORKEY, 0u);
   EXPECT_EQ(LayeringOf(mute_).alpha, 200) << "the mute indicator's opacity is fixed";
 }
 
 TEST_F(IndicatorsTest, BarDrawsWholeBlocksInTheGradientAndNothingAboveThePosition) {
-  settings_.ShKv = 10;
-  settings_.PrKv = 6;
+  settings_.square_width = 10;
+  settings_.square_gap = 6;
   indicators_.ApplyVolumeIndicatorLook();
   indicators_.ShowVolume(128, L"Master Volume 50 %");
   HWND bar = GetDlgItem(volume_, IDC_VOLUME_BAR);
@@ -333,9 +333,9 @@ TEST_F(IndicatorsTest, AllThreeTogetherForTheEye) {
   ExpectOnTopWithoutFocus(mute_);
   HoldForScreenshot("backgrounds", indicators_);
 
-  settings_.Tr1 = settings_.Tr2 = false;
-  settings_.ShKv = 14;
-  settings_.PrKv = 3;
+  settings_.volume_background = settings_.info_background = false;
+  settings_.square_width = 14;
+  settings_.square_gap = 3;
   indicators_.ApplyInfoWindowLook();
   indicators_.ApplyVolumeIndicatorLook();
   indicators_.ShowInfo(L"Проверка", L"информационного меню", false, 8);

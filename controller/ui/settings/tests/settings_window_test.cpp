@@ -284,13 +284,13 @@ TEST_F(SettingsWindowTest, EachSectionShowsItsPageAndHeader) {
 }
 
 TEST_F(SettingsWindowTest, ControlsShowTheStoredValuesWhenOpened) {
-  values_.V1 = true;
-  values_.Tr1 = false;
-  values_.PrKv = 17;
-  values_.Proz2 = 99;
+  values_.confirm_press = true;
+  values_.volume_background = false;
+  values_.square_gap = 17;
+  values_.info_opacity = 99;
   values_.SetAnnouncement(3, true);
-  values_.WLServer = L"10.0.0.5";
-  values_.WLPort = L"9000";
+  values_.receiver_server = L"10.0.0.5";
+  values_.receiver_port = L"9000";
   values_.sounds = {L"a.wav", L"b.wav"};
   values_.sound = 1;
   WhileShown([&] {
@@ -305,7 +305,7 @@ TEST_F(SettingsWindowTest, ControlsShowTheStoredValuesWhenOpened) {
     EXPECT_EQ(Text(IDC_SOUND), L"b.wav");
     // Filling the controls changed nothing.
     EXPECT_TRUE(registry_.writes.empty());
-    EXPECT_EQ(values_.PrKv, 17);
+    EXPECT_EQ(values_.square_gap, 17);
   });
 }
 
@@ -327,12 +327,12 @@ TEST_F(SettingsWindowTest, EditsReachTheSettingsAndTheSave) {
     Click(IDOK);
   });
 
-  EXPECT_TRUE(values_.V1);
+  EXPECT_TRUE(values_.confirm_press);
   EXPECT_EQ(values_.SelectedSound(), L"b.wav");
-  EXPECT_TRUE(values_.SlAllIm);
-  EXPECT_FALSE(values_.SlAllDiff);
-  EXPECT_FALSE(values_.PMP);
-  EXPECT_FALSE(values_.WLD);
+  EXPECT_TRUE(values_.announce_in_info_window);
+  EXPECT_FALSE(values_.announce_by_quiet_setting);
+  EXPECT_FALSE(values_.keep_menu_position);
+  EXPECT_FALSE(values_.close_winlirc);
   store_.SaveSettings();
   EXPECT_EQ(registry_.Get(kParam, L"V1"), L"-1");
   EXPECT_EQ(registry_.Get(kParam, L"WavSound"), L"b.wav");
@@ -347,36 +347,36 @@ TEST_F(SettingsWindowTest, VolumeTrackBarsChangeTheIndicatorAndPreviewIt) {
   WhileShown([&] {
     Select(L"Индикатор громкости");
     Key(IDC_VOLUME_OPACITY, VK_END);
-    EXPECT_EQ(values_.Proz1, 255);
+    EXPECT_EQ(values_.volume_opacity, 255);
     EXPECT_EQ(indicators_.volume().opacity(), 255);
     EXPECT_TRUE(indicators_.volume().visible());
     EXPECT_EQ(indicators_.volume().text(), L"ПРОВЕРКА ");
-    EXPECT_EQ(indicators_.volume().bar_position(), values_.IzPoz);
+    EXPECT_EQ(indicators_.volume().bar_position(), values_.preview_position);
 
     Key(IDC_PREVIEW_POSITION, VK_HOME);
-    EXPECT_EQ(values_.IzPoz, 0);
+    EXPECT_EQ(values_.preview_position, 0);
     EXPECT_EQ(indicators_.volume().bar_position(), 0);
     Click(IDC_VOLUME_BACKGROUND);
-    EXPECT_FALSE(values_.Tr1);
+    EXPECT_FALSE(values_.volume_background);
     EXPECT_FALSE(indicators_.volume().background_shown());
     indicators_.volume().Hide();
   });
 
   // Hidden, the window changes the indicator without showing it.
   Key(IDC_SQUARE_GAP, VK_END);
-  EXPECT_EQ(values_.PrKv, 150);
+  EXPECT_EQ(values_.square_gap, 150);
   EXPECT_FALSE(indicators_.volume().visible());
 }
 
 TEST_F(SettingsWindowTest, InfoPreviewOnlyWithoutQuietIndication) {
   for (const bool quiet : {false, true}) {
     SCOPED_TRACE(quiet ? "AllInd on" : "AllInd off");
-    values_.AllInd = quiet;
+    values_.quiet_indication = quiet;
     indicators_.info().Hide();
     WhileShown([&] {
       Select(L"Информационное меню");
       Key(IDC_INFO_OPACITY, quiet ? VK_HOME : VK_END);
-      EXPECT_EQ(values_.Proz2, quiet ? 0 : 255);
+      EXPECT_EQ(values_.info_opacity, quiet ? 0 : 255);
       EXPECT_EQ(indicators_.info().opacity(), quiet ? 0 : 255);
       EXPECT_EQ(indicators_.info().visible(), !quiet);
     });
@@ -388,44 +388,44 @@ TEST_F(SettingsWindowTest, ColourDialogsSetSwatchAndIndicatorOnlyOnOk) {
     Select(L"Индикатор громкости");
     colours_ = {RGB(1, 2, 3), std::nullopt, RGB(9, 8, 7)};
     Click(IDC_CHOOSE_FINAL_COLOUR);
-    EXPECT_EQ(values_.C2, static_cast<int32_t>(RGB(1, 2, 3)));
+    EXPECT_EQ(values_.bar_final_colour, static_cast<int32_t>(RGB(1, 2, 3)));
     EXPECT_TRUE(indicators_.volume().visible());
     Click(IDC_CHOOSE_START_COLOUR);  // cancelled
-    EXPECT_EQ(values_.C1, kLime);
+    EXPECT_EQ(values_.bar_start_colour, kLime);
     ASSERT_TRUE(window_.SelectSection(L"Информационное меню"));
     Click(IDC_CHOOSE_INFO_TEXT_COLOUR);
-    EXPECT_EQ(values_.C4, static_cast<int32_t>(RGB(9, 8, 7)));
+    EXPECT_EQ(values_.info_text_colour, static_cast<int32_t>(RGB(9, 8, 7)));
     EXPECT_EQ(indicators_.info().text_colour(), RGB(9, 8, 7));
     EXPECT_TRUE(colours_.empty());
   });
 }
 
 TEST_F(SettingsWindowTest, RestoreButtonsSetTheirGroupsAndTheControls) {
-  values_.PrKv = 40;
-  values_.IzPoz = 10;
-  values_.C1 = 0;
-  values_.Tr1 = false;
-  values_.Proz2 = 3;
-  values_.Tr2 = false;
-  values_.C4 = 0;
-  values_.WLPath = L"C:\\other.exe";
-  values_.WLPort = L"1";
+  values_.square_gap = 40;
+  values_.preview_position = 10;
+  values_.bar_start_colour = 0;
+  values_.volume_background = false;
+  values_.info_opacity = 3;
+  values_.info_background = false;
+  values_.info_text_colour = 0;
+  values_.winlirc_path = L"C:\\other.exe";
+  values_.receiver_port = L"1";
   values_.autostart = false;
-  values_.WLD = false;
-  values_.V1 = true;  // no restore touches it
+  values_.close_winlirc = false;
+  values_.confirm_press = true;  // no restore touches it
   WhileShown([&] {
     Click(IDC_RESTORE_VOLUME_INDICATOR);
-    EXPECT_EQ(values_.IzPoz, 255);
+    EXPECT_EQ(values_.preview_position, 255);
     EXPECT_EQ(Position(IDC_PREVIEW_POSITION), 255);
     EXPECT_EQ(Position(IDC_SQUARE_GAP), 5);
     EXPECT_TRUE(Checked(IDC_VOLUME_BACKGROUND));
-    EXPECT_EQ(values_.C1, kLime);
+    EXPECT_EQ(values_.bar_start_colour, kLime);
     EXPECT_EQ(host_.events, (std::vector<std::wstring>{L"ApplyVolumeIndicatorLook", L"Preview"}));
 
     Click(IDC_RESTORE_INFO_WINDOW);
     EXPECT_EQ(Position(IDC_INFO_OPACITY), 200);
     EXPECT_TRUE(Checked(IDC_INFO_BACKGROUND));
-    EXPECT_EQ(values_.C4, kAqua);
+    EXPECT_EQ(values_.info_text_colour, kAqua);
     EXPECT_EQ(host_.events.back(), L"ApplyInfoWindowLook");
 
     Click(IDC_RESTORE_AUTOSTART);
@@ -437,7 +437,7 @@ TEST_F(SettingsWindowTest, RestoreButtonsSetTheirGroupsAndTheControls) {
     EXPECT_EQ(registry_.Get(kRun, L"WL"), store_.WinlircInFolder());
     // Only the autostart entries are written before the window closes.
     EXPECT_FALSE(registry_.Get(kParam, L"PrKv"));
-    EXPECT_TRUE(values_.V1);
+    EXPECT_TRUE(values_.confirm_press);
   });
 }
 
@@ -448,12 +448,12 @@ TEST_F(SettingsWindowTest, AutostartBoxesWriteTheRunKeyAtOnce) {
     Click(IDC_START_WITH_WINDOWS);
     EXPECT_EQ(registry_.Get(kRun, L"Zorvik"), folder_ + L"Zorvik.exe");
     Click(IDC_START_WINLIRC);  // WLA was on
-    EXPECT_FALSE(values_.WLA);
+    EXPECT_FALSE(values_.start_winlirc);
     EXPECT_FALSE(registry_.Get(kRun, L"WL"));
 
     registry_.fail_writes = true;
     Click(IDC_START_WINLIRC);
-    EXPECT_TRUE(values_.WLA);  // the box keeps its new state
+    EXPECT_TRUE(values_.start_winlirc);  // the box keeps its new state
     EXPECT_TRUE(Checked(IDC_START_WINLIRC));
     ASSERT_EQ(host_.errors.size(), 1u);
     EXPECT_EQ(host_.errors[0].second, L"STOP! ");
@@ -497,7 +497,7 @@ TEST_F(SettingsWindowTest, BrowseFillsTheWinlircPath) {
     Click(IDC_BROWSE_WINLIRC);
     EXPECT_EQ(filters_.back(), L"Winlirc|*.exe");
     EXPECT_EQ(Text(IDC_WINLIRC_PATH), L"D:\\Programs\\winlirc.exe");
-    EXPECT_EQ(values_.WLPath, L"D:\\Programs\\winlirc.exe");
+    EXPECT_EQ(values_.winlirc_path, L"D:\\Programs\\winlirc.exe");
   });
 }
 

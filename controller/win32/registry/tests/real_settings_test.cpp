@@ -40,11 +40,11 @@ TEST_F(RealSettingsTest, SaveThenLoadThroughTheRegistry) {
   Settings& values = saving.values();
   values.sounds = {L"Щелчок.wav", L"Гонг.wav"};
   values.sound = 1;
-  values.PrKv = 42;
-  values.C2 = 16711680;
-  values.V1 = true;
+  values.square_gap = 42;
+  values.bar_final_colour = 16711680;
+  values.confirm_press = true;
   values.SetAnnouncement(0, true);
-  values.WLPath = L"D:\\Программы\\winlirc.exe";
+  values.winlirc_path = L"D:\\Программы\\winlirc.exe";
   host.scenario = 2;
   saving.SaveSettings();
 
@@ -65,13 +65,13 @@ TEST_F(RealSettingsTest, SaveThenLoadThroughTheRegistry) {
   loading.values().sounds = values.sounds;
   ASSERT_EQ(loading.LoadSettings(true), std::nullopt);
   const Settings& loaded = loading.values();
-  EXPECT_EQ(loaded.PrKv, 42);
-  EXPECT_EQ(loaded.C2, 16711680);
-  EXPECT_TRUE(loaded.V1);
-  EXPECT_FALSE(loaded.V2);
-  EXPECT_TRUE(loaded.SlAllIm && !loaded.SlAllDiff);
+  EXPECT_EQ(loaded.square_gap, 42);
+  EXPECT_EQ(loaded.bar_final_colour, 16711680);
+  EXPECT_TRUE(loaded.confirm_press);
+  EXPECT_FALSE(loaded.confirm_new_press_only);
+  EXPECT_TRUE(loaded.announce_in_info_window && !loaded.announce_by_quiet_setting);
   EXPECT_EQ(loaded.SelectedSound(), L"Гонг.wav");
-  EXPECT_EQ(loaded.WLPath, L"D:\\Программы\\winlirc.exe");
+  EXPECT_EQ(loaded.winlirc_path, L"D:\\Программы\\winlirc.exe");
   EXPECT_EQ(loading_host.scenario, 2);
   EXPECT_EQ(loading_host.start_hidden, 1);
   EXPECT_EQ(loading_host.events,
@@ -88,8 +88,8 @@ TEST_F(RealSettingsTest, ConversionErrorStopsTheLoad) {
   ASSERT_TRUE(registry.WriteString(kMachine, L"SOFTWARE\\Zorvik\\Param", L"C2", L"1"));
   SettingsStore store{registry, host, host, paths};
   EXPECT_EQ(store.LoadSettings(false), (SettingsLoadError{L"C1", L"зелёный"}));
-  EXPECT_EQ(store.values().PrKv, 9);
-  EXPECT_EQ(store.values().C2, kRed);
+  EXPECT_EQ(store.values().square_gap, 9);
+  EXPECT_EQ(store.values().bar_final_colour, kRed);
   EXPECT_TRUE(host.events.empty());
 }
 
@@ -104,7 +104,7 @@ TEST_F(RealSettingsTest, AutostartEntriesInTheRunKey) {
 
   ASSERT_EQ(store.LoadSettings(true), std::nullopt);
   EXPECT_TRUE(store.values().autostart);
-  EXPECT_FALSE(store.values().WLA);
+  EXPECT_FALSE(store.values().start_winlirc);
   EXPECT_EQ(registry.ReadString(kMachine, kRunKey, kWinlircEntry), std::nullopt);
   EXPECT_TRUE(IsAutostart(registry, kZorvikEntry)) << "mirrored, not rewritten or removed";
 
