@@ -59,7 +59,6 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       menu_(menu_files_, desktop_, bus_, database_.Roles(), *this),
       list_editor_(database_, *this, *this, dispatcher_),
       virtual_remote_(dispatcher_, [this] { OpenHelp(HelpAction::kTopic3); }),
-      menu_programs_(prepear_, DataFolder(paths.program_folder) + L"PREPEAR.BKV"),
       settings_window_(settings_, indicators_, *this, paths.program_folder) {
   mixer_table_.OpenMixer(mixer_device_.get());
   // The program's own tests let a countdown run out without shutting the machine down.
@@ -95,7 +94,10 @@ bool ControllerApp::Start() {
   events.on_clear_role = [this](int row) {
     if (ClearMenuRole(database_.Roles(), row, *this)) FillRoleList();
   };
-  events.on_menu_programs = [this] { menu_programs_.ShowModal(); };
+  events.on_menu_programs = [this] {
+    prepear_.programs = menu_programs_.ShowModal(prepear_.programs);
+    SavePrepearShowingErrors();
+  };
   events.on_receiver_driver = [this] { IrdaDriverDialog().Show(window_.hwnd()); };
   events.on_settings = [this] {
     // A stored value that does not convert is reported and the window is not shown.
@@ -183,10 +185,19 @@ void ControllerApp::FillRoleList() {
 
 void ControllerApp::SaveData() {
   settings_.SaveSettings();
+  SavePrepear();
+  SaveDatabaseFile(DataFile(L"PULT.PUL"), database_);
+}
+
+bool ControllerApp::SavePrepear() {
   std::error_code error;  // a program folder without its data folder gets one
   std::filesystem::create_directories(std::filesystem::path(DataFile(L"")), error);
-  SavePrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
-  SaveDatabaseFile(DataFile(L"PULT.PUL"), database_);
+  return SavePrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
+}
+
+void ControllerApp::SavePrepearShowingErrors() {
+  if (!SavePrepear())
+    ShowError(L"Не удалось записать файл " + DataFile(L"PREPEAR.BKV"), L"ERROR  ");
 }
 
 void ControllerApp::ShutDown() {

@@ -131,6 +131,10 @@ class ControllerApp : public UserNotices,
   void StartUp();
   // The settings, PREPEAR.BKV and PULT.PUL, in this order.
   void SaveData();
+  // PREPEAR.BKV: false when it could not be written (the old file, if any, stays).
+  bool SavePrepear();
+  // After the user edited one of its tables: a failed write is shown.
+  void SavePrepearShowingErrors();
   // Saves, may close WinLIRC, and lets the receiver go.
   void ShutDown();
   void FillScenarioLists(int remote, int button);

@@ -2,6 +2,8 @@
 // every page as a user sees it.
 #include <iterator>
 
+#include "controller/core/database/prepear_file.h"
+#include "controller/core/menu_programs/program_list.h"
 #include "controller/ui/virtual_remote/virtual_remote_page.h"
 #include "tests/wine/controller_fixture.h"
 
@@ -340,6 +342,60 @@ TEST_F(ControllerEndToEnd, PagesAndWindowsAsTheUserSeesThem) {
   Send("0000000000000001 00 VOL+ \xCF\xF3\xEB\xFC\xF2 \xF2\xE5\xEB\xE5\xE2\xE8\xE7\xEE\xF0\xE0\n");
   EXPECT_TRUE(PumpUntil([] { return Shown(L"TZORVIK_VL"); }, 5000)) << "volume indicator";
   Shoot(L"volume_indicator");
+  Close();
+}
+
+BOOL CALLBACK KeepTextNamingPrepear(HWND child, LPARAM text) {
+  const std::wstring child_text = Text(child);
+  if (child_text.find(L"PREPEAR.BKV") != std::wstring::npos) {
+    *reinterpret_cast<std::wstring*>(text) = child_text;
+  }
+  return TRUE;
+}
+
+TEST_F(ControllerEndToEnd, ClosingTheMenuProgramListSavesPrepearAndAFailedSaveIsShown) {
+  const fs::path prepear = folder_ / "SERVICE" / "PREPEAR.BKV";
+  PrepearTables tables;
+  AddProgram(tables.programs, {L"C:\\Far\\Far.exe", L"Фар"});
+  tables.device_names.SetCell(0, 0, L"3");
+  tables.device_names.SetCell(1, 0, L"Лампа в коридоре");
+  ASSERT_TRUE(SavePrepearFile(prepear.wstring(), tables));
+  Configure();
+  Start();
+  const HWND main = MainWindow();
+  ASSERT_NE(main, nullptr);
+  PumpUntil([] { return false; }, 1000);
+  // Gone from the disk, the file comes back from what the program read at start-up.
+  fs::remove(prepear);
+  auto open_and_close = [&] {
+    Command(main, kFirstPageButton + 2);
+    PostMessageW(FindControl(main, kOpenMenuPrograms), BM_CLICK, 0, 0);
+    ASSERT_TRUE(PumpUntil([] { return Shown(L"TKV_MENUPROGRAM"); }, 5000)) << "the list";
+    PostMessageW(FindWindowW(L"TKV_MENUPROGRAM", nullptr), WM_COMMAND, IDOK, 0);
+  };
+  ASSERT_NO_FATAL_FAILURE(open_and_close());
+  ASSERT_TRUE(PumpUntil([&] { return fs::exists(prepear); }, 5000)) << "not saved on closing";
+  PrepearTables saved;
+  ASSERT_TRUE(LoadPrepearFile(prepear.wstring(), saved));
+  EXPECT_EQ(saved, tables);
+
+  // A folder in the file's place: the save fails and says so.
+  fs::remove(prepear);
+  fs::create_directory(prepear);
+  ASSERT_NO_FATAL_FAILURE(open_and_close());
+  HWND box = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    box = FindWindowW(L"#32770", L"ERROR  ");
+    return box && IsWindowVisible(box);
+  }, 5000)) << "no error shown";
+  Shoot(L"menu_programs_save_failed");
+  std::wstring shown;
+  EnumChildWindows(box, KeepTextNamingPrepear, reinterpret_cast<LPARAM>(&shown));
+  EXPECT_EQ(lstrcmpiW(shown.c_str(), (L"Не удалось записать файл " + prepear.wstring()).c_str()),
+            0)
+      << ToUtf8(shown);
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 5000));
   Close();
 }
 

@@ -33,6 +33,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFirstPageButton = 110;  // five, in page order
 constexpr int kTrayOpen = 200;
 constexpr int kTrayExit = 201;
+constexpr int kOpenMenuPrograms = 141;
 constexpr int kOpenSettings = 142;
 // The countdown's lines (child windows of TKV_OFF).
 constexpr int kCountdownSeconds = 2003;

@@ -14,8 +14,6 @@ namespace {
 
 constexpr wchar_t kPathHeading[] = L"Путь программы";
 constexpr wchar_t kNameHeading[] = L"Заданое имя программы";
-constexpr wchar_t kSaveFailedText[] = L"Не удалось записать файл ";
-constexpr wchar_t kErrorCaption[] = L"ERROR  ";
 constexpr int kColumnWidth = 350;
 
 constexpr int kMargin = 16;
@@ -29,10 +27,7 @@ constexpr COLORREF kCloseFace = RGB(196, 62, 52);
 
 }  // namespace
 
-MenuProgramWindow::MenuProgramWindow(PrepearTables& tables, std::wstring prepear_path)
-    : ModalDialog(IDD_MENU_PROGRAMS, kClassName),
-      tables_(tables),
-      prepear_path_(std::move(prepear_path)) {}
+MenuProgramWindow::MenuProgramWindow() : ModalDialog(IDD_MENU_PROGRAMS, kClassName) {}
 
 MenuProgramWindow::~MenuProgramWindow() {
   Destroy();  // before the font the window paints with
@@ -64,10 +59,10 @@ bool MenuProgramWindow::OnInit() {
   return true;
 }
 
-void MenuProgramWindow::ShowModal() {
-  if (!Create(nullptr)) return;
-  Show();
-  Save();
+TextGrid MenuProgramWindow::ShowModal(TextGrid programs) {
+  programs_ = std::move(programs);
+  if (Create(nullptr)) Show();
+  return programs_;
 }
 
 void MenuProgramWindow::OnShow() {
@@ -75,18 +70,10 @@ void MenuProgramWindow::OnShow() {
   SelectRow(0);
 }
 
-void MenuProgramWindow::Save() {
-  last_save_ok_ = SavePrepearFile(prepear_path_, tables_);
-  if (!last_save_ok_) {
-    const std::wstring text = kSaveFailedText + prepear_path_;
-    MessageBoxW(GetWindow(hwnd(), GW_OWNER), text.c_str(), kErrorCaption, MB_OK | MB_ICONERROR);
-  }
-}
-
 void MenuProgramWindow::FillGrid() {
   SendMessageW(grid_, WM_SETREDRAW, FALSE, 0);
   ListView_DeleteAllItems(grid_);
-  const TextGrid& programs = tables_.programs;
+  const TextGrid& programs = programs_;
   for (int row = 0; row < programs.RowCount(); ++row) {
     ProgramEntry entry = ProgramAt(programs, row);
     LVITEMW item = {};
@@ -115,22 +102,22 @@ void MenuProgramWindow::SelectRow(int row) {
 
 void MenuProgramWindow::AddRow() {
   if (!dialog_.AskNew(hwnd())) return;
-  const int row = AddProgram(tables_.programs, dialog_.entry());
+  const int row = AddProgram(programs_, dialog_.entry());
   FillGrid();
   SelectRow(row);
 }
 
 void MenuProgramWindow::EditRow(int row) {
-  if (row < 0 || row >= tables_.programs.RowCount()) return;
-  if (!dialog_.AskEdit(hwnd(), ProgramAt(tables_.programs, row))) return;
-  ReplaceProgram(tables_.programs, row, dialog_.entry());
+  if (row < 0 || row >= programs_.RowCount()) return;
+  if (!dialog_.AskEdit(hwnd(), ProgramAt(programs_, row))) return;
+  ReplaceProgram(programs_, row, dialog_.entry());
   FillGrid();
   SelectRow(row);
 }
 
 void MenuProgramWindow::DeleteSelectedRow() {
   const int row = SelectedRow();
-  if (!DeleteProgram(tables_.programs, row)) return;
+  if (!DeleteProgram(programs_, row)) return;
   FillGrid();
   SelectRow(row);
 }

@@ -1,12 +1,12 @@
 // The window TKV_MENUPROGRAM: the user's list of programs that the on-screen menu offers for
-// opening a folder. Made once, shown modally from the main window's settings page; every close
-// writes PREPEAR.BKV (both of its tables) to the path the program gave.
+// opening a folder. Made once, shown modally from the main window's settings page; it edits the
+// list it is given and returns it, and the program stores it.
 #pragma once
 
 #include <string>
 
+#include "common/text_grid.h"
 #include "common/win32/unique_handle.h"
-#include "controller/core/database/prepear_file.h"
 #include "controller/ui/base/window.h"
 #include "controller/ui/menu_programs/open_program_dialog.h"
 
@@ -20,16 +20,13 @@ class MenuProgramWindow : public ModalDialog {
   // Pressing in this strip (picture or title) drags the window.
   static constexpr int kDragStripHeight = 34;
 
-  // `tables` belong to the program (loaded at start-up); the window edits their program list.
-  MenuProgramWindow(PrepearTables& tables, std::wstring prepear_path);
+  MenuProgramWindow();
   ~MenuProgramWindow() override;
 
-  // Shows the window (made ahead by Create, or now without an owner) and returns when the user
-  // closed it, after the file was written.
-  void ShowModal();
-
-  // Whether the last close wrote the file; a failure was shown to the user.
-  bool last_save_ok() const { return last_save_ok_; }
+  // Shows the window (made ahead by Create, or now without an owner) with `programs` (the
+  // program list of PREPEAR.BKV) and returns the list as the user left it on closing. Every
+  // change is kept: the window has no cancel.
+  TextGrid ShowModal(TextGrid programs);
   // Where the close picture sits, in client coordinates.
   static RECT ClosePictureRect();
 
@@ -48,17 +45,14 @@ class MenuProgramWindow : public ModalDialog {
   void DeleteSelectedRow();
   void ShowContextMenu(LPARAM screen_point);
   void OnClosePicture(UINT message, LPARAM client_point);
-  void Save();
   void Paint();
 
-  PrepearTables& tables_;
-  std::wstring prepear_path_;
+  TextGrid programs_;
   OpenProgramDialog dialog_;
   HWND grid_ = nullptr;
   UniqueFont title_font_;
   HMENU context_menu_ = nullptr;
   bool close_pressed_ = false;  // the press began on the close picture
-  bool last_save_ok_ = true;
 };
 
 }  // namespace zorvik

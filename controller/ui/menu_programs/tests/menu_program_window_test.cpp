@@ -106,20 +106,15 @@ class MenuProgramWindowTest : public ::testing::Test {
     folder_ = std::wstring(temp) + L"zorvik_menu_programs_" +
               std::to_wstring(GetCurrentProcessId()) + L"_" + std::to_wstring(++counter_);
     CreateDirectoryW(folder_.c_str(), nullptr);
-    path_ = folder_ + L"\\PREPEAR.BKV";
-    // The device names share the file: every save must carry them along unchanged.
-    tables_.device_names.SetCell(0, 0, L"3");
-    tables_.device_names.SetCell(1, 0, L"Лампа в коридоре");
     ui_thread_ = GetCurrentThreadId();
   }
-  void TearDown() override {
-    DeleteFileW(path_.c_str());
-    RemoveDirectoryW(folder_.c_str());
-  }
+  void TearDown() override { RemoveDirectoryW(folder_.c_str()); }
 
-  // Shows the window modally on this thread while `script` drives it from another. A script
-  // that fails half-way leaves the window open: it is closed then, so the loop always ends.
-  void Run(MenuProgramWindow& window, const std::function<void(HWND)>& script) {
+  // Shows the window modally with `programs` on this thread while `script` drives it from
+  // another, and returns the list the window gave back. A script that fails half-way leaves the
+  // window open: it is closed then, so the loop always ends.
+  TextGrid Run(MenuProgramWindow& window, const TextGrid& programs,
+               const std::function<void(HWND)>& script) {
     std::thread driver([&] {
       HWND shown = WaitForVisible(MenuProgramWindow::kClassName, nullptr);
       EXPECT_NE(shown, nullptr) << "the window did not appear";
@@ -130,8 +125,9 @@ class MenuProgramWindowTest : public ::testing::Test {
         PostMessageW(window.hwnd(), WM_CLOSE, 0, 0);
       }
     });
-    window.ShowModal();
+    TextGrid edited = window.ShowModal(programs);
     driver.join();
+    return edited;
   }
 
   // Closes the window with `message` and waits until it is hidden.
@@ -198,17 +194,9 @@ class MenuProgramWindowTest : public ::testing::Test {
     CloseWith(window, WM_LBUTTONUP, 0, at);
   }
 
-  PrepearTables ReadBack() {
-    PrepearTables read;
-    read.programs.SetCell(0, 0, L"not read");
-    EXPECT_TRUE(LoadPrepearFile(path_, read));
-    return read;
-  }
-
   static inline int counter_ = 0;
   std::wstring folder_;
-  std::wstring path_;
-  PrepearTables tables_;
+  const TextGrid empty_list_{2, 1};  // as PREPEAR.BKV stores an empty list
   DWORD ui_thread_ = 0;
 };
 
@@ -218,9 +206,9 @@ const ProgramEntry kFar{L"C:\\Far\\Far.exe", L"Фар"};
 const ProgramEntry kFarRenamed{L"D:\\Far3\\Far.exe", L"Фар 3"};
 
 TEST_F(MenuProgramWindowTest, IsABorderlessCentredWindowWithTheTwoColumnGrid) {
-  MenuProgramWindow window(tables_, path_);
+  MenuProgramWindow window;
   ASSERT_TRUE(window.Create(nullptr));
-  Run(window, [&](HWND shown) {
+  const TextGrid edited = Run(window, empty_list_, [&](HWND shown) {
     EXPECT_EQ(WindowTextOf(shown), L"Список программ для открытия папок через меню");
     ExpectBorderlessCentred(shown, 754, 570);
 
@@ -256,16 +244,15 @@ TEST_F(MenuProgramWindowTest, IsABorderlessCentredWindowWithTheTwoColumnGrid) {
     EXPECT_EQ(hit(close.left + 3, close.top + 3), HTCLIENT);
     CloseWith(shown, WM_KEYDOWN, VK_ESCAPE);  // Esc closes like "Ok"
   });
-  EXPECT_TRUE(window.last_save_ok());
-  EXPECT_EQ(ReadBack(), tables_);
+  EXPECT_EQ(edited, empty_list_);
 }
 
-TEST_F(MenuProgramWindowTest, AddEditDeleteThenOkWritesTheTableToTheFile) {
+TEST_F(MenuProgramWindowTest, AddEditDeleteThenOkGivesTheEditedList) {
   HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  MenuProgramWindow window(tables_, path_);
+  MenuProgramWindow window;
   ASSERT_TRUE(window.Create(owner));
-  Run(window, [&](HWND shown) {
+  const TextGrid edited = Run(window, empty_list_, [&](HWND shown) {
     EXPECT_FALSE(IsWindowEnabled(owner)) << "shown modally";
     HWND grid = GetDlgItem(shown, IDC_PROGRAM_GRID);
 
@@ -320,36 +307,34 @@ TEST_F(MenuProgramWindowTest, AddEditDeleteThenOkWritesTheTableToTheFile) {
   });
 
   EXPECT_TRUE(IsWindowEnabled(owner));
-  EXPECT_TRUE(window.last_save_ok());
-  EXPECT_EQ(TableRows(tables_.programs), (std::vector<ProgramEntry>{kExplorer, kFarRenamed}));
-  EXPECT_EQ(ReadBack(), tables_);
+  EXPECT_EQ(TableRows(edited), (std::vector<ProgramEntry>{kExplorer, kFarRenamed}));
   DestroyWindow(owner);
 }
 
-TEST_F(MenuProgramWindowTest, DeletingTheOnlyRowStoresOneEmptyRowAndTheWindowIsReused) {
-  AddProgram(tables_.programs, kTotal);
-  MenuProgramWindow window(tables_, path_);
+TEST_F(MenuProgramWindowTest, DeletingTheOnlyRowLeavesOneEmptyRowAndTheWindowIsReused) {
+  TextGrid programs = empty_list_;
+  AddProgram(programs, kTotal);
+  MenuProgramWindow window;
   ASSERT_TRUE(window.Create(nullptr));
-  Run(window, [&](HWND shown) {
+  const TextGrid emptied = Run(window, programs, [&](HWND shown) {
     EXPECT_EQ(GridRows(GetDlgItem(shown, IDC_PROGRAM_GRID)), std::vector<ProgramEntry>{kTotal});
     DeleteThroughContextMenu(shown, 0);
     EXPECT_EQ(GridRows(GetDlgItem(shown, IDC_PROGRAM_GRID)),
               std::vector<ProgramEntry>{ProgramEntry{}});
     ClickClosePicture(shown);
   });
-  PrepearTables stored = ReadBack();
-  EXPECT_EQ(stored.programs, TextGrid(2, 1));
-  EXPECT_EQ(stored.device_names, tables_.device_names);
+  EXPECT_EQ(emptied, empty_list_);
 
-  // Shown again, the same window lists the table as it now is; closing saves again.
-  AddProgram(tables_.programs, kFar);
+  // Shown again, the same window lists the list it is given now.
+  programs = empty_list_;
+  AddProgram(programs, kFar);
   const HWND first = window.hwnd();
-  Run(window, [&](HWND shown) {
+  const TextGrid kept = Run(window, programs, [&](HWND shown) {
     EXPECT_EQ(shown, first);
     EXPECT_EQ(GridRows(GetDlgItem(shown, IDC_PROGRAM_GRID)), std::vector<ProgramEntry>{kFar});
     CloseWith(shown, WM_CLOSE);
   });
-  EXPECT_EQ(ReadBack(), tables_);
+  EXPECT_EQ(kept, programs);
 }
 
 TEST_F(MenuProgramWindowTest, BrowseButtonPutsTheChosenProgramsFullPathIntoTheField) {
@@ -358,9 +343,9 @@ TEST_F(MenuProgramWindowTest, BrowseButtonPutsTheChosenProgramsFullPathIntoTheFi
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   CloseHandle(file);
 
-  MenuProgramWindow window(tables_, path_);
+  MenuProgramWindow window;
   ASSERT_TRUE(window.Create(nullptr));
-  Run(window, [&](HWND shown) {
+  const TextGrid edited = Run(window, empty_list_, [&](HWND shown) {
     ProgramDialogDriver add = OpenAddDialog(shown);
     ASSERT_TRUE(add.opened());
     HWND dialog = FindWindowW(kDialogClass, L"Добавление программы");
@@ -382,37 +367,9 @@ TEST_F(MenuProgramWindowTest, BrowseButtonPutsTheChosenProgramsFullPathIntoTheFi
     add.Press(IDOK);
     CloseWith(shown, WM_CLOSE);
   });
-  ASSERT_EQ(tables_.programs.RowCount(), 1);
-  EXPECT_EQ(_wcsicmp(tables_.programs.Cell(0, 0).c_str(), program.c_str()), 0);
+  ASSERT_EQ(edited.RowCount(), 1);
+  EXPECT_EQ(_wcsicmp(edited.Cell(0, 0).c_str(), program.c_str()), 0);
   DeleteFileW(program.c_str());
-}
-
-BOOL CALLBACK KeepTextNamingTheFile(HWND child, LPARAM text) {
-  const std::wstring child_text = WindowTextOf(child);
-  if (child_text.find(L"PREPEAR.BKV") != std::wstring::npos) {
-    *reinterpret_cast<std::wstring*>(text) = child_text;
-  }
-  return TRUE;
-}
-
-TEST_F(MenuProgramWindowTest, AFailedSaveIsShownAndKeepsTheTable) {
-  AddProgram(tables_.programs, kTotal);
-  const PrepearTables before = tables_;
-  const std::wstring missing = folder_ + L"\\no such folder\\PREPEAR.BKV";
-  MenuProgramWindow window(tables_, missing);
-  ASSERT_TRUE(window.Create(nullptr));
-  std::wstring shown_text;
-  Run(window, [&](HWND shown) {
-    CloseWith(shown, WM_CLOSE);
-    HWND box = WaitForVisible(kDialogClass, L"ERROR  ");
-    ASSERT_NE(box, nullptr);
-    EnumChildWindows(box, KeepTextNamingTheFile, reinterpret_cast<LPARAM>(&shown_text));
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-    WaitFor([&] { return !IsWindow(box); });
-  });
-  EXPECT_FALSE(window.last_save_ok());
-  EXPECT_EQ(shown_text, L"Не удалось записать файл " + missing);
-  EXPECT_EQ(tables_, before);
 }
 
 }  // namespace
