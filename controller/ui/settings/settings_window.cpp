@@ -510,12 +510,10 @@ void SettingsWindow::OnCheckBox(int control, bool checked) {
       return store_.SetStartWinlirc(checked);
     case IDC_INFO_BACKGROUND:
       values_.info_background = checked;
-      indicators_.info().SetBackgroundShown(checked);
-      return PreviewInfo();
+      return InfoLookChanged();
     case IDC_VOLUME_BACKGROUND:
       values_.volume_background = checked;
-      indicators_.volume().SetBackgroundShown(checked);
-      return PreviewVolume();
+      return VolumeLookChanged();
     default:
       return;
   }
@@ -526,22 +524,8 @@ void SettingsWindow::OnTrackBar(int control, int position) {
                                   [control](const Track& t) { return t.control == control; });
   if (track == kTracks.end() || values_.*track->value == position) return;
   values_.*track->value = position;
-  VolumeIndicator& volume = indicators_.volume();
-  switch (control) {
-    case IDC_SQUARE_GAP:
-    case IDC_SQUARE_WIDTH:
-      volume.SetBlocks(values_.square_width, values_.square_gap);
-      return PreviewVolume();
-    case IDC_PREVIEW_POSITION:
-      volume.SetBarPosition(position);
-      return PreviewVolume();
-    case IDC_VOLUME_OPACITY:
-      volume.SetOpacity(position);
-      return PreviewVolume();
-    case IDC_INFO_OPACITY:
-      indicators_.info().SetOpacity(position);
-      return PreviewInfo();
-  }
+  if (control == IDC_INFO_OPACITY) return InfoLookChanged();
+  VolumeLookChanged();
 }
 
 void SettingsWindow::OnEditChanged(int control) {
@@ -558,18 +542,8 @@ void SettingsWindow::OnColourButton(int control) {
   if (!chosen) return;
   values_.*swatch->value = static_cast<int32_t>(*chosen);
   InvalidateRect(Item(swatch->control), nullptr, FALSE);
-  if (swatch->control == IDC_INFO_TEXT_SWATCH) {
-    indicators_.info().SetTextColour(*chosen);
-    return PreviewInfo();
-  }
-  VolumeIndicator& volume = indicators_.volume();
-  if (swatch->control == IDC_VOLUME_TEXT_SWATCH) {
-    volume.SetTextColour(*chosen);
-  } else {
-    volume.SetBarColours(static_cast<COLORREF>(values_.bar_start_colour),
-                         static_cast<COLORREF>(values_.bar_final_colour));
-  }
-  PreviewVolume();
+  if (swatch->control == IDC_INFO_TEXT_SWATCH) return InfoLookChanged();
+  VolumeLookChanged();
 }
 
 // The chosen file is copied into the sound folder under its own name (a failure to write is
@@ -603,11 +577,14 @@ std::optional<int> SettingsWindow::Port() {
   return std::nullopt;
 }
 
-void SettingsWindow::PreviewVolume() {
+// A changed look reaches the indicator at once, shown as a preview while the window is open.
+void SettingsWindow::VolumeLookChanged() {
+  indicators_.ApplyVolumeIndicatorLook();
   if (visible()) indicators_.PreviewVolumeIndicator();
 }
 
-void SettingsWindow::PreviewInfo() {
+void SettingsWindow::InfoLookChanged() {
+  indicators_.ApplyInfoWindowLook();
   if (visible()) indicators_.PreviewInfoWindow();
 }
 

@@ -85,8 +85,8 @@ class SettingsWindow : public ModalDialog {
 
   // Where the picture in the drag strip sits, in client coordinates.
   RECT PictureRect() const;
-  void PreviewVolume();
-  void PreviewInfo();
+  void VolumeLookChanged();
+  void InfoLookChanged();
   bool Draw(const DRAWITEMSTRUCT& item);
   void OnMouseMove(POINT point);
   void NextPictureFrame();
