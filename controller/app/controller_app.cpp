@@ -56,7 +56,7 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       // At the end of a countdown the program closes as on every close, saving its data.
       countdown_(desktop_, database_.Roles(),
                  [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }),
-      menu_(menu_files_, desktop_, bus_, database_.Roles(), *this),
+      menu_({menu_files_, desktop_, bus_, database_.Roles(), *this, *this}),
       list_editor_(database_, *this, *this, dispatcher_),
       virtual_remote_(dispatcher_, [this] { OpenHelp(HelpAction::kTopic3); }),
       settings_window_(settings_, indicators_, *this, paths.program_folder) {

@@ -99,7 +99,7 @@ class ControllerApp : public UserNotices,
   std::wstring DeviceName(std::wstring_view type_text,
                           std::wstring_view number_text) const override;
 
-  // MenuHost (KeepMenuPosition, CountdownVisible and StartCountdown as above)
+  // MenuHost (KeepMenuPosition and CountdownVisible as above)
   const TextGrid& MenuPrograms() override { return prepear_.programs; }
   const TextGrid& DeviceNames() override { return prepear_.device_names; }
   std::wstring VersionText() override;

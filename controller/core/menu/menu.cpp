@@ -27,9 +27,13 @@ std::wstring FolderArgument(std::wstring folder) {
 
 }  // namespace
 
-Menu::Menu(MenuFiles& files, Desktop& desktop, DeviceBus& bus, const MenuRoleTable& roles,
-           MenuHost& host)
-    : files_(files), desktop_(desktop), bus_(bus), roles_(roles), host_(host) {}
+Menu::Menu(const MenuParts& parts)
+    : files_(parts.files),
+      desktop_(parts.desktop),
+      bus_(parts.bus),
+      roles_(parts.roles),
+      host_(parts.host),
+      notices_(parts.notices) {}
 
 void Menu::Show() {
   visible_ = true;
@@ -282,7 +286,7 @@ void Menu::OpenInfo() {
 
 void Menu::Shutdown() {
   if (host_.CountdownVisible()) return;
-  host_.StartCountdown(menu_texts::kShutdownSeconds, menu_texts::kShutdownAction);
+  notices_.StartCountdown(menu_texts::kShutdownSeconds, menu_texts::kShutdownAction);
   Hide();
 }
 

@@ -13,6 +13,7 @@
 #include "controller/core/menu/list_window.h"
 #include "controller/core/menu/menu_ports.h"
 #include "controller/core/platform/desktop.h"
+#include "controller/core/platform/user_notices.h"
 
 namespace zorvik {
 
@@ -52,11 +53,20 @@ inline constexpr int kShutdownSeconds = 15;
 inline constexpr wchar_t kShutdownAction[] = L"OFF____";
 }  // namespace menu_texts
 
+// The menu's surroundings, each used for the menu's lifetime. `roles` names the buttons in the
+// hints; `notices` opens the shutdown countdown.
+struct MenuParts {
+  MenuFiles& files;
+  Desktop& desktop;
+  DeviceBus& bus;
+  const MenuRoleTable& roles;
+  MenuHost& host;
+  UserNotices& notices;
+};
+
 class Menu {
  public:
-  // Everything is used for the menu's lifetime. `roles` names the buttons in the hints.
-  Menu(MenuFiles& files, Desktop& desktop, DeviceBus& bus, const MenuRoleTable& roles,
-       MenuHost& host);
+  explicit Menu(const MenuParts& parts);
 
   // Lets the window show the lines before the long device scan; called with the state as it
   // should appear ("ПОДОЖДИТЕ" on line 1).
@@ -114,6 +124,7 @@ class Menu {
   DeviceBus& bus_;
   const MenuRoleTable& roles_;
   MenuHost& host_;
+  UserNotices& notices_;
   std::function<void()> repaint_;
 
   bool visible_ = false;

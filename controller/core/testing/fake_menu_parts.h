@@ -49,15 +49,11 @@ class FakeMenuHost : public MenuHost {
  public:
   bool keep_position = true;
   bool countdown_visible = false;
-  std::vector<std::pair<int, std::wstring>> countdowns;
   TextGrid programs{2, 1};
   TextGrid device_names{2, 1};
 
   bool KeepMenuPosition() override { return keep_position; }
   bool CountdownVisible() override { return countdown_visible; }
-  void StartCountdown(int seconds, std::wstring_view action) override {
-    countdowns.emplace_back(seconds, std::wstring(action));
-  }
   const TextGrid& MenuPrograms() override { return programs; }
   const TextGrid& DeviceNames() override { return device_names; }
   std::wstring VersionText() override { return L"3"; }

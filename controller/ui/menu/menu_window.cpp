@@ -66,9 +66,7 @@ std::wstring ShortenInTheMiddle(HDC dc, const std::wstring& text, int width) {
 
 }  // namespace
 
-MenuWindow::MenuWindow(MenuFiles& files, Desktop& desktop, DeviceBus& bus,
-                       const MenuRoleTable& roles, MenuHost& host)
-    : menu_(files, desktop, bus, roles, host) {
+MenuWindow::MenuWindow(const MenuParts& parts) : menu_(parts) {
   // Before the long device scan the window shows "ПОДОЖДИТЕ" at once; only this window is
   // painted, no other messages run, so no press can reach the menu in the middle of the scan.
   menu_.set_repaint([this] {

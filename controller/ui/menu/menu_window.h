@@ -23,9 +23,7 @@ class MenuWindow : public OverlayWindow {
   static constexpr COLORREF kHighlightColor = RGB(255, 255, 0);
   static constexpr COLORREF kPlainColor = RGB(255, 255, 255);
 
-  // All parts are used for the window's lifetime; see Menu.
-  MenuWindow(MenuFiles& files, Desktop& desktop, DeviceBus& bus, const MenuRoleTable& roles,
-             MenuHost& host);
+  explicit MenuWindow(const MenuParts& parts);
 
   // Creates the window, hidden; false when that failed.
   bool Create();

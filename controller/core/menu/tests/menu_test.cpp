@@ -9,6 +9,7 @@
 #include "controller/core/devices/device_cells.h"
 #include "controller/core/testing/fake_desktop.h"
 #include "controller/core/testing/fake_menu_parts.h"
+#include "controller/core/testing/recording_notices.h"
 #include "controller/core/testing/simulated_bus.h"
 
 namespace zorvik {
@@ -57,7 +58,8 @@ class MenuTest : public ::testing::Test {
   DeviceBus bus{sim};
   MenuRoleTable roles;
   FakeMenuHost host;
-  Menu menu{files, desktop, bus, roles, host};
+  RecordingNotices notices;
+  Menu menu{{files, desktop, bus, roles, host, notices}};
 };
 
 constexpr wchar_t kUnsetButton[] = L" не задано (настройте) ";
@@ -292,13 +294,13 @@ TEST_F(MenuTest, ProcessPageListsSortedNamesAndEndsEveryProcessOfTheChosenName) 
 TEST_F(MenuTest, ShutdownOpensTheCountdownOnlyWhenNoneRuns) {
   host.countdown_visible = true;
   OpenMainItem(3);
-  EXPECT_TRUE(host.countdowns.empty());
+  EXPECT_TRUE(notices.countdowns.empty());
   EXPECT_TRUE(menu.visible());
   EXPECT_EQ(Highlighted(), L"ВЫКЛЮЧИТЬ");
 
   host.countdown_visible = false;
   Press({kRight});
-  EXPECT_EQ(host.countdowns, (std::vector<std::pair<int, std::wstring>>{{15, L"OFF____"}}));
+  EXPECT_EQ(notices.countdowns, (std::vector<std::pair<int, std::wstring>>{{15, L"OFF____"}}));
   EXPECT_FALSE(menu.visible());
 }
 

@@ -16,6 +16,7 @@
 #include "controller/core/devices/device_cells.h"
 #include "controller/core/testing/fake_desktop.h"
 #include "controller/core/testing/fake_menu_parts.h"
+#include "controller/core/testing/recording_notices.h"
 #include "controller/core/testing/simulated_bus.h"
 #include "controller/ui/base/tests/front_window.h"
 #include "controller/ui/base/tests/overlay_checks.h"
@@ -112,7 +113,8 @@ class MenuWindowTest : public ::testing::Test {
   DeviceBus bus{port};
   MenuRoleTable roles;
   FakeMenuHost host;
-  MenuWindow window{files, desktop, bus, roles, host};
+  RecordingNotices notices;
+  MenuWindow window{{files, desktop, bus, roles, host, notices}};
 };
 
 TEST_F(MenuWindowTest, AppearsOnTopWithoutTakingTheForeground) {
@@ -261,7 +263,7 @@ TEST_F(MenuWindowTest, SwitchesADeviceAndShowsItsNewState) {
 TEST_F(MenuWindowTest, ShutdownStartsTheCountdownAndHides) {
   window.Show();
   Roles({kRoleUp, kRoleUp, kRoleUp, kRoleRight});
-  EXPECT_EQ(host.countdowns, (std::vector<std::pair<int, std::wstring>>{{15, L"OFF____"}}));
+  EXPECT_EQ(notices.countdowns, (std::vector<std::pair<int, std::wstring>>{{15, L"OFF____"}}));
   EXPECT_FALSE(IsWindowVisible(window.hwnd()));
 }
 
