@@ -345,6 +345,44 @@ TEST_F(ControllerEndToEnd, PagesAndWindowsAsTheUserSeesThem) {
   Close();
 }
 
+// Presses the left button at `from` (screen), moves the mouse by `by` in steps, releases.
+void DragWithTheMouse(POINT from, POINT by) {
+  SetCursorPos(from.x, from.y);
+  PumpUntil([] { return false; }, 200);
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  for (int step = 1; step <= 10; ++step) {
+    PumpUntil([] { return false; }, 40);
+    SetCursorPos(from.x + by.x * step / 10, from.y + by.y * step / 10);
+    mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0);
+  }
+  PumpUntil([] { return false; }, 200);
+  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  PumpUntil([] { return false; }, 300);
+}
+
+TEST_F(ControllerEndToEnd, TheMainWindowIsDraggedByItsTitleStripOnly) {
+  Configure();
+  Start();
+  const HWND main = MainWindow();
+  ASSERT_NE(main, nullptr);
+  PumpUntil([] { return false; }, 1000);
+  RECT before;
+  GetWindowRect(main, &before);
+  DragWithTheMouse({before.left + 300, before.top + 20}, {-60, -40});
+  RECT after;
+  GetWindowRect(main, &after);
+  EXPECT_EQ(after.left - before.left, -60);
+  EXPECT_EQ(after.top - before.top, -40);
+
+  // Below the strip, on the page, the same drag moves nothing.
+  DragWithTheMouse({after.left + 500, after.top + 400}, {-60, -40});
+  RECT still;
+  GetWindowRect(main, &still);
+  EXPECT_EQ(still.left, after.left);
+  EXPECT_EQ(still.top, after.top);
+  Close();
+}
+
 BOOL CALLBACK KeepTextNamingPrepear(HWND child, LPARAM text) {
   const std::wstring child_text = Text(child);
   if (child_text.find(L"PREPEAR.BKV") != std::wstring::npos) {

@@ -394,27 +394,8 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_NOTIFY:
       OnListNotify(reinterpret_cast<const NMHDR*>(lparam));
       return 0;
-    case WM_LBUTTONDOWN: {
-      const POINT at = {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-      if (at.y < kTitleStrip) {
-        dragging_ = true;
-        drag_offset_ = at;
-        SetCapture(hwnd());
-      }
-      return 0;
-    }
-    case WM_MOUSEMOVE:
-      if (dragging_) {
-        POINT screen;
-        GetCursorPos(&screen);
-        SetWindowPos(hwnd(), nullptr, screen.x - drag_offset_.x, screen.y - drag_offset_.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-      }
-      return 0;
-    case WM_LBUTTONUP:
-      dragging_ = false;
-      ReleaseCapture();
-      return 0;
+    case WM_NCHITTEST:
+      return DragStripHitTest(hwnd(), lparam, kTitleStrip);
     case WM_QUERYENDSESSION:
       // The data is saved now: after the answer the session may end at any moment. The
       // receiver and WinLIRC stay, since another program may still cancel the end.

@@ -136,8 +136,6 @@ class MainWindow : public Window {
   int page_ = kCommandsPage;
   bool hidden_ = false;
   bool start_hidden_ = false;
-  bool dragging_ = false;
-  POINT drag_offset_{};
   bool backup_available_ = false;
   bool filling_ = false;  // list changes made by the program raise no events
 };
