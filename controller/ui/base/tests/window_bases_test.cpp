@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "controller/ui/base/overlay_window.h"
-#include "controller/ui/base/tests/borderless_checks.h"
-#include "controller/ui/base/tests/modal_script.h"
-#include "controller/ui/base/tests/pump_messages.h"
+#include "controller/ui/testing/borderless_checks.h"
+#include "controller/ui/testing/modal_script.h"
+#include "controller/ui/testing/pump_messages.h"
 #include "controller/ui/base/tests/test_dialog_res.h"
 #include "controller/ui/base/window.h"
 

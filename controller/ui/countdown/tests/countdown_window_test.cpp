@@ -9,9 +9,9 @@
 
 #include "controller/core/database/menu_roles.h"
 #include "controller/core/testing/fake_desktop.h"
-#include "controller/ui/base/tests/front_window.h"
-#include "controller/ui/base/tests/overlay_checks.h"
-#include "controller/ui/base/tests/pump_messages.h"
+#include "controller/ui/testing/front_window.h"
+#include "controller/ui/testing/overlay_checks.h"
+#include "controller/ui/testing/pump_messages.h"
 #include "controller/ui/countdown/CountdownRes.h"
 
 namespace zorvik {

@@ -18,9 +18,9 @@
 #include "controller/core/testing/fake_menu_parts.h"
 #include "controller/core/testing/recording_notices.h"
 #include "controller/core/testing/simulated_bus.h"
-#include "controller/ui/base/tests/front_window.h"
-#include "controller/ui/base/tests/overlay_checks.h"
-#include "controller/ui/base/tests/pump_messages.h"
+#include "controller/ui/testing/front_window.h"
+#include "controller/ui/testing/overlay_checks.h"
+#include "controller/ui/testing/pump_messages.h"
 #include "controller/ui/menu/MenuRes.h"
 
 namespace zorvik {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "controller/core/menu_programs/program_list.h"
-#include "controller/ui/base/tests/borderless_checks.h"
+#include "controller/ui/testing/borderless_checks.h"
 #include "controller/ui/menu_programs/menu_programs_res.h"
 
 namespace zorvik {

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "controller/ui/base/tests/pump_messages.h"
+#include "controller/ui/testing/pump_messages.h"
 
 namespace zorvik {
 
