@@ -42,6 +42,9 @@ TEST(ApplicationWindowDialogTest, ShowsItsTextsAndRefusesOkWithoutAWindowClass) 
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(TextOf(box, 0xFFFF), L"Необходимо выбрать окно ");
         EXPECT_TRUE(ShowsErrorIcon(box));
+        // The box in front is no window to pick.
+        EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == box; }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_TRUE(Press(box, IDOK));
         EXPECT_TRUE(IsWindowVisible(shown));
         EXPECT_EQ(TextOf(shown, IDC_WINDOW_CLASS), L"");

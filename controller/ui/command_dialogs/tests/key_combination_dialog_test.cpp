@@ -137,8 +137,9 @@ TEST(KeyCombinationDialogTest, KeyPressesInTheKeyFieldShowTheKeyName) {
         PressKey(VK_CONTROL, false);
         EXPECT_TRUE(Stroke(shown, VK_F5, L"F5"));
         // Tab, Enter and Esc are keys like the others here: no moving on, no closing.
-        EXPECT_TRUE(Stroke(shown, VK_TAB, L"TAB"));
-        EXPECT_EQ(FocusOf(shown), field);
+        // (Stopped at once otherwise: Enter and Esc would go to the dialog.)
+        ASSERT_TRUE(Stroke(shown, VK_TAB, L"TAB"));
+        ASSERT_EQ(FocusOf(shown), field);
         EXPECT_TRUE(Stroke(shown, VK_RETURN, L"ENTER"));
         EXPECT_TRUE(Stroke(shown, VK_ESCAPE, L"ESC"));
         EXPECT_TRUE(IsWindowVisible(shown));
@@ -291,6 +292,9 @@ TEST(KeyCombinationDialogTest, WithoutAWindowClassOkIsRefusedForAWindow) {
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(TextOf(box, 0xFFFF), L"Необходимо выбрать окно ");
         EXPECT_TRUE(ShowsErrorIcon(box));
+        // The box in front is no window to pick.
+        EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == box; }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         PauseForScreenshot("emulkey_refusal");
         EXPECT_TRUE(Press(box, IDOK));
         // Still open, and the message box was not taken for the window.
