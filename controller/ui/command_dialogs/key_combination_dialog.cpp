@@ -115,8 +115,13 @@ void KeyCombinationDialog::ShowWindowPart(bool shown) {
   const int special_bottom = shown ? special.bottom : general.top - lift - gap;
   SetWindowPos(Item(IDC_SPECIAL_GROUP), nullptr, 0, 0, special.right - special.left,
                special_bottom - special.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(hwnd(), nullptr, 0, 0, full_size_.cx, full_size_.cy - lift,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // Centred again, as the template places it, at the size of this mode.
+  RECT work;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int height = full_size_.cy - lift;
+  SetWindowPos(hwnd(), nullptr, (work.left + work.right - full_size_.cx) / 2,
+               (work.top + work.bottom - height) / 2, full_size_.cx, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 

@@ -90,6 +90,13 @@ TEST(CursorPositionDialogTest, TheMarkerFollowsTheMouseUntilClicked) {
         HWND marker = Marker();
         EXPECT_TRUE(GetWindowLongW(marker, GWL_EXSTYLE) & WS_EX_TOPMOST);
         EXPECT_EQ(GetWindowLongW(marker, GWL_STYLE) & (WS_CAPTION | WS_BORDER | WS_THICKFRAME), 0);
+        // Lime green, label included.
+        RECT place;
+        GetWindowRect(marker, &place);
+        HDC screen = GetDC(nullptr);
+        EXPECT_EQ(GetPixel(screen, place.left + 3, place.top + 3), RGB(0, 255, 0));
+        EXPECT_EQ(GetPixel(screen, place.right - 3, place.bottom - 3), RGB(0, 255, 0));
+        ReleaseDC(nullptr, screen);
         HWND label = FindWindowExW(marker, nullptr, L"Static", nullptr);
         EXPECT_EQ(WindowTextOf(label), L"Нажмите для фиксации ");
         EXPECT_EQ(TextOf(shown, IDC_X_VALUE), L"300");
