@@ -247,8 +247,8 @@ std::vector<std::wstring> ControllerApp::MixerDestinations() const {
   return mixer_table_.ListDestinations();
 }
 
-std::vector<std::wstring> ControllerApp::MixerSources() const {
-  return mixer_table_.ListSources(0);
+std::vector<std::wstring> ControllerApp::MixerSources(int destination) const {
+  return mixer_table_.ListSources(destination);
 }
 
 std::wstring ControllerApp::DeviceName(std::wstring_view type_text,
@@ -321,6 +321,10 @@ void ControllerApp::OpenConnection(const std::wstring& host, int port) {
 
 void ControllerApp::SetReceiverAddress(const std::wstring& host, int port) {
   receiver_.client().SetServer(host, port);
+}
+
+void ControllerApp::ShowMessage(const std::wstring& text, const std::wstring& caption) {
+  MessageBoxW(window_.hwnd(), text.c_str(), caption.c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 void ControllerApp::ShowError(const std::wstring& text, const std::wstring& caption) {

@@ -65,6 +65,7 @@ class ControllerApp : public UserNotices,
   // UserNotices
   void ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
                 int seconds) override;
+  void ShowMessage(const std::wstring& text, const std::wstring& caption) override;
   void ShowError(const std::wstring& text, const std::wstring& caption) override;
   bool Ask(const std::wstring& text, const std::wstring& caption) override;
   void StartCountdown(int seconds, std::wstring_view action) override;
@@ -95,7 +96,7 @@ class ControllerApp : public UserNotices,
 
   // DescriptionLookups
   std::vector<std::wstring> MixerDestinations() const override;
-  std::vector<std::wstring> MixerSources() const override;
+  std::vector<std::wstring> MixerSources(int destination) const override;
   std::wstring DeviceName(std::wstring_view type_text,
                           std::wstring_view number_text) const override;
 
