@@ -24,9 +24,6 @@ struct CommandNode {
   bool IsSection() const { return index < 0; }
 };
 
-// The section of the command-module nodes, whose children are the installed modules.
-inline constexpr int kModuleSection = 6;
-
 class CommandAuthoring {
  public:
   CommandAuthoring(RemoteDatabase& database, const CommandCatalogue& catalogue,
