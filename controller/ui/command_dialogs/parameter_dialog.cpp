@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/ui/command_dialogs/control_snapshot.h"
 #include "controller/ui/command_dialogs/parameter_dialog_res.h"
 
 namespace zorvik {
@@ -12,8 +13,7 @@ constexpr int kLongestDelay = 40;
 
 }  // namespace
 
-ParameterDialog::ParameterDialog(int template_id, const wchar_t* class_name,
-                                 bool repeat_at_first)
+ParameterDialog::ParameterDialog(int template_id, const wchar_t* class_name, bool repeat_at_first)
     : ModalDialog(template_id, class_name), repeat_at_first_(repeat_at_first) {}
 
 bool ParameterDialog::OnInit() {
@@ -25,7 +25,13 @@ bool ParameterDialog::OnInit() {
 }
 
 std::optional<DialogValues> ParameterDialog::Ask() {
-  if (Show() != IDOK) return std::nullopt;
+  if (!Create(nullptr)) return std::nullopt;
+  // Cancel and the close box leave the dialog as it was when it opened.
+  const ControlSnapshot opened(hwnd());
+  if (Show() != IDOK) {
+    opened.Restore();
+    return std::nullopt;
+  }
   DialogValues values;
   values.delay = ComboSelection(IDC_DELAY);
   values.repeat = IsChecked(IDC_REPEAT);

@@ -16,7 +16,9 @@ class ParameterDialog : public ModalDialog {
   // the template names (TKV_ON, ...).
   ParameterDialog(int template_id, const wchar_t* class_name, bool repeat_at_first);
 
-  // Shows the dialog as it was last left; on "Ок" its values, on Cancel nothing.
+  // Shows the dialog as it was last left (made here, without owner, unless Create made it
+  // ahead); on "Ок" its values, on Cancel nothing, and every control goes back to what it held
+  // when the dialog opened.
   std::optional<DialogValues> Ask();
 
  protected:
