@@ -17,8 +17,7 @@ class MemoryOfWindowProcess {
   explicit MemoryOfWindowProcess(HWND window, size_t size = 4096) : size_(size) {
     DWORD id = 0;
     GetWindowThreadProcessId(window, &id);
-    process_ =
-        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
     if (process_) {
       address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
     }
@@ -59,12 +58,12 @@ inline RECT ListRowOnScreen(HWND list, int row) {
   return rect;
 }
 
-// The text of row `row` of a list view (its first column).
-inline std::wstring ListRowText(HWND list, int row) {
+// The text of row `row` of a list view in `column`.
+inline std::wstring ListRowText(HWND list, int row, int column = 0) {
   MemoryOfWindowProcess memory(list);
   constexpr size_t kTextOffset = 512;
   LVITEMW item = {};
-  item.iSubItem = 0;
+  item.iSubItem = column;
   item.pszText = reinterpret_cast<wchar_t*>(memory.At(kTextOffset));
   item.cchTextMax = 1024;
   memory.Write(&item, sizeof item);
@@ -72,6 +71,16 @@ inline std::wstring ListRowText(HWND list, int row) {
   std::vector<wchar_t> text(1024, L'\0');
   memory.Read(text.data(), (text.size() - 1) * sizeof(wchar_t), kTextOffset);
   return text.data();
+}
+
+// The screen rectangle of tab `index` of a tab control.
+inline RECT TabOnScreen(HWND tabs, int index) {
+  MemoryOfWindowProcess memory(tabs);
+  RECT rect = {};
+  SendMessageW(tabs, TCM_GETITEMRECT, index, memory.At());
+  memory.Read(&rect, sizeof rect);
+  MapWindowPoints(tabs, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
 }
 
 inline int ListRowCount(HWND list) {
