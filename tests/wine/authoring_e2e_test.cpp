@@ -132,12 +132,13 @@ class AuthoringEndToEnd : public ControllerEndToEnd {
     EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(dialog); }, 5000));
   }
 
-  // The text of a message box, which it answers with the button of `answer`.
-  static std::wstring Answer(const wchar_t* caption, const wchar_t* answer) {
+  // The text of a message box, which it answers with the button `answer` (IDOK, IDYES, IDNO).
+  static std::wstring Answer(const wchar_t* caption, int answer) {
     const HWND box = WaitForWindow(L"#32770", caption);
     if (!box) return L"(no message)";
     const std::wstring text = Text(GetDlgItem(box, 0xFFFF));
-    Press(box, answer);
+    ClickControl(GetDlgItem(box, answer));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 5000));
     return text;
   }
 
@@ -238,6 +239,60 @@ TEST_F(AuthoringEndToEnd, EachGeneralDialogWritesItsCommandString) {
   EXPECT_EQ(saved[1], std::vector<std::wstring>{L"RULLER_.1______.0000000.FALSE__"});
   EXPECT_EQ(saved[2], (std::vector<std::wstring>{L"RULLER_.1______.0000000.FALSE__",
                                                  L"APPLICA.CIRCAL_.0000000.FALSE__"}));
+}
+
+TEST_F(AuthoringEndToEnd, RefusalsAndRemovingTickedCommands) {
+  const std::vector<std::wstring> commands = {L"ACTWIND.CLOSE__.0000000.FALSE__",
+                                              L"ACTWIND.MAX____.0000000.FALSE__",
+                                              L"ACTWIND.SVERNUT.0000000.FALSE__"};
+  ASSERT_NO_FATAL_FAILURE(StartWith(commands));
+
+  // No button chosen yet.
+  ChooseNode(L"Закрыть окно");
+  PressAdd();
+  EXPECT_EQ(Answer(kWarningCaption, IDOK),
+            L"Ни одна кнопка не выделена, чтоб ей назначить команду. Выделите кнопку и "
+            L"повторите операцию!");
+  // A section hides the add button.
+  ChooseNode(L"Управление мышью");
+  EXPECT_EQ(ChildWithText(main_, L"     Добавить"), nullptr);
+  // A command that was never made.
+  ChooseButton(0);
+  ChooseNode(L"Перевод в спящий режим");
+  PressAdd();
+  EXPECT_EQ(Answer(kWarningCaption, IDOK),
+            L"Извините, но данная команда не разработана. В ближайших версиях будет добавлена.");
+
+  // Nothing ticked: the list stays; then the middle row; then the rest.
+  const HWND list = ScenarioList(0);
+  ASSERT_EQ(ListRowCount(list), 3);
+  ClickControl(ChildWithText(main_, L"Удалить отмеч "));
+  EXPECT_EQ(Answer(L"Удаление  ", IDYES), L"Удалить отмеченные команды  ?  ");
+  EXPECT_EQ(ListRowCount(list), 3);
+  const auto tick = [&](int row) {
+    const RECT line = ListRowOnScreen(list, row);
+    ClickAt({line.left + 8, (line.top + line.bottom) / 2});  // the row's check box
+  };
+  tick(1);
+  Shoot(L"authoring_ticked_row");
+  ClickControl(ChildWithText(main_, L"Удалить отмеч "));
+  Answer(L"Удаление  ", IDNO);
+  EXPECT_EQ(ListRowCount(list), 3) << "answered No";
+  ClickControl(ChildWithText(main_, L"Удалить отмеч "));
+  Answer(L"Удаление  ", IDYES);
+  ASSERT_EQ(ListRowCount(list), 2);
+  EXPECT_EQ(ListRowText(FindControl(main_, kButtonList), 0, 1), L"1 сценарии ");
+  tick(0);
+  tick(1);
+  ClickControl(ChildWithText(main_, L"Удалить отмеч "));
+  Answer(L"Удаление  ", IDYES);
+  EXPECT_EQ(ListRowCount(list), 0);
+  EXPECT_EQ(ListRowText(FindControl(main_, kButtonList), 0, 1), L"");
+  ClickControl(ChildWithText(main_, L"Удалить отмеч "));
+  EXPECT_EQ(Answer(kWarningCaption, IDOK), L"Нет команд для удаления");
+
+  const auto saved = SavedScenarios(0);
+  EXPECT_TRUE(saved[0].empty());
 }
 
 }  // namespace
