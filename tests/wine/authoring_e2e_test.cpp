@@ -178,6 +178,13 @@ TEST_F(AuthoringEndToEnd, EachGeneralDialogWritesItsCommandString) {
   Shoot(L"dialog_TKV_MOUSE");
   Press(dialog, L"Ок");
 
+  // The same dialog for another command shows what was chosen last.
+  dialog = OpenDialogFor(L"Двойное нажатие мыши", L"TKV_MOUSE");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_CHOICE, CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_DELAY, CB_GETCURSEL, 0, 0), 30);
+  Press(dialog, L"Отмена");
+
   dialog = OpenDialogFor(L"Движение скрола", L"TKV_SM");
   ASSERT_NE(dialog, nullptr);
   Shoot(L"dialog_TKV_SM");
