@@ -1,0 +1,23 @@
+// TP_prg, "Путь программы" (kind 12): the full path of a program, chosen through the open-file
+// dialog ("Обзор"); the path field itself cannot be typed into. An empty path is accepted.
+#pragma once
+
+#include "controller/ui/command_dialogs/parameter_dialog.h"
+
+namespace zorvik {
+
+class ProgramPathDialog : public ParameterDialog {
+ public:
+  static constexpr wchar_t kClassName[] = L"TP_prg";
+  ProgramPathDialog();
+
+ protected:
+  bool OnCommand(int control, int notification) override;
+  // program_path.
+  void ReadValues(DialogValues& values) const override;
+
+ private:
+  void BrowseForProgram();
+};
+
+}  // namespace zorvik
