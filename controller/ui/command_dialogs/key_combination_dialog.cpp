@@ -15,7 +15,7 @@ namespace {
 constexpr int kWindowPart[] = {
     IDC_PICK_HINT1,       IDC_PICK_HINT2,         IDC_PICK_HINT3,       IDC_WINDOW_CAPTION_LABEL,
     IDC_WINDOW_CAPTION,   IDC_WINDOW_CLASS_LABEL, IDC_WINDOW_CLASS,     IDC_COMMAND_NAME_LABEL,
-    IDC_UPPER_TEXT_LABEL, IDC_UPPER_TEXT,         IDC_LOWER_TEXT_LABEL, IDC_LOWER_TEXT,
+    IDC_WINDOW_UPPER_TEXT_LABEL, IDC_WINDOW_UPPER_TEXT,         IDC_WINDOW_LOWER_TEXT_LABEL, IDC_WINDOW_LOWER_TEXT,
     IDC_SEARCH_GROUP,     IDC_SEARCH_HINT1,       IDC_SEARCH_HINT2,     IDC_SEARCH_HINT3,
     IDC_PLAIN_SEARCH,     IDC_SKIN_SEARCH};
 // Below the window part: moved up into its place when it is hidden.
@@ -158,7 +158,7 @@ void KeyCombinationDialog::ReadValues(DialogValues& values) const {
   values.modifiers.ziva = IsChecked(IDC_ZIVA);
   values.modifiers.shift = IsChecked(IDC_SHIFT);
   values.key_name = ControlText(IDC_KEY_FIELD);
-  values.lower_text = ControlText(IDC_LOWER_TEXT);
+  values.lower_text = ControlText(IDC_WINDOW_LOWER_TEXT);
 }
 
 }  // namespace zorvik

@@ -89,7 +89,7 @@ INT_PTR WindowPickerDialog::OnMessage(UINT message, WPARAM wparam, LPARAM lparam
 
 void WindowPickerDialog::ReadValues(DialogValues& values) const {
   values.window_class = ControlText(IDC_WINDOW_CLASS);
-  values.upper_text = ControlText(IDC_UPPER_TEXT);
+  values.upper_text = ControlText(IDC_WINDOW_UPPER_TEXT);
 }
 
 }  // namespace zorvik

@@ -64,7 +64,7 @@ TEST(ApplicationWindowDialogTest, TakesAnyForegroundWindowAndGivesItsClassAndThe
         EXPECT_TRUE(WaitFor([&] { return TextOf(shown, IDC_WINDOW_CLASS) == L"ZorvikAppWindow"; }));
         EXPECT_EQ(TextOf(shown, IDC_WINDOW_CAPTION), L"Приложение");
         SetForegroundWindow(shown);
-        Type(shown, IDC_UPPER_TEXT, L"Следующий трек");
+        Type(shown, IDC_WINDOW_UPPER_TEXT, L"Следующий трек");
         Choose(shown, IDC_DELAY, 2);
         EXPECT_TRUE(Press(shown, IDOK));
       });

@@ -61,8 +61,8 @@ RECT ClientRectOf(HWND dialog, int control) {
 }
 
 // The parts that only a key sent to a window needs.
-constexpr int kWindowPart[] = {IDC_PICK_HINT1, IDC_WINDOW_CAPTION, IDC_WINDOW_CLASS, IDC_UPPER_TEXT,
-                               IDC_LOWER_TEXT, IDC_SEARCH_GROUP,   IDC_SKIN_SEARCH};
+constexpr int kWindowPart[] = {IDC_PICK_HINT1, IDC_WINDOW_CAPTION, IDC_WINDOW_CLASS, IDC_WINDOW_UPPER_TEXT,
+                               IDC_WINDOW_LOWER_TEXT, IDC_SEARCH_GROUP,   IDC_SKIN_SEARCH};
 
 TEST(KeyCombinationDialogTest, TheTwoModesDifferInCaptionAndWindowPart) {
   KeyCombinationDialog dialog;
@@ -267,8 +267,8 @@ TEST(KeyCombinationDialogTest, ThePickerFollowsTheForegroundWindow) {
         EXPECT_TRUE(Captures(shown, scene.target, L"ZorvikPickTarget"));
         MakeForeground(shown);
         PauseForScreenshot("emulkey_captured");
-        Type(shown, IDC_UPPER_TEXT, L"Верх");
-        Type(shown, IDC_LOWER_TEXT, L"Низ");
+        Type(shown, IDC_WINDOW_UPPER_TEXT, L"Верх");
+        Type(shown, IDC_WINDOW_LOWER_TEXT, L"Низ");
         EXPECT_TRUE(Press(shown, IDOK));
       });
   ASSERT_TRUE(values.has_value());
@@ -319,7 +319,7 @@ TEST(KeyCombinationDialogTest, KeepsItsValuesAndCancelDiscardsTheEdits) {
         Choose(shown, IDC_KEY_LIST, 80);  // "F5"
         Choose(shown, IDC_DELAY, 30);
         Type(shown, IDC_WINDOW_CLASS, L"Winamp v1.x");
-        Type(shown, IDC_UPPER_TEXT, L"Плеер");
+        Type(shown, IDC_WINDOW_UPPER_TEXT, L"Плеер");
         EXPECT_TRUE(Press(shown, IDOK));
       });
   ASSERT_TRUE(first.has_value());
@@ -333,7 +333,7 @@ TEST(KeyCombinationDialogTest, KeepsItsValuesAndCancelDiscardsTheEdits) {
     EXPECT_EQ(TextOf(shown, IDC_KEY_FIELD), L"F5");
     EXPECT_EQ(Chosen(shown, IDC_DELAY), 30);
     EXPECT_EQ(TextOf(shown, IDC_WINDOW_CLASS), L"Winamp v1.x");
-    EXPECT_EQ(TextOf(shown, IDC_UPPER_TEXT), L"Плеер");
+    EXPECT_EQ(TextOf(shown, IDC_WINDOW_UPPER_TEXT), L"Плеер");
     EXPECT_TRUE(Ticked(shown, IDC_SKIN_SEARCH));
     Click(shown, IDC_ALT);
     Click(shown, IDC_SHIFT);
@@ -343,7 +343,7 @@ TEST(KeyCombinationDialogTest, KeepsItsValuesAndCancelDiscardsTheEdits) {
     EXPECT_TRUE(WaitFor([&] { return Ticked(shown, IDC_PLAIN_SEARCH); }));
     Choose(shown, IDC_DELAY, 3);
     Type(shown, IDC_WINDOW_CLASS, L"Other");
-    Type(shown, IDC_UPPER_TEXT, L"");
+    Type(shown, IDC_WINDOW_UPPER_TEXT, L"");
   };
   EXPECT_FALSE(Drive(
                    kClass, [&] { return dialog.Ask(10); },
