@@ -58,6 +58,12 @@ ControllerApp::ControllerApp(ProgramPaths paths)
                  [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }),
       menu_({menu_files_, desktop_, bus_, database_.Roles(), *this, *this}),
       list_editor_(database_, *this, *this, dispatcher_),
+      // The preview shows the lines as the command will: for 4 seconds, unless indications are
+      // switched off.
+      command_dialogs_([this](const std::wstring& upper,
+                              const std::wstring& lower) { ShowInfo(upper, lower, true, 4); },
+                       [this] { return window_.hwnd(); }),
+      authoring_(database_, catalogue_, command_dialogs_, *this, *this),
       virtual_remote_(dispatcher_, [this] { OpenHelp(HelpAction::kTopic3); }),
       settings_window_(settings_, indicators_, *this, paths.program_folder) {
   mixer_table_.OpenMixer(mixer_device_.get());
@@ -107,6 +113,12 @@ bool ControllerApp::Start() {
     }
   };
   events.on_help_link = [this](int index) { OpenHelp(HelpLinks().at(index).action); };
+  events.on_add_command = [this](int section, int index) {
+    authoring_.AddCommand(CommandNode{section, index});
+  };
+  events.on_remove_checked = [this](const std::vector<bool>& checked) {
+    authoring_.RemoveCheckedCommands(checked);
+  };
   events.on_scenario_tab = [this](int tab) {
     database_.SetCurrentScenario(tab);
     ShowInfo(L"Активирован " + std::to_wstring(tab + 1) + L" сценарий.", L"", true, 2);
@@ -114,7 +126,10 @@ bool ControllerApp::Start() {
   if (!window_.Create(std::wstring(L"ZORVIK - ") + kVersionText + L"  ZE-Rareviza", events) ||
       !countdown_.Create() || !menu_.Create() || !indicators_.Create() ||
       !virtual_remote_.Create(window_.hwnd(), 280, 130) || !menu_programs_.Create(window_.hwnd()) ||
-      !settings_window_.Create(window_.hwnd())) {
+      !settings_window_.Create(window_.hwnd()) ||
+      !command_dialogs_.Create(
+          window_.hwnd(), mixer_table_.ListDestinations(),
+          [this](int destination) { return mixer_table_.ListSources(destination); })) {
     return false;
   }
   window_.AddPageWindow(4, virtual_remote_.hwnd());
@@ -247,8 +262,8 @@ std::vector<std::wstring> ControllerApp::MixerDestinations() const {
   return mixer_table_.ListDestinations();
 }
 
-std::vector<std::wstring> ControllerApp::MixerSources() const {
-  return mixer_table_.ListSources(0);
+std::vector<std::wstring> ControllerApp::MixerSources(int destination) const {
+  return mixer_table_.ListSources(destination);
 }
 
 std::wstring ControllerApp::DeviceName(std::wstring_view type_text,
@@ -321,6 +336,10 @@ void ControllerApp::OpenConnection(const std::wstring& host, int port) {
 
 void ControllerApp::SetReceiverAddress(const std::wstring& host, int port) {
   receiver_.client().SetServer(host, port);
+}
+
+void ControllerApp::ShowMessage(const std::wstring& text, const std::wstring& caption) {
+  MessageBoxW(window_.hwnd(), text.c_str(), caption.c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 void ControllerApp::ShowError(const std::wstring& text, const std::wstring& caption) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/win32/win32_registry.h"
+#include "controller/core/authoring/command_authoring.h"
 #include "controller/core/commands/catalogue.h"
 #include "controller/core/commands/descriptions.h"
 #include "controller/core/database/prepear_file.h"
@@ -22,6 +23,7 @@
 #include "controller/core/receiver/winlirc_process.h"
 #include "controller/core/settings/settings.h"
 #include "controller/core/timer/command_timer.h"
+#include "controller/ui/command_dialogs/command_dialogs.h"
 #include "controller/ui/countdown/countdown_window.h"
 #include "controller/ui/indicators/indicators.h"
 #include "controller/ui/main/main_window.h"
@@ -65,6 +67,7 @@ class ControllerApp : public UserNotices,
   // UserNotices
   void ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
                 int seconds) override;
+  void ShowMessage(const std::wstring& text, const std::wstring& caption) override;
   void ShowError(const std::wstring& text, const std::wstring& caption) override;
   bool Ask(const std::wstring& text, const std::wstring& caption) override;
   void StartCountdown(int seconds, std::wstring_view action) override;
@@ -95,7 +98,7 @@ class ControllerApp : public UserNotices,
 
   // DescriptionLookups
   std::vector<std::wstring> MixerDestinations() const override;
-  std::vector<std::wstring> MixerSources() const override;
+  std::vector<std::wstring> MixerSources(int destination) const override;
   std::wstring DeviceName(std::wstring_view type_text,
                           std::wstring_view number_text) const override;
 
@@ -170,6 +173,8 @@ class ControllerApp : public UserNotices,
   Win32MenuFiles menu_files_;
   MenuWindow menu_;
   ListEditor list_editor_;
+  CommandDialogs command_dialogs_;
+  CommandAuthoring authoring_;
   VirtualRemotePage virtual_remote_;
   MenuProgramWindow menu_programs_;
   SettingsWindow settings_window_;

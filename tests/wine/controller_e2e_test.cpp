@@ -66,24 +66,6 @@ HWND FindVisible(HWND main, const Control& control) {
   return search.found;
 }
 
-struct IdSearch {
-  int id;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchId(HWND child, LPARAM data) {
-  auto& search = *reinterpret_cast<IdSearch*>(data);
-  if (GetDlgCtrlID(child) != search.id) return TRUE;
-  search.found = child;
-  return FALSE;
-}
-
-// The control with this id anywhere in the main window, or null.
-HWND FindControl(HWND main, int id) {
-  IdSearch search{id};
-  EnumChildWindows(main, MatchId, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
 
 TEST_F(ControllerEndToEnd, ReportsRunAssignedCommandsAndNewRemotesAreSaved) {
   RemoteDatabase database;

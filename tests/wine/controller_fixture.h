@@ -49,6 +49,25 @@ inline std::wstring Text(HWND window) {
   return text;
 }
 
+struct IdSearch {
+  int id;
+  HWND found = nullptr;
+};
+
+inline BOOL CALLBACK MatchId(HWND child, LPARAM data) {
+  auto& search = *reinterpret_cast<IdSearch*>(data);
+  if (GetDlgCtrlID(child) != search.id) return TRUE;
+  search.found = child;
+  return FALSE;
+}
+
+// The control with this id anywhere in the main window, or null.
+inline HWND FindControl(HWND main, int id) {
+  IdSearch search{id};
+  EnumChildWindows(main, MatchId, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 // Pumps this thread's messages until `done` or the time is up.
 template <typename Done>
 bool PumpUntil(Done done, int milliseconds) {

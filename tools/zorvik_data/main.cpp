@@ -46,7 +46,7 @@ class FileLookups : public DescriptionLookups {
     LoadPrepearFile(folder + L"/PREPEAR.BKV", tables_);
   }
   std::vector<std::wstring> MixerDestinations() const override { return {}; }
-  std::vector<std::wstring> MixerSources() const override { return {}; }
+  std::vector<std::wstring> MixerSources(int) const override { return {}; }
   std::wstring DeviceName(std::wstring_view type, std::wstring_view number) const override {
     return zorvik::DeviceName(type, number, tables_.device_names);
   }

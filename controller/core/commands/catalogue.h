@@ -9,8 +9,8 @@ namespace zorvik {
 
 // Parameter dialogs of new commands.
 enum DialogKind : int {
-  kDialogDevice = -1,      // device command
-  kDialogNone = 0,         // not available: the command is refused
+  kDialogDevice = -1,  // device command
+  kDialogNone = 0,     // not available: the command is refused
   kDialogDelayOnly = 1,
   kDialogCountdown = 2,
   kDialogMouseButton = 3,
@@ -28,6 +28,20 @@ enum DialogKind : int {
   kDialogVolumeLevel = 15,
   kDialogTimer = 16,
   kDialogMonitor = 17,
+};
+
+// The texts of the command tree's sections, in section order; section 6 holds the installed
+// command modules.
+inline constexpr int kModuleSection = 6;
+inline constexpr std::array<const wchar_t*, 8> kCommandSectionTexts = {
+    L"Управление Zorvik / информационные команды",
+    L"Управление Windows / компьютером",
+    L"Управление активными окнами",
+    L"Управление приложениями",
+    L"Управление мышью",
+    L"Аудио/мультимедиа",
+    L"Команды для управления приложениями (внешние модули Zul)",
+    L"Таймеры",
 };
 
 inline constexpr wchar_t kCommandNotAvailable[] =

@@ -74,8 +74,13 @@ wstring DescribeVolume(wstring_view action, CommandReader& r, const DescriptionL
   if (action == words::kMute) return L"Выкл/вкл. " + Delay(r);
   const bool step = action == words::kLouder || action == words::kQuieter;
   if (!step && action != words::kSetLevel) return {};
-  const wstring destination = Item(lookups.MixerDestinations(), r.Field());
-  const wstring source = Item(lookups.MixerSources(), r.Field());
+  // The source is named from the sources of the command's own destination line.
+  const wstring_view destination_field = r.Field();
+  const auto destination_index = ParseNumberField(destination_field);
+  const wstring destination = Item(lookups.MixerDestinations(), destination_field);
+  const wstring source =
+      Item(destination_index ? lookups.MixerSources(*destination_index) : std::vector<wstring>(),
+           r.Field());
   const wstring amount = Plain(r.Field());
   const wstring lines = destination + L" " + source + L". ";
   if (action == words::kLouder) return L"Громче (шаг = " + amount + L" ). " + lines + Delay(r);

@@ -9,14 +9,15 @@
 
 namespace zorvik {
 
-// The lists whose current state a description reads: the sound-command dialog's mixer lines
-// and the user's device names.
+// The lists whose current state a description reads: the mixer's lines and the user's device
+// names.
 class DescriptionLookups {
  public:
   virtual ~DescriptionLookups() = default;
   virtual std::vector<std::wstring> MixerDestinations() const = 0;
-  // The sources of the destination selected in the sound-command dialog.
-  virtual std::vector<std::wstring> MixerSources() const = 0;
+  // The volume controls of a destination line: position 0 the line itself, k its source k
+  // (empty for a destination the mixer does not have).
+  virtual std::vector<std::wstring> MixerSources(int destination) const = 0;
   virtual std::wstring DeviceName(std::wstring_view type_text,
                                   std::wstring_view number_text) const = 0;
 };

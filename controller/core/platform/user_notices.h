@@ -1,6 +1,6 @@
-// What the core asks the user to see or answer: the information window, an error message, a
-// Yes/No question and the shutdown countdown. The program shows them in its windows; tests
-// record them.
+// What the core asks the user to see or answer: the information window, a message, an error
+// message, a Yes/No question and the shutdown countdown. The program shows them in its
+// windows; tests record them.
 #pragma once
 
 #include <string>
@@ -15,6 +15,9 @@ class UserNotices {
   // with `unless_quiet` nothing when the user asked for indication only where indispensable.
   virtual void ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
                         int seconds) = 0;
+  // A message box over the main window with the information icon (the caption keeps its
+  // blanks).
+  virtual void ShowMessage(const std::wstring& text, const std::wstring& caption) = 0;
   // A message box over the main window with the error icon (the caption keeps its blanks).
   virtual void ShowError(const std::wstring& text, const std::wstring& caption) = 0;
   // A Yes/No question with the question icon; true for Yes.

@@ -20,6 +20,7 @@ struct InfoShown {
 class RecordingNotices : public UserNotices {
  public:
   std::vector<InfoShown> infos;
+  std::vector<std::pair<std::wstring, std::wstring>> messages;   // text, caption
   std::vector<std::pair<std::wstring, std::wstring>> errors;     // text, caption
   std::vector<std::pair<std::wstring, std::wstring>> questions;  // text, caption
   std::vector<std::pair<int, std::wstring>> countdowns;
@@ -28,6 +29,9 @@ class RecordingNotices : public UserNotices {
   void ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
                 int seconds) override {
     infos.push_back({title, text, unless_quiet, seconds});
+  }
+  void ShowMessage(const std::wstring& text, const std::wstring& caption) override {
+    messages.emplace_back(text, caption);
   }
   void ShowError(const std::wstring& text, const std::wstring& caption) override {
     errors.emplace_back(text, caption);

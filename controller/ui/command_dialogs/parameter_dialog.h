@@ -3,11 +3,7 @@
 // them share.
 #pragma once
 
-#include <windows.h>
-
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "controller/core/authoring/dialog_values.h"
 #include "controller/ui/base/window.h"
@@ -17,12 +13,12 @@ namespace zorvik {
 class ParameterDialog : public ModalDialog {
  public:
   // `repeat_at_first`: whether the repeat box starts ticked. `class_name` is the window class
-  // the template names (TKV_ON, ...). Make the dialog with Create(owner) once, before the
-  // first Ask: a dialog made only for one show would forget its values.
+  // the template names (TKV_ON, ...).
   ParameterDialog(int template_id, const wchar_t* class_name, bool repeat_at_first);
 
-  // Shows the dialog as it was last confirmed; on "Ок" its values, on Cancel (the button, Esc
-  // or the close box) nothing, and the controls go back to what they showed when it opened.
+  // Shows the dialog as it was last left (made here, without owner, unless Create made it
+  // ahead); on "Ок" its values, on Cancel nothing, and every control goes back to what it held
+  // when the dialog opened.
   std::optional<DialogValues> Ask();
 
  protected:
@@ -33,17 +29,6 @@ class ParameterDialog : public ModalDialog {
   virtual void ReadValues(DialogValues& /*values*/) const {}
 
  private:
-  // What a control shows: its text, check state, or list rows and chosen row.
-  struct ControlState {
-    HWND control = nullptr;
-    std::wstring text;
-    LRESULT check = BST_UNCHECKED;
-    std::vector<std::wstring> rows;
-    LRESULT selection = CB_ERR;
-  };
-  std::vector<ControlState> CaptureControls() const;
-  static void RestoreControls(const std::vector<ControlState>& states);
-
   bool repeat_at_first_;
 };
 

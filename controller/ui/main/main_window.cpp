@@ -82,7 +82,8 @@ std::function<void(Args...)> PassOn(const std::function<void(Args...)>& event) {
 }  // namespace
 
 MainWindow::MainWindow()
-    : commands_page_(PassOn(events_.on_scenario_tab)),
+    : commands_page_({PassOn(events_.on_scenario_tab), PassOn(events_.on_add_command),
+                      PassOn(events_.on_remove_checked)}),
       menu_roles_page_(PassOn(events_.on_assign_role), PassOn(events_.on_clear_role)),
       settings_entry_page_({PassOn(events_.on_receiver_driver), PassOn(events_.on_menu_programs),
                             PassOn(events_.on_settings)}),
@@ -120,13 +121,13 @@ HWND MainWindow::MakeButton(const wchar_t* text, int id, int x, int y, int width
 
 void MainWindow::CreateControls() {
   title_font_.Reset(CreateFontW(-26, 0, 0, 0, FW_BLACK, TRUE, 0, 0, DEFAULT_CHARSET, 0, 0,
-                            CLEARTYPE_QUALITY, 0, L"Arial Black"));
+                                CLEARTYPE_QUALITY, 0, L"Arial Black"));
   text_font_.Reset(CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                           CLEARTYPE_QUALITY, 0, L"Tahoma"));
+                               CLEARTYPE_QUALITY, 0, L"Tahoma"));
   bold_font_.Reset(CreateFontW(-13, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                           CLEARTYPE_QUALITY, 0, L"Tahoma"));
+                               CLEARTYPE_QUALITY, 0, L"Tahoma"));
   heading_font_.Reset(CreateFontW(-17, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                              CLEARTYPE_QUALITY, 0, L"Tahoma"));
+                                  CLEARTYPE_QUALITY, 0, L"Tahoma"));
   // The window's own buttons, named by their hints; they show small pictures.
   minimise_button_ = MakeButton(L"Свернуть", kMinimise, kWidth - 78, 14, 28, 24);
   hide_button_ = MakeButton(L"Свернуть в трей", kHideToTray, kWidth - 44, 14, 28, 24);
@@ -177,10 +178,10 @@ void MainWindow::AddHints() {
 
 HWND MainWindow::MakeList(int id, int x, int y, int w, int h,
                           std::initializer_list<const wchar_t*> columns) {
-  HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-                              WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL |
-                                  LVS_SHOWSELALWAYS,
-                              x, y, w, h, hwnd(), reinterpret_cast<HMENU>(id), nullptr, nullptr);
+  HWND list =
+      CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+                      WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, x, y,
+                      w, h, hwnd(), reinterpret_cast<HMENU>(id), nullptr, nullptr);
   ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
   SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_.Get()), TRUE);
   int index = 0;
@@ -295,7 +296,8 @@ void MainWindow::OnListNotify(const NMHDR* header) {
     const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
     const bool selected = change->uNewState & LVIS_SELECTED;
     if (selected == bool(change->uOldState & LVIS_SELECTED)) return;
-    if (selected && remotes && events_.on_remote_selected) events_.on_remote_selected(change->iItem);
+    if (selected && remotes && events_.on_remote_selected)
+      events_.on_remote_selected(change->iItem);
     // A button that loses the selection to none (a click beside the rows) reports -1.
     if (buttons && events_.on_button_selected &&
         (selected || ListView_GetSelectedCount(buttons_) == 0)) {

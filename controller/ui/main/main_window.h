@@ -37,6 +37,9 @@ class MainWindow : public Window {
     std::function<void(ListOperation)> on_list_operation;
     // The user switched the scenario tab (0..2).
     std::function<void(int)> on_scenario_tab;
+    // The command page's add and remove buttons (see CommandsPage::Events).
+    std::function<void(int section, int index)> on_add_command;
+    std::function<void(const std::vector<bool>& checked)> on_remove_checked;
     // "Назначить >>" and "Убрать   Х " of the menu-role page, with the selected row (-1 none).
     std::function<void(int)> on_assign_role;
     std::function<void(int)> on_clear_role;

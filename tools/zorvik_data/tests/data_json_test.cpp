@@ -8,7 +8,7 @@ namespace {
 class NoLookups : public DescriptionLookups {
  public:
   std::vector<std::wstring> MixerDestinations() const override { return {}; }
-  std::vector<std::wstring> MixerSources() const override { return {}; }
+  std::vector<std::wstring> MixerSources(int) const override { return {}; }
   std::wstring DeviceName(std::wstring_view, std::wstring_view) const override { return L"?"; }
 };
 

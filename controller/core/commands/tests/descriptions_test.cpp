@@ -8,10 +8,15 @@ namespace {
 class FakeLookups : public DescriptionLookups {
  public:
   std::vector<std::wstring> destinations = {L"Master Volume", L"Wave"};
-  std::vector<std::wstring> sources = {L"Master Volume", L"", L"CD Audio"};
+  // The volume controls of each destination line.
+  std::vector<std::vector<std::wstring>> sources = {{L"Master Volume", L"", L"CD Audio"},
+                                                    {L"Wave", L"Microphone"}};
 
   std::vector<std::wstring> MixerDestinations() const override { return destinations; }
-  std::vector<std::wstring> MixerSources() const override { return sources; }
+  std::vector<std::wstring> MixerSources(int destination) const override {
+    if (destination < 0 || destination >= static_cast<int>(sources.size())) return {};
+    return sources[destination];
+  }
   std::wstring DeviceName(std::wstring_view type, std::wstring_view number) const override {
     if (number == L"7") return L"Лампа";
     return type == L"10/1" ? L"Выключатель" : L"Уст-во не опознано";
@@ -28,7 +33,7 @@ TEST(Descriptions, EveryGroupAndAction) {
       {L"VOLUME_.+______.0000000.0000002.0000010.0000003.TRUE___",
        L"Упр. звуком. Громче (шаг = 10 ). Master Volume CD Audio. " + D3R},
       {L"VOLUME_.-______.0000001.0000000.0000005.0000000.FALSE__",
-       L"Упр. звуком. Тише (шаг = 5 ). Wave Master Volume. " + D0},
+       L"Упр. звуком. Тише (шаг = 5 ). Wave Wave. " + D0},
       {L"VOLUME_.SET_POS.0000000.0000001.0000128.0000000.FALSE__",
        L"Упр. звуком. Установить конкр. значение = 128. Master Volume . " + D0},
       {L"RULLER_.ROUND+_.0000003.TRUE___",
@@ -133,17 +138,29 @@ TEST(Descriptions, IndexesOutsideTheirListsShowTheIndex) {
   EXPECT_EQ(DescribeCommand(L"APPCTRL.WINAMP_.0000054.0000000.FALSE__", lookups),
             L"Конкретное приложение. Winamp \" 54 \" " + D0);
   EXPECT_EQ(DescribeCommand(L"VOLUME_.+______.0000005.0000000.0000010.0000000.FALSE__", lookups),
-            L"Упр. звуком. Громче (шаг = 10 ). 5 Master Volume. " + D0);
+            L"Упр. звуком. Громче (шаг = 10 ). 5 0. " + D0);
 }
 
 TEST(Descriptions, MixerLinesAreReadFromTheCurrentLists) {
   FakeLookups lookups;
   const wchar_t* command = L"VOLUME_.+______.0000000.0000002.0000010.0000000.FALSE__";
   const std::wstring before = DescribeCommand(command, lookups);
-  lookups.sources = {L"Master Volume", L"Line In", L"Microphone"};
+  lookups.sources[0] = {L"Master Volume", L"Line In", L"Microphone"};
   EXPECT_NE(DescribeCommand(command, lookups), before);
   EXPECT_EQ(DescribeCommand(command, lookups),
             L"Упр. звуком. Громче (шаг = 10 ). Master Volume Microphone. " + D0);
+}
+
+TEST(Descriptions, TheSourceIsNamedFromItsOwnDestinationLine) {
+  FakeLookups lookups;
+  // Source 1 is "Microphone" on destination 1 but a line without controls on destination 0.
+  EXPECT_EQ(DescribeCommand(L"VOLUME_.SET_POS.0000001.0000001.0000200.0000000.FALSE__", lookups),
+            L"Упр. звуком. Установить конкр. значение = 200. Wave Microphone. " + D0);
+  EXPECT_EQ(DescribeCommand(L"VOLUME_.+______.0000000.0000001.0000010.0000000.FALSE__", lookups),
+            L"Упр. звуком. Громче (шаг = 10 ). Master Volume . " + D0);
+  // A destination field that is no number has no sources: both indexes are shown.
+  EXPECT_EQ(DescribeCommand(L"VOLUME_.-______.00000x1.0000001.0000010.0000000.FALSE__", lookups),
+            L"Упр. звуком. Тише (шаг = 10 ). 00000x1 1. " + D0);
 }
 
 TEST(Descriptions, DelayPhraseAndModifierPrefix) {

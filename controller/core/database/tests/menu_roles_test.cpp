@@ -13,6 +13,7 @@ class RecordingMessages : public UserNotices {
     shown.push_back(caption + L"|" + text);
   }
   void ShowInfo(const std::wstring&, const std::wstring&, bool, int) override {}
+  void ShowMessage(const std::wstring&, const std::wstring&) override {}
   bool Ask(const std::wstring&, const std::wstring&) override { return false; }
   void StartCountdown(int, std::wstring_view) override {}
   std::vector<std::wstring> shown;

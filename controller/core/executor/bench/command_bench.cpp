@@ -20,7 +20,7 @@ const wchar_t* const kCommands[] = {
 class Lookups : public DescriptionLookups {
  public:
   std::vector<std::wstring> MixerDestinations() const override { return {L"Master Volume"}; }
-  std::vector<std::wstring> MixerSources() const override { return {L"Master Volume", L"CD"}; }
+  std::vector<std::wstring> MixerSources(int) const override { return {L"Master Volume", L"CD"}; }
   std::wstring DeviceName(std::wstring_view, std::wstring_view) const override { return L"x"; }
 };
 

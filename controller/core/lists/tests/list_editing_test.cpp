@@ -23,6 +23,7 @@ class FakeListUi : public ListEditingUi, public UserNotices {
     return answer;
   }
   void ShowInfo(const std::wstring&, const std::wstring&, bool, int) override {}
+  void ShowMessage(const std::wstring&, const std::wstring&) override {}
   void StartCountdown(int, std::wstring_view) override {}
   void FillButtonList(int remote) override { events.push_back("buttons " + std::to_string(remote)); }
   void SelectButton(int button) override {

@@ -1,0 +1,78 @@
+#include "controller/core/authoring/command_authoring.h"
+
+#include "controller/core/authoring/command_tail.h"
+
+namespace zorvik {
+namespace {
+
+constexpr wchar_t kWarningCaption[] = L"Предупреждение! ";
+constexpr wchar_t kNoButtonForCommand[] =
+    L"Ни одна кнопка не выделена, чтоб ей назначить команду. Выделите кнопку и повторите "
+    L"операцию!";
+constexpr wchar_t kSectionIsNoCommand[] =
+    L"Это не команда, а раздел. Зайдите в этот раздел и назначте команду из него!";
+constexpr wchar_t kNothingToRemove[] = L"Нет команд для удаления";
+constexpr wchar_t kRemoveChecked[] = L"Удалить отмеченные команды  ?  ";
+
+// "Переключение сценариев по кругу" and the three "Включить ... сценарий": a button switching
+// scenarios must do so in whichever scenario is current.
+bool GoesToEveryScenario(const CommandNode& node) { return node.section == 0 && node.index < 4; }
+
+}  // namespace
+
+int CommandAuthoring::SelectedButton() const {
+  const int remote = database_.SelectedRemote();
+  const int button = database_.SelectedButton();
+  if (remote == kNoRemote || button < 0 || button >= database_.ButtonCount(remote)) return -1;
+  return button;
+}
+
+void CommandAuthoring::Refresh(int remote, int button) {
+  ui_.FillButtonList(remote);
+  ui_.SelectButton(button);
+}
+
+void CommandAuthoring::AddCommand(std::optional<CommandNode> node) {
+  if (!node) return;
+  const int button = SelectedButton();
+  if (button < 0) return notices_.ShowMessage(kNoButtonForCommand, kWarningCaption);
+  if (node->IsSection()) return notices_.ShowMessage(kSectionIsNoCommand, kWarningCaption);
+  // The module nodes build their whole command string from the module file, which the module
+  // library does; until it is wired in, choosing a module adds nothing.
+  if (node->section == kModuleSection) return;
+
+  const ZAD& entry = catalogue_.Entry(node->section, node->index);
+  if (entry.kind == kDialogNone) {
+    return notices_.ShowMessage(kCommandNotAvailable, kWarningCaption);
+  }
+  const std::optional<DialogValues> values = dialogs_.Ask(entry.kind);
+  if (!values) return;
+  const std::wstring command = entry.head + BuildCommandTail(entry.kind, *values);
+
+  const int remote = database_.SelectedRemote();
+  for (int s = 0; s < kScenarioCount; ++s) {
+    if (GoesToEveryScenario(*node) || s == database_.CurrentScenario()) {
+      database_.Scenario(remote, button, s).push_back(command);
+    }
+  }
+  Refresh(remote, button);
+}
+
+void CommandAuthoring::RemoveCheckedCommands(const std::vector<bool>& checked) {
+  const int button = SelectedButton();
+  const int remote = database_.SelectedRemote();
+  if (button < 0 || database_.Scenario(remote, button, database_.CurrentScenario()).empty()) {
+    return notices_.ShowMessage(kNothingToRemove, kWarningCaption);
+  }
+  if (!notices_.Ask(kRemoveChecked, kDeleteCaption)) return;
+  std::vector<std::wstring>& commands =
+      database_.Scenario(remote, button, database_.CurrentScenario());
+  std::vector<std::wstring> kept;
+  for (size_t row = 0; row < commands.size(); ++row) {
+    if (row >= checked.size() || !checked[row]) kept.push_back(std::move(commands[row]));
+  }
+  commands = std::move(kept);
+  Refresh(remote, button);
+}
+
+}  // namespace zorvik

@@ -1,0 +1,306 @@
+// Building scenarios by hand in the real controller: a button chosen in the list, a command in
+// the tree, its dialog filled in and confirmed with the mouse; the saved PULT.PUL must then hold
+// exactly the command strings.
+#include "controller/ui/command_dialogs/general_dialogs_res.h"
+#include "controller/ui/command_dialogs/parameter_dialog_res.h"
+#include "tests/wine/controller_fixture.h"
+#include "tests/wine/other_process.h"
+
+namespace zorvik {
+namespace {
+
+constexpr int kRemoteList = 100;
+constexpr int kButtonList = 101;
+constexpr int kCommandTree = 124;
+constexpr int kScenarioTabs = 120;
+constexpr int kFirstScenarioList = 121;
+constexpr wchar_t kWarningCaption[] = L"Предупреждение! ";
+
+void Pause(int milliseconds) {
+  PumpUntil([] { return false; }, milliseconds);
+}
+
+void ClickAt(POINT at) {
+  SetCursorPos(at.x, at.y);
+  Pause(100);
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  Pause(300);
+}
+
+POINT Centre(const RECT& rect) {
+  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void ClickControl(HWND control) {
+  RECT rect;
+  GetWindowRect(control, &rect);
+  ClickAt(Centre(rect));
+}
+
+struct ChildSearch {
+  const wchar_t* text;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchChildText(HWND child, LPARAM data) {
+  auto& search = *reinterpret_cast<ChildSearch*>(data);
+  if (Text(child) != search.text || !IsWindowVisible(child)) return TRUE;
+  search.found = child;
+  return FALSE;
+}
+
+// A visible control of `window` with exactly this text.
+HWND ChildWithText(HWND window, const wchar_t* text) {
+  ChildSearch search{text};
+  EnumChildWindows(window, MatchChildText, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The visible window of `window_class` (and `caption`, unless null), waited for.
+HWND WaitForWindow(const wchar_t* window_class, const wchar_t* caption = nullptr) {
+  HWND found = nullptr;
+  PumpUntil(
+      [&] {
+        found = FindWindowW(window_class, caption);
+        return found && IsWindowVisible(found);
+      },
+      5000);
+  return found && IsWindowVisible(found) ? found : nullptr;
+}
+
+class AuthoringEndToEnd : public ControllerEndToEnd {
+ protected:
+  // A remote with three buttons; the first button's scenario 1 holds `first_scenario`.
+  void StartWith(const std::vector<std::wstring>& first_scenario = {}) {
+    RemoteDatabase database;
+    database.AppendRemote(L"Пульт");
+    for (const wchar_t* button : {L"POWER", L"PLAY", L"STOP"}) database.AppendButton(0, button);
+    database.Scenario(0, 0, 0) = first_scenario;
+    SaveDatabase(database);
+    Configure();
+    Start();
+    main_ = MainWindow();
+    ASSERT_NE(main_, nullptr);
+    PumpUntil([&] { return ListRowCount(FindControl(main_, kRemoteList)) == 1; }, 10000);
+    ClickAt(Centre(ListRowOnScreen(FindControl(main_, kRemoteList), 0)));
+    ASSERT_TRUE(
+        PumpUntil([&] { return ListRowCount(FindControl(main_, kButtonList)) == 3; }, 10000));
+  }
+
+  void ChooseButton(int row) {
+    ClickAt(Centre(ListRowOnScreen(FindControl(main_, kButtonList), row)));
+  }
+
+  void ChooseNode(const std::wstring& text) {
+    const HWND tree = FindControl(main_, kCommandTree);
+    const HTREEITEM node = FindTreeNode(tree, text);
+    ASSERT_NE(node, nullptr) << ToUtf8(text);
+    if (const HTREEITEM section = TreeView_GetParent(tree, node)) {
+      TreeView_Expand(tree, section, TVE_EXPAND);
+    }
+    TreeView_EnsureVisible(tree, node);
+    Pause(200);
+    ClickAt(Centre(TreeNodeOnScreen(tree, node)));
+  }
+
+  void PressAdd() {
+    const HWND add = ChildWithText(main_, L"     Добавить");
+    ASSERT_NE(add, nullptr) << "the add button is hidden";
+    ClickControl(add);
+  }
+
+  // Chooses the tree node, presses the add button and waits for the dialog.
+  HWND OpenDialogFor(const std::wstring& node, const wchar_t* dialog_class) {
+    ChooseNode(node);
+    PressAdd();
+    return WaitForWindow(dialog_class);
+  }
+
+  static void Choose(HWND dialog, int list, int row) {
+    const HWND combo = GetDlgItem(dialog, list);
+    SendMessageW(combo, CB_SETCURSEL, row, 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(combo));
+  }
+
+  // Presses the dialog's button of this text and waits until the dialog is gone.
+  static void Press(HWND dialog, const wchar_t* button) {
+    const HWND control = ChildWithText(dialog, button);
+    ASSERT_NE(control, nullptr) << ToUtf8(button);
+    ClickControl(control);
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(dialog); }, 5000));
+  }
+
+  // The text of a message box, which it answers with the button `answer` (IDOK, IDYES, IDNO).
+  static std::wstring Answer(const wchar_t* caption, int answer) {
+    const HWND box = WaitForWindow(L"#32770", caption);
+    if (!box) return L"(no message)";
+    const std::wstring text = Text(GetDlgItem(box, 0xFFFF));
+    ClickControl(GetDlgItem(box, answer));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 5000));
+    return text;
+  }
+
+  HWND ScenarioList(int scenario) { return FindControl(main_, kFirstScenarioList + scenario); }
+
+  // Closes the program and reads what it saved for the first remote's button.
+  std::array<std::vector<std::wstring>, 3> SavedScenarios(int button) {
+    Close();
+    RemoteDatabase saved;
+    EXPECT_TRUE(LoadDatabaseFile(DatabasePath(), saved));
+    return {saved.Scenario(0, button, 0), saved.Scenario(0, button, 1),
+            saved.Scenario(0, button, 2)};
+  }
+
+  HWND main_ = nullptr;
+};
+
+TEST_F(AuthoringEndToEnd, EachGeneralDialogWritesItsCommandString) {
+  ASSERT_NO_FATAL_FAILURE(StartWith());
+  ChooseButton(1);
+  Shoot(L"authoring_page0_tree");
+
+  HWND dialog = OpenDialogFor(L"Включить второй сценарий", L"TKV_ON");
+  ASSERT_NE(dialog, nullptr);
+  Shoot(L"dialog_TKV_ON");
+  Press(dialog, L"Ок");
+
+  dialog = OpenDialogFor(L"Выключение компьютера", L"TKV_WINDOWS");
+  ASSERT_NE(dialog, nullptr);
+  Shoot(L"dialog_TKV_WINDOWS");
+  Press(dialog, L"Ок");
+
+  dialog = OpenDialogFor(L"Одинарное нажатие мыши", L"TKV_MOUSE");
+  ASSERT_NE(dialog, nullptr);
+  Choose(dialog, IDC_CHOICE, 2);
+  Choose(dialog, IDC_DELAY, 30);
+  Shoot(L"dialog_TKV_MOUSE");
+  Press(dialog, L"Ок");
+
+  // The same dialog for another command shows what was chosen last.
+  dialog = OpenDialogFor(L"Двойное нажатие мыши", L"TKV_MOUSE");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_CHOICE, CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_DELAY, CB_GETCURSEL, 0, 0), 30);
+  Press(dialog, L"Отмена");
+
+  dialog = OpenDialogFor(L"Движение скрола", L"TKV_SM");
+  ASSERT_NE(dialog, nullptr);
+  Shoot(L"dialog_TKV_SM");
+  Press(dialog, L"Отмена");  // nothing added
+
+  dialog = OpenDialogFor(L"Громче звук", L"TKV_MULTIMEDIA");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Text(GetDlgItem(dialog, IDC_AMOUNT_LABEL)), L"Регулировать с шагом");
+  Shoot(L"dialog_TKV_MULTIMEDIA");
+  Press(dialog, L"Ок");
+
+  dialog = OpenDialogFor(L"Движение курсора", L"TKV_DCUR");
+  ASSERT_NE(dialog, nullptr);
+  SetWindowTextW(GetDlgItem(dialog, IDC_STEP), L"150");
+  Shoot(L"dialog_TKV_DCUR");
+  Press(dialog, L"Ок");
+
+  dialog = OpenDialogFor(L"Показать нформационное меню", L"TKV_INFOMENU");
+  ASSERT_NE(dialog, nullptr);
+  SetWindowTextW(GetDlgItem(dialog, IDC_UPPER_TEXT), L"Кино.");
+  Shoot(L"dialog_TKV_INFOMENU");
+  Press(dialog, L"Ок");
+
+  dialog = OpenDialogFor(L"Отключение/включение монитора", L"TKV_Monitor");
+  ASSERT_NE(dialog, nullptr);
+  Shoot(L"dialog_TKV_Monitor");
+  Press(dialog, L"Ок");
+
+  dialog = OpenDialogFor(L"Выключение монитора по таймеру", L"TKV_TIMER_OFF");
+  ASSERT_NE(dialog, nullptr);
+  Shoot(L"dialog_TKV_TIMER_OFF");
+  Press(dialog, L"Ок");
+
+  // On the tab "3 сценарий " an ordinary command goes to scenario 3 only.
+  ClickAt(Centre(TabOnScreen(FindControl(main_, kScenarioTabs), 2)));
+  dialog = OpenDialogFor(L"Переключение м/у приложениями по типу Alt+Tab", L"TKV_ON");
+  ASSERT_NE(dialog, nullptr);
+  Press(dialog, L"Ок");
+  ClickAt(Centre(TabOnScreen(FindControl(main_, kScenarioTabs), 0)));
+
+  const std::vector<std::wstring> first = {
+      L"RULLER_.1______.0000000.FALSE__",
+      L"WINDOWS.OFF____.0000030.0000000.FALSE__",
+      L"MOUSE__.1CL____.0000002.0000030.FALSE__",
+      L"VOLUME_.+______.0000000.0000000.0000001.0000000.TRUE___",
+      L"MOUSE__.MUVE___.0000150.0000000.TRUE___.0000000.TRUE___",
+      L"INFORM_.SYSINFO.0000005.Кино..0000000..0000000.FALSE__",
+      L"WINDOWS.MONITOR.0000002.0000000.FALSE__",
+      L"TIMER__.OFF_WNS.MOFF___.0000000.FALSE__",
+  };
+  EXPECT_EQ(ListRowCount(ScenarioList(0)), static_cast<int>(first.size()));
+  EXPECT_EQ(ListRowText(ScenarioList(0), 0),
+            L"Управление Zorvik. Активац. 2 сценария. Задержка = 0 импульсам. без повтора");
+  // The button's row tells which scenarios hold commands.
+  EXPECT_EQ(ListRowText(FindControl(main_, kButtonList), 1, 1), L"1 2 3 сценарии ");
+  Shoot(L"authoring_page0_scenario_list");
+  const auto saved = SavedScenarios(1);
+  EXPECT_EQ(saved[0], first);
+  EXPECT_EQ(saved[1], std::vector<std::wstring>{L"RULLER_.1______.0000000.FALSE__"});
+  EXPECT_EQ(saved[2], (std::vector<std::wstring>{L"RULLER_.1______.0000000.FALSE__",
+                                                 L"APPLICA.CIRCAL_.0000000.FALSE__"}));
+}
+
+TEST_F(AuthoringEndToEnd, RefusalsAndRemovingTickedCommands) {
+  const std::vector<std::wstring> commands = {L"ACTWIND.CLOSE__.0000000.FALSE__",
+                                              L"ACTWIND.MAX____.0000000.FALSE__",
+                                              L"ACTWIND.SVERNUT.0000000.FALSE__"};
+  ASSERT_NO_FATAL_FAILURE(StartWith(commands));
+
+  // No button chosen yet.
+  ChooseNode(L"Закрыть окно");
+  PressAdd();
+  EXPECT_EQ(Answer(kWarningCaption, IDOK),
+            L"Ни одна кнопка не выделена, чтоб ей назначить команду. Выделите кнопку и "
+            L"повторите операцию!");
+  // A section hides the add button.
+  ChooseNode(L"Управление мышью");
+  EXPECT_EQ(ChildWithText(main_, L"     Добавить"), nullptr);
+  // A command that was never made.
+  ChooseButton(0);
+  ChooseNode(L"Перевод в спящий режим");
+  PressAdd();
+  EXPECT_EQ(Answer(kWarningCaption, IDOK),
+            L"Извините, но данная команда не разработана. В ближайших версиях будет добавлена.");
+
+  // Nothing ticked: the list stays; then the middle row; then the rest.
+  const HWND list = ScenarioList(0);
+  ASSERT_EQ(ListRowCount(list), 3);
+  ClickControl(ChildWithText(main_, L"Удалить отмеч "));
+  EXPECT_EQ(Answer(L"Удаление  ", IDYES), L"Удалить отмеченные команды  ?  ");
+  EXPECT_EQ(ListRowCount(list), 3);
+  const auto tick = [&](int row) {
+    const RECT line = ListRowOnScreen(list, row);
+    ClickAt({line.left + 8, (line.top + line.bottom) / 2});  // the row's check box
+  };
+  tick(1);
+  Shoot(L"authoring_ticked_row");
+  ClickControl(ChildWithText(main_, L"Удалить отмеч "));
+  Answer(L"Удаление  ", IDNO);
+  EXPECT_EQ(ListRowCount(list), 3) << "answered No";
+  ClickControl(ChildWithText(main_, L"Удалить отмеч "));
+  Answer(L"Удаление  ", IDYES);
+  ASSERT_EQ(ListRowCount(list), 2);
+  EXPECT_EQ(ListRowText(FindControl(main_, kButtonList), 0, 1), L"1 сценарии ");
+  tick(0);
+  tick(1);
+  ClickControl(ChildWithText(main_, L"Удалить отмеч "));
+  Answer(L"Удаление  ", IDYES);
+  EXPECT_EQ(ListRowCount(list), 0);
+  EXPECT_EQ(ListRowText(FindControl(main_, kButtonList), 0, 1), L"");
+  ClickControl(ChildWithText(main_, L"Удалить отмеч "));
+  EXPECT_EQ(Answer(kWarningCaption, IDOK), L"Нет команд для удаления");
+
+  const auto saved = SavedScenarios(0);
+  EXPECT_TRUE(saved[0].empty());
+}
+
+}  // namespace
+}  // namespace zorvik
