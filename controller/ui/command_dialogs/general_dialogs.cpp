@@ -77,14 +77,15 @@ int CursorMoveDialog::Step() const {
   const std::wstring text = ControlText(IDC_STEP);
   size_t at = 0;
   while (at < text.size() && std::iswspace(text[at])) ++at;
-  long long step = 0;
+  int step = 0;
   bool digits = false;
   for (; at < text.size() && text[at] >= L'0' && text[at] <= L'9'; ++at) {
     digits = true;
-    step = std::min<long long>(step * 10 + (text[at] - L'0'), kLargestStep);
+    // Past the largest step more digits change nothing; capping keeps the number small.
+    step = std::min(step * 10 + (text[at] - L'0'), kLargestStep + 1);
   }
   if (!digits) return kSmallestStep;
-  return static_cast<int>(std::clamp<long long>(step, kSmallestStep, kLargestStep));
+  return std::clamp(step, kSmallestStep, kLargestStep);
 }
 
 void CursorMoveDialog::ShowStep(int step) {
