@@ -1,7 +1,9 @@
 // Building scenarios by hand in the real controller: a button chosen in the list, a command in
 // the tree, its dialog filled in and confirmed with the mouse; the saved PULT.PUL must then hold
 // exactly the command strings.
+#include "common/command_fields.h"
 #include "controller/ui/command_dialogs/general_dialogs_res.h"
+#include "controller/ui/command_dialogs/key_dialogs_res.h"
 #include "controller/ui/command_dialogs/parameter_dialog_res.h"
 #include "tests/wine/controller_fixture.h"
 #include "tests/wine/other_process.h"
@@ -69,6 +71,28 @@ HWND WaitForWindow(const wchar_t* window_class, const wchar_t* caption = nullptr
   return found && IsWindowVisible(found) ? found : nullptr;
 }
 
+std::vector<WPARAM> target_keys;
+
+LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_KEYDOWN) target_keys.push_back(wparam);
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+constexpr wchar_t kTargetClass[] = L"ZorvikTestTarget";
+
+// An application window of a class of its own that records the keys it receives.
+HWND MakeTargetWindow() {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = TargetProc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  wc.lpszClassName = kTargetClass;
+  RegisterClassW(&wc);
+  target_keys.clear();
+  return CreateWindowExW(0, kTargetClass, L"Окно для команд", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40,
+                         700, 320, 200, nullptr, nullptr, wc.hInstance, nullptr);
+}
+
 class AuthoringEndToEnd : public ControllerEndToEnd {
  protected:
   // A remote with three buttons; the first button's scenario 1 holds `first_scenario`.
@@ -125,7 +149,7 @@ class AuthoringEndToEnd : public ControllerEndToEnd {
   }
 
   // Presses the dialog's button of this text and waits until the dialog is gone.
-  static void Press(HWND dialog, const wchar_t* button) {
+  static void PressIn(HWND dialog, const wchar_t* button) {
     const HWND control = ChildWithText(dialog, button);
     ASSERT_NE(control, nullptr) << ToUtf8(button);
     ClickControl(control);
@@ -164,65 +188,65 @@ TEST_F(AuthoringEndToEnd, EachGeneralDialogWritesItsCommandString) {
   HWND dialog = OpenDialogFor(L"Включить второй сценарий", L"TKV_ON");
   ASSERT_NE(dialog, nullptr);
   Shoot(L"dialog_TKV_ON");
-  Press(dialog, L"Ок");
+  PressIn(dialog, L"Ок");
 
   dialog = OpenDialogFor(L"Выключение компьютера", L"TKV_WINDOWS");
   ASSERT_NE(dialog, nullptr);
   Shoot(L"dialog_TKV_WINDOWS");
-  Press(dialog, L"Ок");
+  PressIn(dialog, L"Ок");
 
   dialog = OpenDialogFor(L"Одинарное нажатие мыши", L"TKV_MOUSE");
   ASSERT_NE(dialog, nullptr);
   Choose(dialog, IDC_CHOICE, 2);
   Choose(dialog, IDC_DELAY, 30);
   Shoot(L"dialog_TKV_MOUSE");
-  Press(dialog, L"Ок");
+  PressIn(dialog, L"Ок");
 
   // The same dialog for another command shows what was chosen last.
   dialog = OpenDialogFor(L"Двойное нажатие мыши", L"TKV_MOUSE");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_CHOICE, CB_GETCURSEL, 0, 0), 2);
   EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_DELAY, CB_GETCURSEL, 0, 0), 30);
-  Press(dialog, L"Отмена");
+  PressIn(dialog, L"Отмена");
 
   dialog = OpenDialogFor(L"Движение скрола", L"TKV_SM");
   ASSERT_NE(dialog, nullptr);
   Shoot(L"dialog_TKV_SM");
-  Press(dialog, L"Отмена");  // nothing added
+  PressIn(dialog, L"Отмена");  // nothing added
 
   dialog = OpenDialogFor(L"Громче звук", L"TKV_MULTIMEDIA");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(Text(GetDlgItem(dialog, IDC_AMOUNT_LABEL)), L"Регулировать с шагом");
   Shoot(L"dialog_TKV_MULTIMEDIA");
-  Press(dialog, L"Ок");
+  PressIn(dialog, L"Ок");
 
   dialog = OpenDialogFor(L"Движение курсора", L"TKV_DCUR");
   ASSERT_NE(dialog, nullptr);
   SetWindowTextW(GetDlgItem(dialog, IDC_STEP), L"150");
   Shoot(L"dialog_TKV_DCUR");
-  Press(dialog, L"Ок");
+  PressIn(dialog, L"Ок");
 
   dialog = OpenDialogFor(L"Показать нформационное меню", L"TKV_INFOMENU");
   ASSERT_NE(dialog, nullptr);
   SetWindowTextW(GetDlgItem(dialog, IDC_UPPER_TEXT), L"Кино.");
   Shoot(L"dialog_TKV_INFOMENU");
-  Press(dialog, L"Ок");
+  PressIn(dialog, L"Ок");
 
   dialog = OpenDialogFor(L"Отключение/включение монитора", L"TKV_Monitor");
   ASSERT_NE(dialog, nullptr);
   Shoot(L"dialog_TKV_Monitor");
-  Press(dialog, L"Ок");
+  PressIn(dialog, L"Ок");
 
   dialog = OpenDialogFor(L"Выключение монитора по таймеру", L"TKV_TIMER_OFF");
   ASSERT_NE(dialog, nullptr);
   Shoot(L"dialog_TKV_TIMER_OFF");
-  Press(dialog, L"Ок");
+  PressIn(dialog, L"Ок");
 
   // On the tab "3 сценарий " an ordinary command goes to scenario 3 only.
   ClickAt(Centre(TabOnScreen(FindControl(main_, kScenarioTabs), 2)));
   dialog = OpenDialogFor(L"Переключение м/у приложениями по типу Alt+Tab", L"TKV_ON");
   ASSERT_NE(dialog, nullptr);
-  Press(dialog, L"Ок");
+  PressIn(dialog, L"Ок");
   ClickAt(Centre(TabOnScreen(FindControl(main_, kScenarioTabs), 0)));
 
   const std::vector<std::wstring> first = {
@@ -300,6 +324,114 @@ TEST_F(AuthoringEndToEnd, RefusalsAndRemovingTickedCommands) {
 
   const auto saved = SavedScenarios(0);
   EXPECT_TRUE(saved[0].empty());
+}
+
+TEST_F(AuthoringEndToEnd, KeysWindowsTheCursorAndAProgramAndAPressRunsThem) {
+  ASSERT_NO_FATAL_FAILURE(StartWith());
+  const HWND target = MakeTargetWindow();
+  ChooseButton(1);
+
+  // A key for the active window: Ziva ticked, then C pressed in the key field.
+  HWND dialog = OpenDialogFor(L"Эмуляция нажатия клавиши в Windows/Активном окне", L"TKV_EMULKEY");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Text(dialog), L"Эмуляция нажатия клавиши в Windows/активное приложение");
+  ClickControl(GetDlgItem(dialog, IDC_ZIVA));
+  ClickControl(GetDlgItem(dialog, IDC_KEY_FIELD));
+  keybd_event('C', 0, 0, 0);
+  keybd_event('C', 0, KEYEVENTF_KEYUP, 0);
+  EXPECT_TRUE(PumpUntil([&] { return Text(GetDlgItem(dialog, IDC_KEY_FIELD)) == L"C"; }, 3000));
+  Shoot(L"dialog_TKV_EMULKEY_active_window");
+  PressIn(dialog, L"Ок");
+
+  // The same key for the test window, whose class the dialog picks up when it is in front.
+  ChooseButton(0);
+  dialog = OpenDialogFor(L"Эмулировать нажатие клавиши для приложения", L"TKV_EMULKEY");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Text(dialog), L"Эмуляция нажатия клавиши в конкретном окне приложения");
+  ClickControl(target);
+  EXPECT_TRUE(
+      PumpUntil([&] { return Text(GetDlgItem(dialog, IDC_WINDOW_CLASS)) == kTargetClass; }, 3000))
+      << "the window picker";
+  ClickControl(GetDlgItem(dialog, IDC_WINDOW_UPPER_TEXT));
+  SetWindowTextW(GetDlgItem(dialog, IDC_WINDOW_UPPER_TEXT), L"Копия");
+  Shoot(L"dialog_TKV_EMULKEY_window");
+  PressIn(dialog, L"Ок");
+
+  // The application window command picks the same window.
+  dialog = OpenDialogFor(L"Минимизировать окно приложение", L"TKV_APPRAB");
+  ASSERT_NE(dialog, nullptr);
+  ClickControl(target);
+  EXPECT_TRUE(
+      PumpUntil([&] { return Text(GetDlgItem(dialog, IDC_WINDOW_CLASS)) == kTargetClass; }, 3000));
+  SetWindowTextW(GetDlgItem(dialog, IDC_WINDOW_UPPER_TEXT), L"Окно");
+  Shoot(L"dialog_TKV_APPRAB");
+  PressIn(dialog, L"Ок");
+
+  // The cursor position: Y from the mouse marker, X typed as -5.
+  dialog = OpenDialogFor(L"Установка курсора в нужное положение", L"TKV_SETCUR");
+  ASSERT_NE(dialog, nullptr);
+  ClickControl(GetDlgItem(dialog, IDC_FOLLOW_MOUSE));
+  SetCursorPos(600, 120);
+  HWND marker = WaitForWindow(L"TMouse_w");
+  ASSERT_NE(marker, nullptr);
+  Pause(300);
+  Shoot(L"dialog_TKV_SETCUR_marker");
+  ClickAt({600, 120});  // on the marker under the cursor
+  EXPECT_FALSE(IsWindowVisible(marker));
+  EXPECT_EQ(Text(GetDlgItem(dialog, IDC_Y_VALUE)), L"120");
+  ClickControl(GetDlgItem(dialog, IDC_CHANGE_X));
+  const HWND number = WaitForWindow(L"TSetINT");
+  ASSERT_NE(number, nullptr);
+  SetWindowTextW(GetDlgItem(number, IDC_NUMBER), L"-5");
+  Shoot(L"dialog_TSetINT");
+  PressIn(number, L"Ок");
+  EXPECT_TRUE(PumpUntil([&] { return Text(GetDlgItem(dialog, IDC_X_VALUE)) == L"-5"; }, 5000));
+  PressIn(dialog, L"Ок");
+
+  // A program chosen in the file dialog.
+  const fs::path player = folder_ / "player.exe";
+  fs::copy_file(FAKE_WINLIRC_EXE, player);
+  dialog = OpenDialogFor(L"Открыть приложение", L"TP_prg");
+  ASSERT_NE(dialog, nullptr);
+  ClickControl(ChildWithText(dialog, L"Обзор"));
+  HWND chooser = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        chooser = GetLastActivePopup(dialog);
+        return chooser && chooser != dialog && IsWindowVisible(chooser);
+      },
+      5000))
+      << "no file dialog";
+  Shoot(L"dialog_TP_prg_file_dialog");
+  HWND name = GetDlgItem(chooser, 0x47c);  // the file-name box
+  if (!name) name = GetDlgItem(chooser, 0x480);
+  SetWindowTextW(name, player.wstring().c_str());
+  PostMessageW(chooser, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(chooser); }, 5000));
+  const std::wstring chosen = Text(GetDlgItem(dialog, IDC_EXE_PATH));
+  EXPECT_EQ(lstrcmpiW(chosen.c_str(), player.wstring().c_str()), 0) << ToUtf8(chosen);
+  PressIn(dialog, L"Ок");
+
+  // A press of the first button on the remote sends Ziva+C to the test window.
+  Press("POWER", "\xCF\xF3\xEB\xFC\xF2");
+  EXPECT_TRUE(PumpUntil([] { return !target_keys.empty(); }, 5000)) << "no key reached it";
+  EXPECT_EQ(target_keys, std::vector<WPARAM>{'C'});
+  DestroyWindow(target);
+
+  const auto first = SavedScenarios(0);
+  EXPECT_EQ(first[0],
+            (std::vector<std::wstring>{
+                L"APPLICA.EMUL___.0000016.ZorvikTestTarget.FALSE__.TRUE___.FALSE__.0000067."
+                L"0000000.TRUE___.0000006.Копия|",
+                L"APPLICA.MINIMAZ.0000016.ZorvikTestTarget.0000000.FALSE__.0000004.Окно",
+                L"MOUSE__.SETPOS_.-000005.0000120.0000000.FALSE__",
+                L"APPLICA.OPEN___." + NumberField(static_cast<int64_t>(chosen.size())) + L"." +
+                    chosen + L".0000000.FALSE__"}));
+  RemoteDatabase saved;
+  ASSERT_TRUE(LoadDatabaseFile(DatabasePath(), saved));
+  EXPECT_EQ(saved.Scenario(0, 1, 0),
+            std::vector<std::wstring>{L"WINDOWS.EMUL___.FALSE__.TRUE___.FALSE__.0000067."
+                                      L"0000000.TRUE___"});
 }
 
 }  // namespace

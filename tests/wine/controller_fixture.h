@@ -43,9 +43,13 @@ inline bool Shown(const wchar_t* window_class) {
   return window && IsWindowVisible(window);
 }
 
+// The text of a window or control, also of another program (GetWindowText would give a control
+// of another process its creation text only, not what an edit holds now).
 inline std::wstring Text(HWND window) {
-  wchar_t text[256] = {};
-  GetWindowTextW(window, text, 256);
+  wchar_t text[1024] = {};
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                      2000, &copied);
   return text;
 }
 
