@@ -1,10 +1,6 @@
 #include "controller/ui/menu_programs/open_program_dialog.h"
 
-#include <cderr.h>
-#include <commdlg.h>
-
-#include <vector>
-
+#include "controller/ui/base/file_dialogs.h"
 #include "controller/ui/menu_programs/menu_programs_res.h"
 
 namespace zorvik {
@@ -14,7 +10,6 @@ constexpr wchar_t kAddCaption[] = L"Добавление программы";
 constexpr wchar_t kEditCaption[] = L"Редактирование ";
 // Pairs of description and pattern, ended by an empty pair.
 constexpr wchar_t kProgramFilter[] = L"Программы (*.exe)\0*.exe\0";
-constexpr size_t kPathBufferLength = 32768;
 
 }  // namespace
 
@@ -57,28 +52,12 @@ void OpenProgramDialog::KeepFields() {
   entry_ = {ControlText(IDC_PROGRAM_PATH), ControlText(IDC_PROGRAM_NAME)};
 }
 
+// The program folder is found from the program file; the current folder stays anyway.
 void OpenProgramDialog::BrowseForProgram() {
-  std::vector<wchar_t> file(kPathBufferLength, L'\0');
-  const std::wstring current = ControlText(IDC_PROGRAM_PATH);
-  if (current.size() < kPathBufferLength) current.copy(file.data(), current.size());
-
-  OPENFILENAMEW request = {};
-  request.lStructSize = sizeof request;
-  request.hwndOwner = hwnd();
-  request.lpstrFilter = kProgramFilter;
-  request.nFilterIndex = 1;
-  request.lpstrFile = file.data();
-  request.nMaxFile = static_cast<DWORD>(file.size());
-  // The program folder is found from the program file, but keep the current folder anyway.
-  request.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
-                  OFN_NOCHANGEDIR;
-  BOOL chosen = GetOpenFileNameW(&request);
-  if (!chosen && CommDlgExtendedError() == FNERR_INVALIDFILENAME) {
-    // The typed path cannot start the dialog: open it without one.
-    file.assign(file.size(), L'\0');
-    chosen = GetOpenFileNameW(&request);
+  if (const auto chosen =
+          AskForExistingFile(hwnd(), kProgramFilter, ControlText(IDC_PROGRAM_PATH))) {
+    SetControlText(IDC_PROGRAM_PATH, *chosen);
   }
-  if (chosen) SetControlText(IDC_PROGRAM_PATH, file.data());
 }
 
 }  // namespace zorvik

@@ -12,6 +12,7 @@
 #include "controller/core/settings/data_folder.h"
 #include "controller/core/settings/settings_table.h"
 #include "controller/ui/base/drawing.h"
+#include "controller/ui/base/file_dialogs.h"
 #include "controller/ui/settings/SettingsRes.h"
 
 namespace zorvik {
@@ -105,18 +106,7 @@ std::optional<COLORREF> ChooseColourDialog(HWND owner, COLORREF initial) {
 }
 
 std::optional<std::wstring> OpenFileDialog(HWND owner, const std::wstring& filter) {
-  std::wstring filters = filter + L'|';
-  std::replace(filters.begin(), filters.end(), L'|', L'\0');
-  std::vector<wchar_t> file(MAX_PATH * 4, L'\0');
-  OPENFILENAMEW open = {};
-  open.lStructSize = sizeof(open);
-  open.hwndOwner = owner;
-  open.lpstrFilter = filters.c_str();
-  open.lpstrFile = file.data();
-  open.nMaxFile = static_cast<DWORD>(file.size());
-  open.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  if (!GetOpenFileNameW(&open)) return std::nullopt;
-  return std::wstring(file.data());
+  return AskForExistingFile(owner, FileFilterFromBars(filter).c_str());
 }
 
 HIMAGELIST MakeSectionIcons() {

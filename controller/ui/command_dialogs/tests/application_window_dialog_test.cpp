@@ -14,7 +14,7 @@ constexpr wchar_t kClass[] = L"TKV_APPRAB";
 
 TEST(ApplicationWindowDialogTest, ShowsItsTextsAndRefusesOkWithoutAWindowClass) {
   ApplicationWindowDialog dialog;
-  const auto values = Drive(
+  const auto values = DriveModal(
       kClass, [&] { return dialog.Ask(); },
       [&](HWND shown) {
         EXPECT_EQ(WindowTextOf(shown), L"Работа с приложениями");
@@ -37,15 +37,7 @@ TEST(ApplicationWindowDialogTest, ShowsItsTextsAndRefusesOkWithoutAWindowClass) 
         EXPECT_FALSE(GetWindowLongW(GetDlgItem(shown, IDC_WINDOW_CLASS), GWL_STYLE) & ES_READONLY);
         PauseForScreenshot("apprab");
 
-        Click(shown, IDOK);
-        HWND box = WaitForVisible(L"#32770", L"ERROR  ");
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(TextOf(box, 0xFFFF), L"Необходимо выбрать окно ");
-        EXPECT_TRUE(ShowsErrorIcon(box));
-        // The box in front is no window to pick.
-        EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == box; }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        EXPECT_TRUE(Press(box, IDOK));
+        ASSERT_NO_FATAL_FAILURE(ExpectOkRefusedWithoutAWindowClass(shown));
         EXPECT_TRUE(IsWindowVisible(shown));
         EXPECT_EQ(TextOf(shown, IDC_WINDOW_CLASS), L"");
         EXPECT_TRUE(Press(shown, IDCANCEL));
@@ -57,7 +49,7 @@ TEST(ApplicationWindowDialogTest, TakesAnyForegroundWindowAndGivesItsClassAndThe
   // A window of the test's own, as the program's main window would be: this dialog takes it.
   HWND window = MakeTestWindow(L"ZorvikAppWindow", L"Приложение", 600, 200);
   ApplicationWindowDialog dialog;
-  const auto values = Drive(
+  const auto values = DriveModal(
       kClass, [&] { return dialog.Ask(); },
       [&](HWND shown) {
         SetForegroundWindow(window);

@@ -20,7 +20,7 @@ void TypeChars(HWND field, const std::wstring& typed) {
 
 TEST(CursorPositionDialogTest, CoordinatesAreEnteredAsWholeNumbers) {
   CursorPositionDialog dialog;
-  const auto values = Drive(
+  const auto values = DriveModal(
       kClass, [&] { return dialog.Ask(); },
       [&](HWND shown) {
         EXPECT_EQ(WindowTextOf(shown), L"Установка положения  курсора");
@@ -81,7 +81,7 @@ bool MarkerAt(POINT cursor) {
 
 TEST(CursorPositionDialogTest, TheMarkerFollowsTheMouseUntilClicked) {
   CursorPositionDialog dialog;
-  const auto values = Drive(
+  const auto values = DriveModal(
       kClass, [&] { return dialog.Ask(); },
       [&](HWND shown) {
         SetCursorPos(300, 250);
@@ -125,7 +125,7 @@ TEST(CursorPositionDialogTest, TheMarkerFollowsTheMouseUntilClicked) {
 
   // Opened again: the last position. Cancelled while following: the marker goes, the mouse
   // is no longer followed and the position stays the last confirmed one.
-  const auto cancelled = Drive(
+  const auto cancelled = DriveModal(
       kClass, [&] { return dialog.Ask(); },
       [&](HWND shown) {
         EXPECT_EQ(TextOf(shown, IDC_X_VALUE), L"420");

@@ -77,7 +77,7 @@ TEST_F(GeneralDialogsTest, FirstOpeningShowsTheListsAndFirstValuesAndOkGivesThem
     SCOPED_TRACE(c.name);
     const std::unique_ptr<ParameterDialog> dialog = c.make();
     ASSERT_TRUE(dialog->Create(owner_.hwnd()));
-    const auto values = AskWhile(
+    const auto values = DriveModal(
         c.class_name, [&] { return dialog->Ask(); },
         [&](HWND shown) {
           EXPECT_EQ(WindowTextOf(shown), c.caption);
@@ -86,11 +86,11 @@ TEST_F(GeneralDialogsTest, FirstOpeningShowsTheListsAndFirstValuesAndOkGivesThem
           EXPECT_TRUE(style & WS_SYSMENU) << "a close box";
           EXPECT_FALSE(IsWindowEnabled(owner_.hwnd())) << "shown modally";
 
-          EXPECT_EQ(Text(shown, IDC_DELAY_LABEL),
+          EXPECT_EQ(TextOf(shown, IDC_DELAY_LABEL),
                     L"Задержка перед выполнением (в импульсах, принятых от пульта)");
           EXPECT_EQ(Rows(shown, IDC_DELAY), Numbers(0, 40));
           EXPECT_EQ(Chosen(shown, IDC_DELAY), 0);
-          EXPECT_EQ(Text(shown, IDC_REPEAT), L"Повтор нажатия");
+          EXPECT_EQ(TextOf(shown, IDC_REPEAT), L"Повтор нажатия");
           EXPECT_EQ(Ticked(shown, IDC_REPEAT), c.repeat_at_first);
           HWND group = GetDlgItem(shown, IDC_GENERAL_GROUP);
           if (c.class_name == std::wstring(L"TKV_ON")) {
@@ -99,12 +99,12 @@ TEST_F(GeneralDialogsTest, FirstOpeningShowsTheListsAndFirstValuesAndOkGivesThem
             EXPECT_EQ(WindowTextOf(group), L"Общие");
           }
           if (c.list_label) {
-            EXPECT_EQ(Text(shown, IDC_CHOICE_LABEL), c.list_label);
+            EXPECT_EQ(TextOf(shown, IDC_CHOICE_LABEL), c.list_label);
             EXPECT_EQ(Rows(shown, IDC_CHOICE), c.rows);
             EXPECT_EQ(Chosen(shown, IDC_CHOICE), c.first_row);
           }
-          EXPECT_EQ(Text(shown, IDOK), L"Ок");
-          EXPECT_EQ(Text(shown, IDCANCEL), L"Отмена");
+          EXPECT_EQ(TextOf(shown, IDOK), L"Ок");
+          EXPECT_EQ(TextOf(shown, IDCANCEL), L"Отмена");
           ExpectTextsFit(shown);
           PauseForScreenshot(c.name);
           Press(shown, IDOK);
@@ -122,7 +122,7 @@ TEST_F(GeneralDialogsTest, ChosenRowDelayAndRepeatAreReturnedAndShownAtTheNextOp
     SCOPED_TRACE(c.name);
     const std::unique_ptr<ParameterDialog> dialog = c.make();
     ASSERT_TRUE(dialog->Create(owner_.hwnd()));
-    const auto confirmed = AskWhile(
+    const auto confirmed = DriveModal(
         c.class_name, [&] { return dialog->Ask(); },
         [&](HWND shown) {
           Choose(shown, IDC_DELAY, 30);
@@ -135,7 +135,7 @@ TEST_F(GeneralDialogsTest, ChosenRowDelayAndRepeatAreReturnedAndShownAtTheNextOp
     EXPECT_EQ(confirmed->repeat, !c.repeat_at_first);
     EXPECT_EQ(confirmed->choice, c.chosen_choice);
 
-    const auto again = AskWhile(
+    const auto again = DriveModal(
         c.class_name, [&] { return dialog->Ask(); },
         [&](HWND shown) {
           EXPECT_EQ(Chosen(shown, IDC_DELAY), 30);
@@ -157,7 +157,7 @@ TEST_F(GeneralDialogsTest, CancelAndTheCloseBoxReturnNothingAndPutTheLastConfirm
   CursorMoveDialog dialog;
   ASSERT_TRUE(dialog.Create(owner_.hwnd()));
   auto ask = [&] { return dialog.Ask(); };
-  const auto confirmed = AskWhile(CursorMoveDialog::kClassName, ask, [&](HWND shown) {
+  const auto confirmed = DriveModal(CursorMoveDialog::kClassName, ask, [&](HWND shown) {
     Choose(shown, IDC_CHOICE, 2);
     Type(shown, IDC_STEP, L"25");
     Click(shown, IDC_WRAP);
@@ -175,7 +175,7 @@ TEST_F(GeneralDialogsTest, CancelAndTheCloseBoxReturnNothingAndPutTheLastConfirm
   };
   auto expect_confirmed = [](HWND shown) {
     EXPECT_EQ(Chosen(shown, IDC_CHOICE), 2);
-    EXPECT_EQ(Text(shown, IDC_STEP), L"25" + kPixels);
+    EXPECT_EQ(TextOf(shown, IDC_STEP), L"25" + kPixels);
     EXPECT_FALSE(Ticked(shown, IDC_WRAP));
     EXPECT_EQ(Chosen(shown, IDC_DELAY), 7);
     EXPECT_FALSE(Ticked(shown, IDC_REPEAT));
@@ -192,14 +192,14 @@ TEST_F(GeneralDialogsTest, CancelAndTheCloseBoxReturnNothingAndPutTheLastConfirm
   };
   for (const auto& [name, close] : closings) {
     SCOPED_TRACE(name);
-    const auto cancelled = AskWhile(CursorMoveDialog::kClassName, ask, [&](HWND shown) {
+    const auto cancelled = DriveModal(CursorMoveDialog::kClassName, ask, [&](HWND shown) {
       expect_confirmed(shown);
       edit_everything(shown);
       close(shown);
     });
     EXPECT_FALSE(cancelled.has_value());
   }
-  const auto kept = AskWhile(CursorMoveDialog::kClassName, ask, [&](HWND shown) {
+  const auto kept = DriveModal(CursorMoveDialog::kClassName, ask, [&](HWND shown) {
     expect_confirmed(shown);
     Press(shown, IDOK);
   });
@@ -215,10 +215,10 @@ TEST_F(GeneralDialogsTest, CursorStepIsAWholeNumberFrom1To150ShownInPixels) {
   CursorMoveDialog dialog;
   ASSERT_TRUE(dialog.Create(owner_.hwnd()));
   auto ask = [&] { return dialog.Ask(); };
-  const auto first = AskWhile(CursorMoveDialog::kClassName, ask, [&](HWND shown) {
-    EXPECT_EQ(Text(shown, IDC_STEP_LABEL), L"Шаг перемещения");
-    EXPECT_EQ(Text(shown, IDC_STEP), L"1" + kPixels);
-    EXPECT_EQ(Text(shown, IDC_WRAP),
+  const auto first = DriveModal(CursorMoveDialog::kClassName, ask, [&](HWND shown) {
+    EXPECT_EQ(TextOf(shown, IDC_STEP_LABEL), L"Шаг перемещения");
+    EXPECT_EQ(TextOf(shown, IDC_STEP), L"1" + kPixels);
+    EXPECT_EQ(TextOf(shown, IDC_WRAP),
               L"Переводить курсор на начало противоположного края , если курсор достиг конца "
               L"экрана");
     EXPECT_TRUE(Ticked(shown, IDC_WRAP));
@@ -237,8 +237,8 @@ TEST_F(GeneralDialogsTest, CursorStepIsAWholeNumberFrom1To150ShownInPixels) {
   std::wstring shown_step = L"1" + kPixels;
   for (const auto& typing : typings) {
     SCOPED_TRACE(testing::Message() << "typed text giving " << typing.step);
-    const auto values = AskWhile(CursorMoveDialog::kClassName, ask, [&](HWND shown) {
-      EXPECT_EQ(Text(shown, IDC_STEP), shown_step);
+    const auto values = DriveModal(CursorMoveDialog::kClassName, ask, [&](HWND shown) {
+      EXPECT_EQ(TextOf(shown, IDC_STEP), shown_step);
       Type(shown, IDC_STEP, typing.typed);
       Press(shown, IDOK);
     });
@@ -248,7 +248,7 @@ TEST_F(GeneralDialogsTest, CursorStepIsAWholeNumberFrom1To150ShownInPixels) {
   }
 
   // The arrow keys in the edit step it by one, within the bounds.
-  const auto stepped = AskWhile(CursorMoveDialog::kClassName, ask, [&](HWND shown) {
+  const auto stepped = DriveModal(CursorMoveDialog::kClassName, ask, [&](HWND shown) {
     HWND edit = GetDlgItem(shown, IDC_STEP);
     auto key = [&](WPARAM code) {
       SendMessageW(edit, WM_KEYDOWN, code, 0);
@@ -256,14 +256,14 @@ TEST_F(GeneralDialogsTest, CursorStepIsAWholeNumberFrom1To150ShownInPixels) {
     };
     Type(shown, IDC_STEP, L"148");
     key(VK_UP);
-    EXPECT_EQ(Text(shown, IDC_STEP), L"149" + kPixels);
+    EXPECT_EQ(TextOf(shown, IDC_STEP), L"149" + kPixels);
     key(VK_UP);
     key(VK_UP);
-    EXPECT_EQ(Text(shown, IDC_STEP), L"150" + kPixels);
+    EXPECT_EQ(TextOf(shown, IDC_STEP), L"150" + kPixels);
     Type(shown, IDC_STEP, L"2");
     key(VK_DOWN);
     key(VK_DOWN);
-    EXPECT_EQ(Text(shown, IDC_STEP), L"1" + kPixels);
+    EXPECT_EQ(TextOf(shown, IDC_STEP), L"1" + kPixels);
     key(VK_UP);
     Press(shown, IDOK);
   });
@@ -299,7 +299,7 @@ TEST_F(GeneralDialogsTest, InformationTextsAreShownAndTheMonitorRemarkIsRed) {
        L"во вторых, эти функции не запрещены на данном компьютере.Иначе работать не будет!"},
   };
   for (const auto& line : texts) {
-    EXPECT_EQ(Text(line.dialog, line.control), line.text) << "control " << line.control;
+    EXPECT_EQ(TextOf(line.dialog, line.control), line.text) << "control " << line.control;
   }
 
   // The colour each line of the monitor's information is drawn in.

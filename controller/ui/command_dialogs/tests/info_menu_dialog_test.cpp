@@ -26,14 +26,15 @@ class InfoMenuDialogTest : public ::testing::Test {
 
 TEST_F(InfoMenuDialogTest, PreviewShowsTheTypedTextsAndOkGivesThem) {
   ASSERT_TRUE(dialog_.Create(owner_.hwnd()));
-  const auto values = AskWhile(
+  const auto values = DriveModal(
       InfoMenuDialog::kClassName, [&] { return dialog_.Ask(); },
       [&](HWND shown) {
         EXPECT_EQ(WindowTextOf(shown), L"Информационное меню");
-        EXPECT_EQ(Text(shown, IDC_UPPER_TEXT_LABEL), L"Текст верхней строки информационного меню");
-        EXPECT_EQ(Text(shown, IDC_LOWER_TEXT_LABEL), L"Текст нижний строки информационного меню");
-        EXPECT_EQ(Text(shown, IDC_PREVIEW_INFO), L"Проверить как будетсмотреться");
-        EXPECT_EQ(Text(shown, IDC_UPPER_TEXT), L"");
+        EXPECT_EQ(TextOf(shown, IDC_UPPER_TEXT_LABEL),
+                  L"Текст верхней строки информационного меню");
+        EXPECT_EQ(TextOf(shown, IDC_LOWER_TEXT_LABEL), L"Текст нижний строки информационного меню");
+        EXPECT_EQ(TextOf(shown, IDC_PREVIEW_INFO), L"Проверить как будетсмотреться");
+        EXPECT_EQ(TextOf(shown, IDC_UPPER_TEXT), L"");
         EXPECT_FALSE(Ticked(shown, IDC_REPEAT));
         ExpectTextsFit(shown);
         Type(shown, IDC_UPPER_TEXT, L"Громкость.|1");
@@ -54,18 +55,18 @@ TEST_F(InfoMenuDialogTest, PreviewShowsTheTypedTextsAndOkGivesThem) {
 TEST_F(InfoMenuDialogTest, CancelledTextsAreNotKept) {
   ASSERT_TRUE(dialog_.Create(owner_.hwnd()));
   auto ask = [&] { return dialog_.Ask(); };
-  AskWhile(InfoMenuDialog::kClassName, ask, [&](HWND shown) {
+  DriveModal(InfoMenuDialog::kClassName, ask, [&](HWND shown) {
     Type(shown, IDC_UPPER_TEXT, L"Верх");
     Type(shown, IDC_LOWER_TEXT, L"Низ");
     Press(shown, IDOK);
   });
-  const auto cancelled = AskWhile(InfoMenuDialog::kClassName, ask, [&](HWND shown) {
+  const auto cancelled = DriveModal(InfoMenuDialog::kClassName, ask, [&](HWND shown) {
     Type(shown, IDC_UPPER_TEXT, L"другое");
     Press(shown, IDCANCEL);
   });
   EXPECT_FALSE(cancelled.has_value());
-  const auto kept = AskWhile(InfoMenuDialog::kClassName, ask, [&](HWND shown) {
-    EXPECT_EQ(Text(shown, IDC_UPPER_TEXT), L"Верх");
+  const auto kept = DriveModal(InfoMenuDialog::kClassName, ask, [&](HWND shown) {
+    EXPECT_EQ(TextOf(shown, IDC_UPPER_TEXT), L"Верх");
     Press(shown, IDOK);
   });
   ASSERT_TRUE(kept.has_value());

@@ -66,7 +66,7 @@ constexpr int kWindowPart[] = {IDC_PICK_HINT1, IDC_WINDOW_CAPTION, IDC_WINDOW_CL
 
 TEST(KeyCombinationDialogTest, TheTwoModesDifferInCaptionAndWindowPart) {
   KeyCombinationDialog dialog;
-  Drive(
+  DriveModal(
       kClass, [&] { return dialog.Ask(8); },
       [&](HWND shown) {
         EXPECT_EQ(WindowTextOf(shown), L"Эмуляция нажатия клавиши в Windows/активное приложение");
@@ -93,7 +93,7 @@ TEST(KeyCombinationDialogTest, TheTwoModesDifferInCaptionAndWindowPart) {
         EXPECT_TRUE(Press(shown, IDCANCEL));
       });
 
-  Drive(
+  DriveModal(
       kClass, [&] { return dialog.Ask(10); },
       [&](HWND shown) {
         EXPECT_EQ(WindowTextOf(shown), L"Эмуляция нажатия клавиши в конкретном окне приложения");
@@ -113,7 +113,7 @@ TEST(KeyCombinationDialogTest, TheTwoModesDifferInCaptionAndWindowPart) {
       });
 
   // And back: the window part goes again.
-  Drive(
+  DriveModal(
       kClass, [&] { return dialog.Ask(8); },
       [&](HWND shown) {
         EXPECT_FALSE(Shown(shown, IDC_WINDOW_CLASS));
@@ -123,7 +123,7 @@ TEST(KeyCombinationDialogTest, TheTwoModesDifferInCaptionAndWindowPart) {
 
 TEST(KeyCombinationDialogTest, KeyPressesInTheKeyFieldShowTheKeyName) {
   KeyCombinationDialog dialog;
-  const auto values = Drive(
+  const auto values = DriveModal(
       kClass, [&] { return dialog.Ask(8); },
       [&](HWND shown) {
         HWND field = GetDlgItem(shown, IDC_KEY_FIELD);
@@ -161,7 +161,7 @@ TEST(KeyCombinationDialogTest, KeyPressesInTheKeyFieldShowTheKeyName) {
 
 TEST(KeyCombinationDialogTest, TheKeyListOffersEveryNameAndFillsTheKeyField) {
   KeyCombinationDialog dialog;
-  const auto tab = Drive(
+  const auto tab = DriveModal(
       kClass, [&] { return dialog.Ask(8); },
       [&](HWND shown) {
         Click(shown, IDC_KEY_FROM_LIST);
@@ -185,7 +185,7 @@ TEST(KeyCombinationDialogTest, TheKeyListOffersEveryNameAndFillsTheKeyField) {
 
   // Back to typing: the field shows the key chosen in the list; the list, shown again, opens
   // at it; its empty row empties the field.
-  const auto none = Drive(
+  const auto none = DriveModal(
       kClass, [&] { return dialog.Ask(8); },
       [&](HWND shown) {
         EXPECT_TRUE(Shown(shown, IDC_KEY_LIST));
@@ -246,7 +246,7 @@ void MakeForeground(HWND window) {
 TEST(KeyCombinationDialogTest, ThePickerFollowsTheForegroundWindow) {
   PickScene scene;
   KeyCombinationDialog dialog([&] { return scene.main; });
-  const auto values = Drive(
+  const auto values = DriveModal(
       kClass, [&] { return dialog.Ask(10); },
       [&](HWND shown) {
         EXPECT_TRUE(Captures(shown, scene.target, L"ZorvikPickTarget"));
@@ -284,19 +284,10 @@ TEST(KeyCombinationDialogTest, ThePickerFollowsTheForegroundWindow) {
 
 TEST(KeyCombinationDialogTest, WithoutAWindowClassOkIsRefusedForAWindow) {
   KeyCombinationDialog dialog;
-  const auto values = Drive(
+  const auto values = DriveModal(
       kClass, [&] { return dialog.Ask(10); },
       [&](HWND shown) {
-        Click(shown, IDOK);
-        HWND box = WaitForVisible(L"#32770", L"ERROR  ");
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(TextOf(box, 0xFFFF), L"Необходимо выбрать окно ");
-        EXPECT_TRUE(ShowsErrorIcon(box));
-        // The box in front is no window to pick.
-        EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == box; }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        PauseForScreenshot("emulkey_refusal");
-        EXPECT_TRUE(Press(box, IDOK));
+        ASSERT_NO_FATAL_FAILURE(ExpectOkRefusedWithoutAWindowClass(shown, "emulkey_refusal"));
         // Still open, and the message box was not taken for the window.
         EXPECT_TRUE(IsWindowVisible(shown));
         EXPECT_EQ(TextOf(shown, IDC_WINDOW_CLASS), L"");
@@ -309,7 +300,7 @@ TEST(KeyCombinationDialogTest, WithoutAWindowClassOkIsRefusedForAWindow) {
 
 TEST(KeyCombinationDialogTest, KeepsItsValuesAndCancelDiscardsTheEdits) {
   KeyCombinationDialog dialog;
-  const auto first = Drive(
+  const auto first = DriveModal(
       kClass, [&] { return dialog.Ask(10); },
       [&](HWND shown) {
         Click(shown, IDC_ALT);
@@ -345,7 +336,7 @@ TEST(KeyCombinationDialogTest, KeepsItsValuesAndCancelDiscardsTheEdits) {
     Type(shown, IDC_WINDOW_CLASS, L"Other");
     Type(shown, IDC_WINDOW_UPPER_TEXT, L"");
   };
-  EXPECT_FALSE(Drive(
+  EXPECT_FALSE(DriveModal(
                    kClass, [&] { return dialog.Ask(10); },
                    [&](HWND shown) {
                      edit_everything(shown);
@@ -353,7 +344,7 @@ TEST(KeyCombinationDialogTest, KeepsItsValuesAndCancelDiscardsTheEdits) {
                    })
                    .has_value());
   // The close box cancels as well.
-  EXPECT_FALSE(Drive(
+  EXPECT_FALSE(DriveModal(
                    kClass, [&] { return dialog.Ask(10); },
                    [&](HWND shown) {
                      edit_everything(shown);
@@ -362,7 +353,7 @@ TEST(KeyCombinationDialogTest, KeepsItsValuesAndCancelDiscardsTheEdits) {
                    })
                    .has_value());
 
-  const auto again = Drive(
+  const auto again = DriveModal(
       kClass, [&] { return dialog.Ask(10); },
       [&](HWND shown) {
         EXPECT_TRUE(Shown(shown, IDC_KEY_LIST));

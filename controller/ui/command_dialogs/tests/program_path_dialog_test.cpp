@@ -6,15 +6,12 @@
 #include <string>
 
 #include "controller/ui/command_dialogs/tests/general_dialogs_driver.h"
+#include "controller/ui/testing/file_chooser.h"
 
 namespace zorvik {
 namespace {
 
 using namespace dialog_driver;
-
-constexpr int kFileNameBox = 0x47c;   // cmb13 of the explorer-style file dialog
-constexpr int kFileNameEdit = 0x480;  // edt1 of older ones
-constexpr int kFilterList = 0x470;    // cmb1
 
 class ProgramPathDialogTest : public ::testing::Test {
  protected:
@@ -41,14 +38,14 @@ class ProgramPathDialogTest : public ::testing::Test {
 
 TEST_F(ProgramPathDialogTest, AnEmptyPathIsAcceptedAndThePathCannotBeTyped) {
   ASSERT_TRUE(dialog_.Create(owner_.hwnd()));
-  const auto values = AskWhile(
+  const auto values = DriveModal(
       ProgramPathDialog::kClassName, [&] { return dialog_.Ask(); },
       [&](HWND shown) {
         EXPECT_EQ(WindowTextOf(shown), L"Путь программы");
-        EXPECT_EQ(Text(shown, IDC_EXE_PATH_LABEL), L"Путь до приложения");
-        EXPECT_EQ(Text(shown, IDC_BROWSE_EXE), L"Обзор");
+        EXPECT_EQ(TextOf(shown, IDC_EXE_PATH_LABEL), L"Путь до приложения");
+        EXPECT_EQ(TextOf(shown, IDC_BROWSE_EXE), L"Обзор");
         EXPECT_TRUE(GetWindowLongW(GetDlgItem(shown, IDC_EXE_PATH), GWL_STYLE) & ES_READONLY);
-        EXPECT_EQ(Text(shown, IDC_EXE_PATH), L"");
+        EXPECT_EQ(TextOf(shown, IDC_EXE_PATH), L"");
         ExpectTextsFit(shown);
         Press(shown, IDOK);
       });
@@ -59,24 +56,15 @@ TEST_F(ProgramPathDialogTest, AnEmptyPathIsAcceptedAndThePathCannotBeTyped) {
 TEST_F(ProgramPathDialogTest, BrowsePutsTheChosenProgramsFullPathIntoTheField) {
   ASSERT_TRUE(dialog_.Create(owner_.hwnd()));
   auto ask = [&] { return dialog_.Ask(); };
-  const auto values = AskWhile(ProgramPathDialog::kClassName, ask, [&](HWND shown) {
+  const auto values = DriveModal(ProgramPathDialog::kClassName, ask, [&](HWND shown) {
     PostMessageW(GetDlgItem(shown, IDC_BROWSE_EXE), BM_CLICK, 0, 0);
-    HWND chooser = nullptr;
-    WaitFor([&] {
-      chooser = GetLastActivePopup(shown);
-      return chooser && chooser != shown && IsWindowVisible(chooser);
-    });
-    ASSERT_TRUE(chooser && chooser != shown) << "no file dialog";
+    const HWND chooser = WaitForFileChooser(shown);
+    ASSERT_NE(chooser, nullptr) << "no file dialog";
     // The filter's one entry.
-    EXPECT_EQ(Text(chooser, kFilterList), L"Программы *.exe");
+    EXPECT_EQ(TextOf(chooser, kFileFilterList), L"Программы *.exe");
     PauseForScreenshot("TP_prg-file-dialog");
-    HWND name_field = GetDlgItem(chooser, kFileNameBox);
-    if (!name_field) name_field = GetDlgItem(chooser, kFileNameEdit);
-    ASSERT_NE(name_field, nullptr);
-    SetWindowTextW(name_field, program_.c_str());
-    PostMessageW(chooser, WM_COMMAND, IDOK, 0);
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(chooser); }));
-    EXPECT_EQ(_wcsicmp(Text(shown, IDC_EXE_PATH).c_str(), program_.c_str()), 0)
+    ASSERT_TRUE(ChooseFile(chooser, program_));
+    EXPECT_EQ(_wcsicmp(TextOf(shown, IDC_EXE_PATH).c_str(), program_.c_str()), 0)
         << "the field shows the full path";
     PauseForScreenshot("TP_prg");
     Press(shown, IDOK);
@@ -85,14 +73,14 @@ TEST_F(ProgramPathDialogTest, BrowsePutsTheChosenProgramsFullPathIntoTheField) {
   EXPECT_EQ(_wcsicmp(values->program_path.c_str(), program_.c_str()), 0);
 
   // The path stays for the next opening; Cancel after browsing elsewhere keeps it.
-  const auto cancelled = AskWhile(ProgramPathDialog::kClassName, ask, [&](HWND shown) {
-    EXPECT_EQ(_wcsicmp(Text(shown, IDC_EXE_PATH).c_str(), program_.c_str()), 0);
+  const auto cancelled = DriveModal(ProgramPathDialog::kClassName, ask, [&](HWND shown) {
+    EXPECT_EQ(_wcsicmp(TextOf(shown, IDC_EXE_PATH).c_str(), program_.c_str()), 0);
     Type(shown, IDC_EXE_PATH, L"C:\\other.exe");  // as a browse would
     Press(shown, IDCANCEL);
   });
   EXPECT_FALSE(cancelled.has_value());
   const auto kept =
-      AskWhile(ProgramPathDialog::kClassName, ask, [&](HWND shown) { Press(shown, IDOK); });
+      DriveModal(ProgramPathDialog::kClassName, ask, [&](HWND shown) { Press(shown, IDOK); });
   ASSERT_TRUE(kept.has_value());
   EXPECT_EQ(_wcsicmp(kept->program_path.c_str(), program_.c_str()), 0);
 }

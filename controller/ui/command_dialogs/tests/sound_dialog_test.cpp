@@ -37,20 +37,20 @@ std::vector<std::wstring> Numbers(int first, int last) {
 TEST_F(SoundDialogTest, FirstOpeningListsTheFirstDestinationsControlsAndStepOne) {
   ASSERT_TRUE(dialog_.Create(owner_.hwnd()));
   EXPECT_EQ(asked_, std::vector<int>{0});
-  const auto values = AskWhile(
+  const auto values = DriveModal(
       SoundDialog::kClassName, [&] { return dialog_.Ask(SoundDialog::kStepKind); },
       [&](HWND shown) {
         EXPECT_EQ(WindowTextOf(shown), L"Параметры команды управления звуком");
-        EXPECT_EQ(Text(shown, IDC_DESTINATION_LABEL), L"Режим регулирования");
+        EXPECT_EQ(TextOf(shown, IDC_DESTINATION_LABEL), L"Режим регулирования");
         EXPECT_EQ(Rows(shown, IDC_DESTINATION), kDestinations);
         EXPECT_EQ(Chosen(shown, IDC_DESTINATION), 0);
-        EXPECT_EQ(Text(shown, IDC_VOLUME_CONTROL_LABEL), L"Регуляторы громкости");
+        EXPECT_EQ(TextOf(shown, IDC_VOLUME_CONTROL_LABEL), L"Регуляторы громкости");
         EXPECT_EQ(Rows(shown, IDC_VOLUME_CONTROL), kPlaybackControls);
         EXPECT_EQ(Chosen(shown, IDC_VOLUME_CONTROL), 0);
-        EXPECT_EQ(Text(shown, IDC_AMOUNT_LABEL), L"Регулировать с шагом");
+        EXPECT_EQ(TextOf(shown, IDC_AMOUNT_LABEL), L"Регулировать с шагом");
         EXPECT_EQ(Rows(shown, IDC_AMOUNT), Numbers(0, 255));
         EXPECT_EQ(Chosen(shown, IDC_AMOUNT), 1);
-        EXPECT_EQ(Text(shown, IDC_GENERAL_GROUP), L"Общие");
+        EXPECT_EQ(TextOf(shown, IDC_GENERAL_GROUP), L"Общие");
         EXPECT_TRUE(Ticked(shown, IDC_REPEAT));
         ExpectTextsFit(shown);
         PauseForScreenshot("TKV_MULTIMEDIA-5");
@@ -66,10 +66,10 @@ TEST_F(SoundDialogTest, FirstOpeningListsTheFirstDestinationsControlsAndStepOne)
 
 TEST_F(SoundDialogTest, AnotherDestinationRefillsTheControlsAndTheKindNamesTheAmount) {
   ASSERT_TRUE(dialog_.Create(owner_.hwnd()));
-  const auto level = AskWhile(
+  const auto level = DriveModal(
       SoundDialog::kClassName, [&] { return dialog_.Ask(SoundDialog::kLevelKind); },
       [&](HWND shown) {
-        EXPECT_EQ(Text(shown, IDC_AMOUNT_LABEL), L"Установить конкретное значение =");
+        EXPECT_EQ(TextOf(shown, IDC_AMOUNT_LABEL), L"Установить конкретное значение =");
         ExpectTextsFit(shown);
         Choose(shown, IDC_VOLUME_CONTROL, 3);
         Choose(shown, IDC_DESTINATION, 1);
@@ -89,17 +89,17 @@ TEST_F(SoundDialogTest, AnotherDestinationRefillsTheControlsAndTheKindNamesTheAm
   EXPECT_EQ(level->delay, 30);
 
   // Cancel after choosing the first destination again brings back the second one's list.
-  const auto cancelled = AskWhile(
+  const auto cancelled = DriveModal(
       SoundDialog::kClassName, [&] { return dialog_.Ask(SoundDialog::kStepKind); },
       [&](HWND shown) {
-        EXPECT_EQ(Text(shown, IDC_AMOUNT_LABEL), L"Регулировать с шагом");
+        EXPECT_EQ(TextOf(shown, IDC_AMOUNT_LABEL), L"Регулировать с шагом");
         Choose(shown, IDC_DESTINATION, 0);
         EXPECT_EQ(Rows(shown, IDC_VOLUME_CONTROL), kPlaybackControls);
         Choose(shown, IDC_AMOUNT, 5);
         Press(shown, IDCANCEL);
       });
   EXPECT_FALSE(cancelled.has_value());
-  const auto kept = AskWhile(
+  const auto kept = DriveModal(
       SoundDialog::kClassName, [&] { return dialog_.Ask(SoundDialog::kStepKind); },
       [&](HWND shown) {
         EXPECT_EQ(Chosen(shown, IDC_DESTINATION), 1);
@@ -117,7 +117,7 @@ TEST(SoundDialogWithoutMixerTest, EmptyListsGiveTheFirstLine) {
   OwnerWindow owner;
   SoundDialog dialog({}, [](int) { return std::vector<std::wstring>{}; });
   ASSERT_TRUE(dialog.Create(owner.hwnd()));
-  const auto values = AskWhile(
+  const auto values = DriveModal(
       SoundDialog::kClassName, [&] { return dialog.Ask(SoundDialog::kStepKind); },
       [&](HWND shown) {
         EXPECT_TRUE(Rows(shown, IDC_DESTINATION).empty());

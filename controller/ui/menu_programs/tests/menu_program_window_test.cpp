@@ -7,48 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "controller/core/menu_programs/program_list.h"
-#include "controller/ui/testing/borderless_checks.h"
 #include "controller/ui/menu_programs/menu_programs_res.h"
+#include "controller/ui/testing/borderless_checks.h"
+#include "controller/ui/testing/drive_from_thread.h"
+#include "controller/ui/testing/file_chooser.h"
 
 namespace zorvik {
 namespace {
 
 constexpr wchar_t kDialogClass[] = L"#32770";
-
-template <class Condition>
-bool WaitFor(Condition condition, int timeout_ms = 5000) {
-  for (int waited = 0; waited < timeout_ms; waited += 10) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return condition();
-}
-
-HWND WaitForVisible(const wchar_t* window_class, const wchar_t* caption) {
-  HWND found = nullptr;
-  WaitFor([&] {
-    found = FindWindowW(window_class, caption);
-    return found && IsWindowVisible(found);
-  });
-  return found && IsWindowVisible(found) ? found : nullptr;
-}
-
-void PauseForScreenshot(const char* name) {
-  const char* pause = std::getenv("ZORVIK_SHOT_PAUSE_MS");
-  if (!pause) return;
-  std::printf("SHOT %s\n", name);
-  std::fflush(stdout);
-  std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(pause)));
-}
 
 std::vector<ProgramEntry> GridRows(HWND grid) {
   std::vector<ProgramEntry> rows;
@@ -350,19 +323,10 @@ TEST_F(MenuProgramWindowTest, BrowseButtonPutsTheChosenProgramsFullPathIntoTheFi
     ASSERT_TRUE(add.opened());
     HWND dialog = FindWindowW(kDialogClass, L"Добавление программы");
     PostMessageW(GetDlgItem(dialog, IDC_BROWSE_PROGRAM), BM_CLICK, 0, 0);
-    HWND chooser = nullptr;
-    WaitFor([&] {
-      chooser = GetLastActivePopup(dialog);
-      return chooser && chooser != dialog && IsWindowVisible(chooser);
-    });
-    ASSERT_TRUE(chooser && chooser != dialog) << "no file dialog";
+    const HWND chooser = WaitForFileChooser(dialog);
+    ASSERT_NE(chooser, nullptr) << "no file dialog";
     PauseForScreenshot("file-dialog");
-    HWND name_field = GetDlgItem(chooser, 0x47c);  // cmb13, the file-name box
-    if (!name_field) name_field = GetDlgItem(chooser, 0x480);  // edt1
-    ASSERT_NE(name_field, nullptr);
-    SetWindowTextW(name_field, program.c_str());
-    PostMessageW(chooser, WM_COMMAND, IDOK, 0);
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(chooser); }));
+    ASSERT_TRUE(ChooseFile(chooser, program));
     EXPECT_EQ(_wcsicmp(add.Fields().path.c_str(), program.c_str()), 0) << add.Fields().path;
     add.Press(IDOK);
     CloseWith(shown, WM_CLOSE);

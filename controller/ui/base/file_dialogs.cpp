@@ -1,0 +1,45 @@
+#include "controller/ui/base/file_dialogs.h"
+
+#include <cderr.h>
+#include <commdlg.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace zorvik {
+namespace {
+
+constexpr size_t kPathBufferLength = 32768;
+
+}  // namespace
+
+std::optional<std::wstring> AskForExistingFile(HWND owner, const wchar_t* filter,
+                                               const std::wstring& start) {
+  std::vector<wchar_t> file(kPathBufferLength, L'\0');
+  if (start.size() < kPathBufferLength) start.copy(file.data(), start.size());
+
+  OPENFILENAMEW request = {};
+  request.lStructSize = sizeof request;
+  request.hwndOwner = owner;
+  request.lpstrFilter = filter;
+  request.nFilterIndex = 1;
+  request.lpstrFile = file.data();
+  request.nMaxFile = static_cast<DWORD>(file.size());
+  request.Flags =
+      OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  BOOL chosen = GetOpenFileNameW(&request);
+  if (!chosen && CommDlgExtendedError() == FNERR_INVALIDFILENAME) {
+    file.assign(file.size(), L'\0');
+    chosen = GetOpenFileNameW(&request);
+  }
+  if (!chosen) return std::nullopt;
+  return std::wstring(file.data());
+}
+
+std::wstring FileFilterFromBars(const std::wstring& bars) {
+  std::wstring filter = bars + L'|';
+  std::replace(filter.begin(), filter.end(), L'|', L'\0');
+  return filter;  // the string's own null ends the last pair
+}
+
+}  // namespace zorvik
