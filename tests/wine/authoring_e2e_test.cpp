@@ -6,6 +6,7 @@
 #include "controller/ui/command_dialogs/key_dialogs_res.h"
 #include "controller/ui/command_dialogs/parameter_dialog_res.h"
 #include "tests/wine/authoring_fixture.h"
+#include "tests/wine/running_programs.h"
 
 namespace zorvik {
 namespace {
@@ -247,6 +248,10 @@ TEST_F(AuthoringEndToEnd, KeysWindowsTheCursorAndAProgramAndAPressRunsThem) {
   EXPECT_TRUE(PumpUntil([] { return !target_keys.empty(); }, 5000)) << "no key reached it";
   EXPECT_EQ(target_keys, std::vector<WPARAM>{'C'});
   DestroyWindow(target);
+  // The same press started the chosen program; it is ended here so that it holds no file of
+  // the test folder.
+  EXPECT_TRUE(PumpUntil([] { return EndRunningProgram(L"player.exe"); }, 5000))
+      << "the chosen program was not started";
 
   const auto first = SavedScenarios(0);
   EXPECT_EQ(first[0],
