@@ -69,19 +69,23 @@ HWND WaitForWindow(const wchar_t* window_class, const wchar_t* caption = nullptr
   return found && IsWindowVisible(found) ? found : nullptr;
 }
 
-std::vector<WPARAM> target_keys;
-std::vector<std::pair<WPARAM, LPARAM>> target_commands;  // WM_COMMAND
+}  // namespace
 
-LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+// The test window's class is registered once per process, so its procedure and what it records
+// are one for every test file of the program.
+inline std::vector<WPARAM> target_keys;
+inline std::vector<std::pair<WPARAM, LPARAM>> target_commands;  // WM_COMMAND
+
+inline LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_KEYDOWN) target_keys.push_back(wparam);
   if (message == WM_COMMAND) target_commands.emplace_back(wparam, lparam);
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-constexpr wchar_t kTargetClass[] = L"ZorvikTestTarget";
+inline constexpr wchar_t kTargetClass[] = L"ZorvikTestTarget";
 
 // An application window of a class of its own that records the keys and commands it receives.
-HWND MakeTargetWindow() {
+inline HWND MakeTargetWindow() {
   WNDCLASSW wc = {};
   wc.lpfnWndProc = TargetProc;
   wc.hInstance = GetModuleHandleW(nullptr);
@@ -93,6 +97,8 @@ HWND MakeTargetWindow() {
   return CreateWindowExW(0, kTargetClass, L"Окно для команд", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40,
                          700, 320, 200, nullptr, nullptr, wc.hInstance, nullptr);
 }
+
+namespace {
 
 class AuthoringEndToEnd : public ControllerEndToEnd {
  protected:
