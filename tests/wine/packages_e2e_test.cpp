@@ -7,6 +7,8 @@
 #include "common/package/package_file.h"
 #include "common/package/package_payloads.h"
 #include "common/zip/zip_writer.h"
+#include "controller/core/database/prepear_file.h"
+#include "controller/ui/testing/file_chooser.h"
 #include "tests/wine/authoring_fixture.h"
 
 namespace zorvik {
@@ -14,6 +16,8 @@ namespace {
 
 constexpr RegistryRoot kMachine = RegistryRoot::kLocalMachine;
 constexpr wchar_t kInstallerClass[] = L"TKV_ZUL_I_1";
+constexpr wchar_t kRestoreClass[] = L"TKV_BUCKUP";
+constexpr wchar_t kParamKey[] = L"SOFTWARE\\Zorvik\\Param";
 constexpr wchar_t kDataErrorCaption[] = L"Менеджер инсталяции";
 constexpr wchar_t kDataError[] = L"Ошибка данных или сбивка данных. ";
 constexpr wchar_t kSearchCaption[] = L"Менеджер поиска программы";
@@ -119,6 +123,55 @@ class PackagesEndToEnd : public AuthoringEndToEnd {
   }
 
   static std::wstring Label(HWND window, int id) { return Text(GetDlgItem(window, id)); }
+
+  // Every value of the settings key, by name.
+  std::map<std::wstring, std::wstring> Params() {
+    std::map<std::wstring, std::wstring> values;
+    for (const auto& name : registry_.ValueNames(kMachine, kParamKey).value_or(
+             std::vector<std::wstring>{})) {
+      values[name] = registry_.ReadString(kMachine, kParamKey, name).value_or(L"<not a string>");
+    }
+    return values;
+  }
+
+  fs::path Service(const char* name) const { return folder_ / "SERVICE" / name; }
+
+  // A menu program list with one program, and the restore program where the controller
+  // looks for it.
+  void PrepareBackupSources() {
+    PrepearTables tables;
+    tables.programs.SetCell(0, 0, L"C:\\Program Files\\Player\\player.exe");
+    tables.programs.SetCell(1, 0, L"Плеер");
+    ASSERT_TRUE(SavePrepearFile(Service("PREPEAR.BKV").wstring(), tables));
+    fs::create_directories(folder_ / "SERVICE" / "Buckup");
+    fs::copy_file(BUCKUP_EXE, folder_ / "SERVICE" / "Buckup" / "Buckup.plu");
+  }
+
+  // A backup package of these files and the present settings, made here on the real stub.
+  fs::path WriteBackup(const std::map<std::wstring, std::string>& files) {
+    MemoryStream archive;
+    ZipWriter writer(archive);
+    for (const auto& [name, bytes] : files) {
+      MemoryStream data(bytes);
+      EXPECT_TRUE(writer.Add(name, data, ZipMethod::kDeflated, 1700000000).ok());
+    }
+    EXPECT_TRUE(writer.Finish().ok());
+    const SettingsRecord settings =
+        CaptureSettingsRecord(registry_, kMachine, L"SOFTWARE\\Zorvik", L"Param");
+    const fs::path package = work_ / "made.EXE";
+    EXPECT_TRUE(WritePackage(package.wstring(), BUCKUP_EXE, [&](ByteStream& out) {
+      WriteBackupPayload(out, {L"01.02.2026 10:00:00", L"ZORVIK - 3  ZE-Rareviza"}, archive,
+                         settings);
+      return true;
+    }));
+    return package;
+  }
+
+  void ForgetPackage() {
+    CloseHandle(package_.hProcess);
+    CloseHandle(package_.hThread);
+    package_ = {};
+  }
 
   fs::path work_, module_;
   PROCESS_INFORMATION package_ = {};
@@ -245,6 +298,129 @@ TEST_F(PackagesEndToEnd, DamagedPackagesEndWithTheDataError) {
     EXPECT_FALSE(fs::exists(folder_ / "SERVICE" / "evil.txt"));
     EXPECT_FALSE(fs::exists(work_ / "evil.txt"));
   }
+}
+
+constexpr wchar_t kStopText[] =
+    L"ZORVIK В данный момент запущен. Закройте программу (в области трэя где часы белый "
+    L"квадрат) и повторите процесс восстановления! ";
+
+// A backup made with the controller's button and the save dialog, then restored by running it
+// after the database and the settings changed: everything is back as it was at the backup.
+TEST_F(PackagesEndToEnd, BackupMadeInTheControllerRestoresDatabaseAndSettings) {
+  ASSERT_NO_FATAL_FAILURE(PrepareBackupSources());
+  ASSERT_NO_FATAL_FAILURE(StartWith());
+  registry_.WriteString(kMachine, kParamKey, L"Extra", L"до бэкапа");
+
+  // Shift+Z in the button list opens the save dialog too; cancelled, nothing is written.
+  ChooseButton(0);
+  keybd_event(VK_SHIFT, 0, 0, 0);
+  keybd_event('Z', 0, 0, 0);
+  keybd_event('Z', 0, KEYEVENTF_KEYUP, 0);
+  keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
+  HWND chooser = WaitForFileChooser(main_);
+  ASSERT_NE(chooser, nullptr) << "Shift+Z opened no save dialog";
+  PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(chooser); }));
+
+  const HWND backup_button = ChildWithText(main_, L"Бэкап команд ");
+  ASSERT_NE(backup_button, nullptr);
+  Shoot(L"backup_button");
+  ClickControl(backup_button);
+  chooser = WaitForFileChooser(main_);
+  ASSERT_NE(chooser, nullptr) << "no save dialog";
+  Shoot(L"backup_save_dialog");
+  ASSERT_TRUE(ChooseFile(chooser, (work_ / "backup").wstring()));
+  const fs::path package = work_ / "backup.EXE";
+  ASSERT_TRUE(PumpUntil([&] { return fs::exists(package); }, 10000));
+  EXPECT_FALSE(fs::exists(work_ / "backup"));
+  // The controller saved its data just before it archived it.
+  const std::string database = FileBytes(Service("PULT.PUL"));
+  const std::string programs = FileBytes(Service("PREPEAR.BKV"));
+  const auto params = Params();
+  EXPECT_EQ(params.at(L"WLPort"), std::to_wstring(port_));
+  EXPECT_EQ(params.at(L"Extra"), L"до бэкапа");
+  ASSERT_NO_FATAL_FAILURE(Close());
+
+  // Everything changes afterwards.
+  RemoteDatabase other;
+  other.AppendRemote(L"Другой");
+  SaveDatabase(other);
+  WriteBytes(Service("PREPEAR.BKV"), "changed");
+  for (const auto& [name, value] : params) {
+    registry_.WriteString(kMachine, kParamKey, name, L"изменено");
+  }
+  registry_.DeleteValue(kMachine, kParamKey, L"Extra");
+  ASSERT_NE(Params(), params);
+
+  RecordInstallation();
+  ASSERT_NO_FATAL_FAILURE(StartPackage(package));
+  const HWND window = WaitForWindow(kRestoreClass);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Text(window), L"Восстановление данных Zorvik");
+  const auto header = ReadBackupHeader(package.wstring());
+  ASSERT_TRUE(header);
+  EXPECT_EQ(Label(window, kInfoValue1), header->date);
+  EXPECT_NE(header->date, L"Null");
+  EXPECT_EQ(header->title, L"ZORVIK - 3  ZE-Rareviza");
+  Shoot(L"restore_start");
+
+  ASSERT_NE(StartAndWaitForDone(window, L"Восстановить"), nullptr);
+  EXPECT_EQ(Label(window, kStepLabel), L"ШАГ 5");
+  EXPECT_EQ(Label(window, kStepText), L"Данные восстановлены, запустите программу.");
+  Shoot(L"restore_done");
+  ClickControl(ChildWithText(window, L"Готово"));
+  EXPECT_TRUE(PackageEnded());
+
+  EXPECT_EQ(FileBytes(Service("PULT.PUL")), database);
+  EXPECT_EQ(FileBytes(Service("PREPEAR.BKV")), programs);
+  EXPECT_EQ(Params(), params);
+  EXPECT_FALSE(fs::exists(Service("temp.zip")));
+}
+
+// With the controller running "Восстановить" stops; with the suite not installed the program
+// ends; "Отмена" then Yes ends it: none of them changes anything.
+TEST_F(PackagesEndToEnd, RestoreRefusesAndCancelsWithoutChanges) {
+  ASSERT_NO_FATAL_FAILURE(StartWith());
+  RecordInstallation();
+  const fs::path package = WriteBackup({{L"PULT.PUL", "restored"}, {L"PREPEAR.BKV", "list"}});
+  const auto params = Params();
+  const auto before = Snapshot(folder_ / "SERVICE");
+
+  ASSERT_NO_FATAL_FAILURE(StartPackage(package));
+  HWND window = WaitForWindow(kRestoreClass);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Label(window, kInfoValue1), L"01.02.2026 10:00:00");
+  ClickControl(ChildWithText(window, L"Восстановить"));
+  EXPECT_EQ(Answer(L"STOP! ", IDOK), kStopText);
+  EXPECT_FALSE(PackageEnded(1500));  // no step ran: the window waits as it was
+  EXPECT_NE(ChildWithText(window, L"Восстановить"), nullptr);
+  EXPECT_EQ(Label(window, kStepLabel), L"");
+
+  // "Отмена", then Yes.
+  ClickControl(ChildWithText(window, L"Отмена"));
+  EXPECT_EQ(Answer(L"Подтверждение", IDYES), L"Выйти из программы восстановления данных ? ");
+  EXPECT_TRUE(PackageEnded());
+  ForgetPackage();
+  EXPECT_EQ(Snapshot(folder_ / "SERVICE"), before);
+  EXPECT_EQ(Params(), params);
+  ASSERT_NO_FATAL_FAILURE(Close());
+  // The controller saved its data and settings on its way out.
+  const auto saved = Snapshot(folder_ / "SERVICE");
+  const auto saved_params = Params();
+
+  // Not installed: the ustan value missing.
+  registry_.DeleteValue(kMachine, L"Software\\Zorvik\\ns\\ustan", L"");
+  ASSERT_NO_FATAL_FAILURE(StartPackage(package));
+  window = WaitForWindow(kRestoreClass);
+  ASSERT_NE(window, nullptr);
+  ClickControl(ChildWithText(window, L"Восстановить"));
+  EXPECT_EQ(Answer(kSearchCaption, IDOK),
+            L"Zorvik не обнаружен на компьютере. Установите программу и повторите процесс "
+            L"восстановления. ");
+  EXPECT_TRUE(PackageEnded());
+  EXPECT_EQ(Snapshot(folder_ / "SERVICE"), saved);
+  EXPECT_NE(FileBytes(Service("PULT.PUL")), "restored");
+  EXPECT_EQ(Params(), saved_params);
 }
 
 }  // namespace
