@@ -193,6 +193,15 @@ TEST_F(PackagesEndToEnd, ModuleInstallerPutsTheModuleWhereTheControllerListsIt) 
   EXPECT_EQ(Label(window, kInfoValue2), L"Автор примера");
   EXPECT_EQ(Label(window, kInfoValue3), L"1,20ver");
   EXPECT_EQ(ChildWithText(window, L"Готово"), nullptr);
+  // Dragged by its title strip, the top 34 pixels.
+  RECT place;
+  GetWindowRect(window, &place);
+  const auto hit = [&](int y) {
+    return SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(place.left + 200, place.top + y));
+  };
+  EXPECT_EQ(hit(5), HTCAPTION);
+  EXPECT_EQ(hit(30), HTCAPTION);
+  EXPECT_NE(hit(40), HTCAPTION);
   Shoot(L"installer_start");
 
   ASSERT_NE(StartAndWaitForDone(window, L"Установить"), nullptr);

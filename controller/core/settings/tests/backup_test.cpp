@@ -47,7 +47,9 @@ class BackupTest : public TempFolderTest {
   void SetUp() override {
     TempFolderTest::SetUp();
     program_ = folder_ + L"/";
-    // The controller addresses its files with backslashes; natively they are part of the name.
+    // The controller addresses its files with backslashes; natively they are part of the name
+    // (and the folders made here go unused).
+    std::filesystem::create_directories(NativePath(program_ + L"SERVICE\\Buckup"));
     stub_ = program_ + L"SERVICE\\Buckup\\Buckup.plu";
     WriteFileBytes(stub_, "MZ restore program");
     registry_.WriteString(kMachine, kParam, L"WLPort", L"8765");
