@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/file_paths.h"
+#include "common/letter_case.h"
 #include "common/package/package_file.h"
 #include "common/package/package_payloads.h"
 #include "common/zip/zip_reader.h"
@@ -72,7 +73,7 @@ std::optional<std::string> ArchiveProblem(MemoryStream& archive) {
   ZipResult result = reader.Open();
   if (!result.ok()) return result.detail.empty() ? "not an archive" : result.detail;
   for (const ZipEntry& entry : reader.entries()) {
-    if (!IsPlainFileName(entry.name) || entry.name == kTempArchiveName) {
+    if (!IsPlainFileName(entry.name) || EqualIgnoringCase(entry.name, kTempArchiveName)) {
       return "entry " + ToUtf8(entry.name) + " is no plain file name";
     }
     DiscardStream sink;

@@ -235,6 +235,8 @@ TEST_F(PackageStepsTest, DamagedPackagesWriteNothing) {
   bad_data[30 + 8 + 100] ^= 0x55;  // inside the deflated data of the one entry
   const std::string crc = ReadFileBytes(Backup(bad_data, TwoSettings()));
   const std::string foreign = ReadFileBytes(Installer(ArchiveOf({{"PULT.PUL", "x"}})));
+  const std::string temp_zip =
+      ReadFileBytes(Backup(ArchiveOf({{"PULT.PUL", "x"}, {"TEMP.ZIP", "x"}}), TwoSettings()));
 
   const std::vector<std::pair<const char*, std::string>> cases = {
       {"cut short", sound.substr(0, sound.size() - 7)},
@@ -245,6 +247,7 @@ TEST_F(PackageStepsTest, DamagedPackagesWriteNothing) {
       {"entry ../evil.txt", slash},
       {"data that fails its CRC", crc},
       {"a module installer", foreign},
+      {"an entry that would replace the archive itself", temp_zip},
   };
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(name);
