@@ -89,7 +89,13 @@ bool ControllerApp::Start() {
     database_.SetSelectedButton(button);
     if (button >= 0) FillScenarioLists(database_.SelectedRemote(), button);
   };
-  events.on_list_operation = [this](ListOperation operation) { list_editor_.Perform(operation); };
+  events.on_list_operation = [this](ListOperation operation) {
+    if (operation == ListOperation::kBackup) {
+      MakeBackup(paths_.program_folder, TitleText(), registry_, *this, *this);
+    } else {
+      list_editor_.Perform(operation);
+    }
+  };
   events.on_assign_role = [this](int row) {
     std::optional<zorvik::SelectedButton> selected;
     const int remote = database_.SelectedRemote(), button = database_.SelectedButton();
@@ -129,7 +135,8 @@ bool ControllerApp::Start() {
     database_.SetCurrentScenario(tab);
     ShowInfo(L"Активирован " + std::to_wstring(tab + 1) + L" сценарий.", L"", true, 2);
   };
-  if (!window_.Create(std::wstring(L"ZORVIK - ") + kVersionText + L"  ZE-Rareviza", events) ||
+  window_.set_backup_available(true);
+  if (!window_.Create(TitleText(), events) ||
       !countdown_.Create() || !menu_.Create() || !indicators_.Create() ||
       !virtual_remote_.Create(window_.hwnd(), 280, 130) || !menu_programs_.Create(window_.hwnd()) ||
       !settings_window_.Create(window_.hwnd()) || !module_dialog_.Create(window_.hwnd()) ||
@@ -142,6 +149,21 @@ bool ControllerApp::Start() {
   StartUp();
   if (!window_.hidden()) ShowWindow(window_.hwnd(), SW_SHOWNORMAL);
   return true;
+}
+
+std::wstring ControllerApp::TitleText() {
+  return std::wstring(L"ZORVIK - ") + kVersionText + L"  ZE-Rareviza";
+}
+
+std::optional<std::wstring> ControllerApp::AskBackupFile() {
+  return AskForNewFile(window_.hwnd(), FileFilterFromBars(kBackupFilter).c_str());
+}
+
+std::wstring ControllerApp::NowText() {
+  wchar_t date[128] = {}, time[128] = {};
+  GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, date, 128);
+  GetTimeFormatW(LOCALE_USER_DEFAULT, 0, nullptr, nullptr, time, 128);
+  return std::wstring(date) + L" " + time;
 }
 
 std::wstring ControllerApp::DataFile(const wchar_t* name) const {

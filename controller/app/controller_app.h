@@ -21,6 +21,7 @@
 #include "controller/core/mixer/mixer_table.h"
 #include "controller/core/mixer/volume_commands.h"
 #include "controller/core/receiver/winlirc_process.h"
+#include "controller/core/settings/backup.h"
 #include "controller/core/settings/settings.h"
 #include "controller/core/timer/command_timer.h"
 #include "controller/ui/command_dialogs/command_dialogs.h"
@@ -56,7 +57,8 @@ class ControllerApp : public UserNotices,
                       public ListEditingUi,
                       public DescriptionLookups,
                       public WinlircControl,
-                      public MenuHost {
+                      public MenuHost,
+                      public BackupHost {
  public:
   explicit ControllerApp(ProgramPaths paths);
   ~ControllerApp() override;
@@ -132,10 +134,16 @@ class ControllerApp : public UserNotices,
   void ApplyInfoWindowLook() override { indicators_.ApplyInfoWindowLook(); }
   void PreviewVolumeIndicator() override { indicators_.PreviewVolumeIndicator(); }
 
+  // BackupHost
+  std::optional<std::wstring> AskBackupFile() override;
+  // The settings, PREPEAR.BKV and PULT.PUL, in this order.
+  void SaveData() override;
+  std::wstring NowText() override;
+
  private:
   void StartUp();
-  // The settings, PREPEAR.BKV and PULT.PUL, in this order.
-  void SaveData();
+  // "ZORVIK - " with the version: the main window's title, carried in backups.
+  static std::wstring TitleText();
   // PREPEAR.BKV: false when it could not be written (the old file, if any, stays).
   bool SavePrepear();
   // After the user edited one of its tables: a failed write is shown.

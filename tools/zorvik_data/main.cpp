@@ -5,6 +5,9 @@
 //   zorvik-data describe COMMAND…  one description a line
 //   zorvik-data compile PROJECT.mca MODULE.ZUL
 //                                  compiles a module project, or lists its problems
+//   zorvik-data pack-module MODULE.ZUL STUB OUT.exe
+//                                  a module-installer package of the module on the stub
+//                                  (Installer1.plu)
 // --decimal=, or --decimal=. first sets the decimal separator of project versions (by default
 // the user's locale's).
 #include <cstdio>
@@ -33,7 +36,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: zorvik-data [--decimal=,|.] dump FILE | build FILE < JSON | describe COMMAND...\n"
-    "                   | compile PROJECT.mca MODULE.ZUL\n"
+    "                   | compile PROJECT.mca MODULE.ZUL | pack-module MODULE.ZUL STUB OUT.exe\n"
     "  FILE is a remote database (PULT.PUL), a menu program file (PREPEAR.BKV), a command\n"
     "  module (.ZUL) or a module project (.mca); dump also takes a package (a backup or a\n"
     "  module installer program).\n";
@@ -135,6 +138,9 @@ int Run(std::vector<std::wstring> args) {
   }
   if (args.size() == 2 && args[0] == L"dump") return Dump(args[1], locale);
   if (args.size() == 3 && args[0] == L"compile") return CompileModule(args[1], args[2], locale);
+  if (args.size() == 4 && args[0] == L"pack-module") {
+    return PackModule(args[1], args[2], args[3], locale);
+  }
   if (args.size() == 2 && args[0] == L"build") return Build(args[1]);
   if (!args.empty() && args[0] == L"describe") {
     return Describe(std::vector<std::wstring>(args.begin() + 1, args.end()));

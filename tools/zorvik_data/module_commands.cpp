@@ -7,6 +7,9 @@
 #include "common/file_paths.h"
 #include "common/letter_case.h"
 #include "common/module/module_file.h"
+#include "common/package/package_file.h"
+#include "common/package/package_payloads.h"
+#include "common/zip/zip_writer.h"
 #include "maker/core/module_compiler.h"
 #include "tools/zorvik_data/module_json.h"
 
@@ -107,6 +110,38 @@ int CompileModule(const std::wstring& project_path, const std::wstring& module_p
   }
   Print("written " + ToUtf8(module_path) + ": " + std::to_string(project.table.RowCount()) +
         " commands\n");
+  return 0;
+}
+
+int PackModule(const std::wstring& module_path, const std::wstring& stub,
+               const std::wstring& package, const ProjectLocale& locale) {
+  FileStream module;
+  if (!module.Open(module_path, FileStream::Mode::kRead)) {
+    return Fail("cannot read " + ToUtf8(module_path));
+  }
+  ModuleSummary summary;
+  if (!ScanModule(module, summary)) {
+    return Fail("not a command module the controller lists: " + ToUtf8(module_path));
+  }
+  module.Close();
+  MemoryStream archive;
+  ZipWriter writer(archive);
+  ZipResult zipped = writer.AddFile(module_path);
+  if (zipped.ok()) zipped = writer.Finish();
+  if (!zipped.ok()) return Fail("cannot archive " + ToUtf8(module_path) + ": " + zipped.detail);
+
+  const InstallerHeader header = {
+      summary.application, summary.author,
+      InstallerVersionText(summary.header.ver_module.ToDouble(), locale.decimal_separator)};
+  const bool written = WritePackage(package, stub, [&](ByteStream& out) {
+    WriteInstallerPayload(out, header, archive);
+    return true;
+  });
+  if (!written) {
+    return Fail("could not write " + ToUtf8(package) + " from the stub " + ToUtf8(stub));
+  }
+  Print("written " + ToUtf8(package) + ": " + ToUtf8(header.application) + ", " +
+        ToUtf8(header.version) + "\n");
   return 0;
 }
 

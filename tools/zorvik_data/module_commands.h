@@ -22,4 +22,11 @@ int DumpProject(const std::wstring& path, const ProjectLocale& locale);
 int CompileModule(const std::wstring& project_path, const std::wstring& module_path,
                   const ProjectLocale& locale);
 
+// Writes the module-installer package `package` from the stub program `stub` (Installer1) and
+// the command module: its application, author and version (shown with `locale`'s decimal
+// separator) and a ZIP archive holding the module under its own file name. 0 written, 2 a file
+// error or a module the controller's scan would not list (nothing written then).
+int PackModule(const std::wstring& module_path, const std::wstring& stub,
+               const std::wstring& package, const ProjectLocale& locale);
+
 }  // namespace zorvik

@@ -36,6 +36,20 @@ std::optional<std::wstring> AskForExistingFile(HWND owner, const wchar_t* filter
   return std::wstring(file.data());
 }
 
+std::optional<std::wstring> AskForNewFile(HWND owner, const wchar_t* filter) {
+  std::vector<wchar_t> file(kPathBufferLength, L'\0');
+  OPENFILENAMEW request = {};
+  request.lStructSize = sizeof request;
+  request.hwndOwner = owner;
+  request.lpstrFilter = filter;
+  request.nFilterIndex = 1;
+  request.lpstrFile = file.data();
+  request.nMaxFile = static_cast<DWORD>(file.size());
+  request.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  if (!GetSaveFileNameW(&request)) return std::nullopt;
+  return std::wstring(file.data());
+}
+
 std::wstring FileFilterFromBars(const std::wstring& bars) {
   std::wstring filter = bars + L'|';
   std::replace(filter.begin(), filter.end(), L'|', L'\0');

@@ -16,6 +16,11 @@ namespace zorvik {
 std::optional<std::wstring> AskForExistingFile(HWND owner, const wchar_t* filter,
                                                const std::wstring& start = {});
 
+// Asks the user for a file to write with the save dialog, owned by `owner`, with a filter as
+// above. The dialog neither adds an extension nor asks before replacing a file: the caller does
+// both. The current folder stays as it was. Empty when the user cancels.
+std::optional<std::wstring> AskForNewFile(HWND owner, const wchar_t* filter);
+
 // The filter layout of AskForExistingFile from "description|pattern|description|pattern".
 std::wstring FileFilterFromBars(const std::wstring& bars);
 

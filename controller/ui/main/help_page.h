@@ -5,13 +5,13 @@
 #include <functional>
 #include <vector>
 
+#include "common/site_address.h"
 #include "controller/ui/main/page.h"
 
 namespace zorvik {
 
-// Where users reach the author and the product's news (the help page shows and opens them).
+// Where users reach the author (the help page shows and opens it); kSiteAddress the news.
 inline constexpr wchar_t kAuthorMail[] = L"zorvik@zorvik.invalid";
-inline constexpr wchar_t kSiteAddress[] = L"https://zorvik.invalid/";
 
 // The lines of the help page: each a link to a help topic, a mail or the web site.
 enum class HelpAction { kTopic1, kTopic2, kTopic3, kTopic4, kAskQuestion, kSite, kWishes, kModule };

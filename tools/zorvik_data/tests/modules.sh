@@ -65,4 +65,25 @@ fails "$tool" compile "$work/Winamp.ZUL" "$work/x.ZUL" >"$work/out.txt" 2>/dev/n
 grep -q "FATAL ERROR: Невозможно раскомпилить фаил команд Zorvik V 2+" "$work/out.txt"
 echo "not a module" >"$work/text.ZUL"
 fails "$tool" dump "$work/text.ZUL" 2>/dev/null
+
+# A module-installer package of the compiled module: the stub first, unchanged; the module's
+# information with the version in the maker's display form; the module archived under its name.
+printf 'MZ stub bytes' >"$work/Installer1.plu"
+"$tool" --decimal=, pack-module "$work/Winamp.ZUL" "$work/Installer1.plu" "$work/setup.exe" \
+  >"$work/out.txt"
+grep -q "written .*setup.exe: Winamp, 1,20ver" "$work/out.txt"
+cmp -n 13 "$work/Installer1.plu" "$work/setup.exe"
+"$tool" dump "$work/setup.exe" >"$work/package.json"
+grep -q '"kind": "module-installer"' "$work/package.json"
+grep -q '"payload_offset": 13,' "$work/package.json"
+grep -q '"application": "Winamp",' "$work/package.json"
+grep -q '"version": "1,20ver"' "$work/package.json"
+grep -q '"name": "Winamp.ZUL",' "$work/package.json"
+grep -q "\"size\": $(stat -c %s "$work/Winamp.ZUL")," "$work/package.json"
+"$tool" --decimal=. pack-module "$work/Winamp.ZUL" "$work/Installer1.plu" "$work/point.exe" >/dev/null
+"$tool" dump "$work/point.exe" | grep -q '"version": "1.20ver"'
+# Not a module, or no stub: refused, nothing written.
+fails "$tool" pack-module "$work/text.ZUL" "$work/Installer1.plu" "$work/no.exe" 2>/dev/null
+fails "$tool" pack-module "$work/Winamp.ZUL" "$work/missing.plu" "$work/no.exe" 2>/dev/null
+[ ! -e "$work/no.exe" ]
 echo "modules ok"

@@ -1,0 +1,179 @@
+#include "stubs/common/package_steps.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "common/file_paths.h"
+#include "common/letter_case.h"
+#include "common/package/package_file.h"
+#include "common/package/package_payloads.h"
+#include "common/zip/zip_reader.h"
+
+namespace zorvik {
+namespace {
+
+constexpr wchar_t kRecordKey[] = L"Software\\Zorvik\\ns\\";
+constexpr wchar_t kSettingsBase[] = L"SOFTWARE\\Zorvik";
+constexpr wchar_t kSearchCaption[] = L"Менеджер поиска программы";
+
+// Takes an entry's bytes only to check them.
+class DiscardStream : public ByteStream {
+ public:
+  size_t Read(void*, size_t) override { return 0; }
+  void Write(const void*, size_t count) override { size_ += count; }
+  uint64_t Position() const override { return size_; }
+  uint64_t Size() const override { return size_; }
+  bool Seek(uint64_t position) override { return position == size_; }
+
+ private:
+  uint64_t size_ = 0;
+};
+
+std::wstring RecordValue(Registry& registry, const wchar_t* entry, const wchar_t* missing) {
+  return registry.ReadString(RegistryRoot::kLocalMachine, kRecordKey + std::wstring(entry), L"")
+      .value_or(missing);
+}
+
+bool IsFolder(const std::wstring& path) {
+  // A relative "folder" (the record's "Не уст.") would be looked for beside the program.
+  std::error_code error;
+  const auto native = NativePath(path);
+  return native.is_absolute() && std::filesystem::is_directory(native, error);
+}
+
+StepView EndWith(StubMessage message) {
+  StepView view;
+  view.message = std::move(message);
+  view.end_program = true;
+  return view;
+}
+
+StepView Show(int step, std::wstring description) {
+  StepView view;
+  view.step = step;
+  view.description = std::move(description);
+  return view;
+}
+
+}  // namespace
+
+InstallRecord ReadInstallRecord(Registry& registry) {
+  return {RecordValue(registry, L"patch", L"Не уст."), RecordValue(registry, L"ustan", L"0"),
+          RecordValue(registry, L"Ver", L"Нет")};
+}
+
+StubMessage DataErrorMessage() {
+  return {L"Ошибка данных или сбивка данных. ", L"Менеджер инсталяции", MessageIcon::kQuestion};
+}
+
+std::wstring StepLabel(int step) { return L"ШАГ " + std::to_wstring(step); }
+
+std::optional<std::string> ArchiveProblem(MemoryStream& archive) {
+  ZipReader reader(archive);
+  ZipResult result = reader.Open();
+  if (!result.ok()) return result.detail.empty() ? "not an archive" : result.detail;
+  for (const ZipEntry& entry : reader.entries()) {
+    if (!IsPlainFileName(entry.name) || EqualIgnoringCase(entry.name, kTempArchiveName)) {
+      return "entry " + ToUtf8(entry.name) + " is no plain file name";
+    }
+    DiscardStream sink;
+    result = reader.Extract(entry, sink);
+    if (!result.ok()) return "entry " + ToUtf8(entry.name) + ": " + result.detail;
+  }
+  return std::nullopt;
+}
+
+PackageSteps::PackageSteps(PackageProgram program, Registry& registry, std::wstring package,
+                           std::wstring site_address)
+    : program_(program),
+      registry_(registry),
+      package_(std::move(package)),
+      site_address_(std::move(site_address)) {}
+
+StepView PackageSteps::Tick() {
+  StepView view;
+  switch (counter_) {
+    case 0: view = FindSuite(); break;
+    case 1: view = CheckSuite(); break;
+    case 2: view = ReadPackage(); break;
+    case 3: view = Extract(); break;
+    default: return Finish();
+  }
+  if (!view.end_program) ++counter_;
+  return view;
+}
+
+StepView PackageSteps::FindSuite() {
+  record_ = ReadInstallRecord(registry_);
+  target_ = JoinPath(record_.folder, L"Service");
+  if (program_ == PackageProgram::kModuleInstaller) target_ = JoinPath(target_, L"CmdModule");
+  return Show(1, L"Проверка наличия Zorvik");
+}
+
+StepView PackageSteps::CheckSuite() {
+  const bool restore = program_ == PackageProgram::kRestore;
+  if (record_.installed == L"0") {
+    return EndWith({restore ? L"Zorvik не обнаружен на компьютере. Установите программу и "
+                              L"повторите процесс восстановления. "
+                            : L"Zorvik не обнаружен на компьютере. Установите программу и "
+                              L"повторите инсталляцию модуля команд заново. ",
+                    kSearchCaption});
+  }
+  if (!restore && (record_.version == L"1" || record_.version == L"0")) {
+    return EndWith({L"Обнаружена программа Zorvik версии " + record_.version +
+                        L". Данная версия программы не поддерживает внешние модули ZUL. Скачайте "
+                        L"на сайте программы " +
+                        site_address_ + L" новую версию Zorvik.  ",
+                    kSearchCaption});
+  }
+  if (!IsFolder(target_)) {
+    return EndWith(
+        {L"Zorvik ,был обнаружен, однако путь к программе не найден. ", kSearchCaption});
+  }
+  return Show(2, restore ? L"Подготовка к восстановлению" : L"Подготовка к инсталяции");
+}
+
+// The whole payload is read and its archive checked before temp.zip is written or a setting
+// changes: a damaged package writes nothing.
+StepView PackageSteps::ReadPackage() {
+  if (program_ == PackageProgram::kRestore) {
+    auto payload = ReadBackupPayload(package_);
+    if (!payload || ArchiveProblem(payload->archive) ||
+        !SaveTempArchive(payload->archive, target_)) {
+      return EndWith(DataErrorMessage());
+    }
+    ApplySettingsRecord(registry_, RegistryRoot::kLocalMachine, kSettingsBase, payload->settings);
+    return Show(3, L"Восстановление");
+  }
+  auto payload = ReadInstallerPayload(package_);
+  if (!payload || ArchiveProblem(payload->archive) ||
+      !SaveTempArchive(payload->archive, target_)) {
+    return EndWith(DataErrorMessage());
+  }
+  return Show(3, L"Инсталяция");
+}
+
+StepView PackageSteps::Extract() {
+  if (!ExtractTempArchive(target_).ok()) {
+    DeleteTempArchive(target_);
+    return EndWith(DataErrorMessage());
+  }
+  return Show(4, L"Удаление временных файлов. ");
+}
+
+StepView PackageSteps::Finish() {
+  DeleteTempArchive(target_);
+  StepView view;
+  view.step = 5;
+  view.finished = true;
+  if (program_ == PackageProgram::kRestore) {
+    view.description = L"Данные восстановлены, запустите программу.";
+  } else {
+    view.description = L"Модуль команд был установлен. Ищите его в списках программы";
+    view.final_note = L"Zorvik \"Команды для управления приложениями\"";
+    view.advance_progress = true;
+  }
+  return view;
+}
+
+}  // namespace zorvik

@@ -1,0 +1,61 @@
+// Buckup: the stub of backup packages. It shows when the backup was made, and on
+// "Восстановить" puts the backed-up PULT.PUL and PREPEAR.BKV into the installed suite's SERVICE
+// folder and writes the saved settings back into the registry.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "common/package/package_payloads.h"
+#include "common/win32/win32_registry.h"
+#include "stubs/common/stub_res.h"
+#include "stubs/common/stub_window.h"
+
+namespace zorvik {
+namespace {
+
+constexpr StubLook kLook = {IDD_RESTORE, L"TKV_BUCKUP", 440, 260,
+                            L"Выйти из программы восстановления данных ? "};
+
+class RestoreWindow : public StubWindow {
+ public:
+  RestoreWindow(PackageSteps& steps, BackupHeader header)
+      : StubWindow(kLook, steps), header_(std::move(header)) {}
+
+ private:
+  // The title is carried in the package but not shown.
+  void ShowHeader() override { SetControlText(IDC_INFO_VALUE_1, header_.date); }
+
+  // The controller keeps PULT.PUL and the settings in memory and saves them when it ends, over
+  // what would be restored now.
+  bool MayStart() override {
+    if (!FindWindowW(L"TKV_P_D_ZIVA", nullptr)) return true;
+    ShowStubMessage(hwnd(), {L"ZORVIK В данный момент запущен. Закройте программу (в области "
+                             L"трэя где часы белый квадрат) и повторите процесс восстановления! ",
+                             L"STOP! ", MessageIcon::kError});
+    return false;
+  }
+
+  BackupHeader header_;
+};
+
+int Run() {
+  const std::wstring package = OwnProgramFile();
+  const auto header = ReadBackupHeader(package);
+  if (!header) {
+    ShowStubMessage(nullptr, DataErrorMessage());
+    return 1;
+  }
+  Win32Registry registry;
+  PackageSteps steps(PackageProgram::kRestore, registry, package, L"");
+  RestoreWindow window(steps, *header);
+  window.Run();
+  return 0;
+}
+
+}  // namespace
+}  // namespace zorvik
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  return zorvik::Run();
+}
