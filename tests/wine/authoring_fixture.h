@@ -1,0 +1,158 @@
+// Driving the real controller's command page as a user does: clicks on controls found by their
+// text, a remote with buttons to assign commands to, dialogs confirmed with the mouse, message
+// boxes answered, and the saved scenarios read back.
+#pragma once
+
+#include "tests/wine/controller_fixture.h"
+#include "tests/wine/other_process.h"
+
+namespace zorvik {
+
+inline constexpr int kRemoteList = 100;
+inline constexpr int kButtonList = 101;
+inline constexpr int kCommandTree = 124;
+inline constexpr int kScenarioTabs = 120;
+inline constexpr int kFirstScenarioList = 121;
+inline constexpr wchar_t kWarningCaption[] = L"Предупреждение! ";
+
+inline void Pause(int milliseconds) {
+  PumpUntil([] { return false; }, milliseconds);
+}
+
+inline void ClickAt(POINT at) {
+  SetCursorPos(at.x, at.y);
+  Pause(100);
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  Pause(300);
+}
+
+inline POINT Centre(const RECT& rect) {
+  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+inline void ClickControl(HWND control) {
+  RECT rect;
+  GetWindowRect(control, &rect);
+  ClickAt(Centre(rect));
+}
+
+struct ChildSearch {
+  const wchar_t* text;
+  HWND found = nullptr;
+};
+
+inline BOOL CALLBACK MatchChildText(HWND child, LPARAM data) {
+  auto& search = *reinterpret_cast<ChildSearch*>(data);
+  if (Text(child) != search.text || !IsWindowVisible(child)) return TRUE;
+  search.found = child;
+  return FALSE;
+}
+
+// A visible control of `window` with exactly this text.
+inline HWND ChildWithText(HWND window, const wchar_t* text) {
+  ChildSearch search{text};
+  EnumChildWindows(window, MatchChildText, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The visible window of `window_class` (and `caption`, unless null), waited for.
+inline HWND WaitForWindow(const wchar_t* window_class, const wchar_t* caption = nullptr) {
+  HWND found = nullptr;
+  PumpUntil(
+      [&] {
+        found = FindWindowW(window_class, caption);
+        return found && IsWindowVisible(found);
+      },
+      5000);
+  return found && IsWindowVisible(found) ? found : nullptr;
+}
+
+class AuthoringEndToEnd : public ControllerEndToEnd {
+ protected:
+  // A remote with three buttons; the first button's scenario 1 holds `first_scenario`.
+  void StartWith(const std::vector<std::wstring>& first_scenario = {}) {
+    RemoteDatabase database;
+    database.AppendRemote(L"Пульт");
+    for (const wchar_t* button : {L"POWER", L"PLAY", L"STOP"}) database.AppendButton(0, button);
+    database.Scenario(0, 0, 0) = first_scenario;
+    SaveDatabase(database);
+    Configure();
+    Start();
+    main_ = MainWindow();
+    ASSERT_NE(main_, nullptr);
+    PumpUntil([&] { return ListRowCount(FindControl(main_, kRemoteList)) == 1; }, 10000);
+    ClickAt(Centre(ListRowOnScreen(FindControl(main_, kRemoteList), 0)));
+    ASSERT_TRUE(
+        PumpUntil([&] { return ListRowCount(FindControl(main_, kButtonList)) == 3; }, 10000));
+  }
+
+  void ChooseButton(int row) {
+    ClickAt(Centre(ListRowOnScreen(FindControl(main_, kButtonList), row)));
+  }
+
+  void ChooseNode(const std::wstring& text) {
+    const HWND tree = FindControl(main_, kCommandTree);
+    const HTREEITEM node = FindTreeNode(tree, text);
+    ASSERT_NE(node, nullptr) << ToUtf8(text);
+    if (const HTREEITEM section = TreeView_GetParent(tree, node)) {
+      TreeView_Expand(tree, section, TVE_EXPAND);
+    }
+    TreeView_EnsureVisible(tree, node);
+    Pause(200);
+    ClickAt(Centre(TreeNodeOnScreen(tree, node)));
+  }
+
+  void PressAdd() {
+    const HWND add = ChildWithText(main_, L"     Добавить");
+    ASSERT_NE(add, nullptr) << "the add button is hidden";
+    ClickControl(add);
+  }
+
+  // Chooses the tree node, presses the add button and waits for the dialog.
+  HWND OpenDialogFor(const std::wstring& node, const wchar_t* dialog_class) {
+    ChooseNode(node);
+    PressAdd();
+    return WaitForWindow(dialog_class);
+  }
+
+  static void Choose(HWND dialog, int list, int row) {
+    const HWND combo = GetDlgItem(dialog, list);
+    SendMessageW(combo, CB_SETCURSEL, row, 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(combo));
+  }
+
+  // Presses the dialog's button of this text and waits until the dialog is gone.
+  static void PressIn(HWND dialog, const wchar_t* button) {
+    const HWND control = ChildWithText(dialog, button);
+    ASSERT_NE(control, nullptr) << ToUtf8(button);
+    ClickControl(control);
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(dialog); }, 5000));
+  }
+
+  // The text of a message box, which it answers with the button `answer` (IDOK, IDYES, IDNO).
+  static std::wstring Answer(const wchar_t* caption, int answer) {
+    const HWND box = WaitForWindow(L"#32770", caption);
+    if (!box) return L"(no message)";
+    const std::wstring text = Text(GetDlgItem(box, 0xFFFF));
+    ClickControl(GetDlgItem(box, answer));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 5000));
+    return text;
+  }
+
+  HWND ScenarioList(int scenario) { return FindControl(main_, kFirstScenarioList + scenario); }
+
+  // Closes the program and reads what it saved for the first remote's button.
+  std::array<std::vector<std::wstring>, 3> SavedScenarios(int button) {
+    Close();
+    RemoteDatabase saved;
+    EXPECT_TRUE(LoadDatabaseFile(DatabasePath(), saved));
+    return {saved.Scenario(0, button, 0), saved.Scenario(0, button, 1),
+            saved.Scenario(0, button, 2)};
+  }
+
+  HWND main_ = nullptr;
+};
+
+}  // namespace zorvik
