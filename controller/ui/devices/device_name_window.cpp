@@ -35,7 +35,7 @@ bool DeviceNameWindow::OnInit() {
   title_font_.Reset(CreateFontW(-15, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
                                 CLEARTYPE_QUALITY, 0, L"Tahoma"));
   body_brush_.Reset(CreateSolidBrush(kBody));
-  prompt_.Create(hwnd());
+  prompt_.Create(hwnd());  // made once, so that the name typed last stays in it
 
   grid_ = Item(IDC_NAME_GRID);
   ListView_SetExtendedListViewStyle(grid_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
