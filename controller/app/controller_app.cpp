@@ -11,6 +11,7 @@
 #include "controller/core/database/database_file.h"
 #include "controller/core/devices/device_commands.h"
 #include "controller/core/settings/data_folder.h"
+#include "controller/ui/base/file_dialogs.h"
 #include "controller/win32/mixer/system_mixer.h"
 
 namespace zorvik {
@@ -64,7 +65,8 @@ ControllerApp::ControllerApp(ProgramPaths paths)
                               const std::wstring& lower) { ShowInfo(upper, lower, true, 4); },
                        [this] { return window_.hwnd(); }, DeviceLister(bus_, kSiteAddress),
                        [this]() -> const TextGrid& { return prepear_.device_names; }),
-      authoring_(database_, catalogue_, command_dialogs_, *this, *this),
+      modules_(DataFolder(paths.program_folder) + L"CmdModule\\", module_dialog_, *this),
+      authoring_(database_, catalogue_, command_dialogs_, *this, *this, &modules_),
       virtual_remote_(dispatcher_, [this] { OpenHelp(HelpAction::kTopic3); }),
       settings_window_(settings_, indicators_, *this, paths.program_folder) {
   mixer_table_.OpenMixer(mixer_device_.get());
@@ -124,6 +126,10 @@ bool ControllerApp::Start() {
   events.on_remove_checked = [this](const std::vector<bool>& checked) {
     authoring_.RemoveCheckedCommands(checked);
   };
+  events.on_modules_node_clicked = [this] { ScanModules(); };
+  events.on_add_module = [this] { AddModule(); };
+  events.on_delete_module = [this](std::optional<int> node) { DeleteModule(node); };
+  events.on_module_help = [this] { OpenHelp(HelpAction::kTopic4); };
   events.on_scenario_tab = [this](int tab) {
     database_.SetCurrentScenario(tab);
     ShowInfo(L"Активирован " + std::to_wstring(tab + 1) + L" сценарий.", L"", true, 2);
@@ -132,7 +138,7 @@ bool ControllerApp::Start() {
       !countdown_.Create() || !menu_.Create() || !indicators_.Create() ||
       !virtual_remote_.Create(window_.hwnd(), 280, 130) || !menu_programs_.Create(window_.hwnd()) ||
       !device_names_window_.Create(window_.hwnd()) ||
-      !settings_window_.Create(window_.hwnd()) ||
+      !settings_window_.Create(window_.hwnd()) || !module_dialog_.Create(window_.hwnd()) ||
       !command_dialogs_.Create(
           window_.hwnd(), mixer_table_.ListDestinations(),
           [this](int destination) { return mixer_table_.ListSources(destination); })) {
@@ -149,6 +155,7 @@ std::wstring ControllerApp::DataFile(const wchar_t* name) const {
 }
 
 void ControllerApp::StartUp() {
+  ScanModules();
   settings_.values().sounds = ListSoundFiles(SoundFolder(paths_.program_folder));
   settings_.LoadSettings(true);  // an error ends the load; start-up goes on
   const Settings& values = settings_.values();
@@ -193,6 +200,24 @@ void ControllerApp::OpenHelp(HelpAction action) {
       ShellExecuteW(nullptr, L"Open", kSiteAddress, nullptr, nullptr, SW_SHOWNORMAL);
       return;
   }
+}
+
+void ControllerApp::ScanModules() { window_.commands_page().SetModuleNodes(modules_.Scan()); }
+
+void ControllerApp::AddModule() {
+  const std::optional<std::wstring> file = AskForExistingFile(
+      window_.hwnd(), FileFilterFromBars(L"Внешние Zul модули *.Zul|*.zul").c_str());
+  if (!file || !modules_.AddModule(*file)) return;
+  ScanModules();
+  window_.commands_page().ResetModuleControls();
+}
+
+void ControllerApp::DeleteModule(std::optional<int> node) {
+  if (!modules_.DeleteModule(node)) return;
+  CommandsPage& page = window_.commands_page();
+  page.ResetModuleControls();
+  page.SelectModulesNode();
+  ScanModules();
 }
 
 void ControllerApp::FillRoleList() {
@@ -262,6 +287,11 @@ void ControllerApp::FillScenarioLists(int remote, int button) {
 bool ControllerApp::Ask(const std::wstring& text, const std::wstring& caption) {
   return MessageBoxW(window_.hwnd(), text.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION) ==
          IDYES;
+}
+
+bool ControllerApp::AskWithInformationIcon(const std::wstring& text, const std::wstring& caption) {
+  return MessageBoxW(window_.hwnd(), text.c_str(), caption.c_str(),
+                     MB_YESNO | MB_ICONINFORMATION) == IDYES;
 }
 
 std::vector<std::wstring> ControllerApp::MixerDestinations() const {

@@ -24,6 +24,7 @@
 #include "controller/core/settings/settings.h"
 #include "controller/core/timer/command_timer.h"
 #include "controller/ui/command_dialogs/command_dialogs.h"
+#include "controller/ui/command_dialogs/module_dialog.h"
 #include "controller/ui/countdown/countdown_window.h"
 #include "controller/ui/devices/device_name_window.h"
 #include "controller/ui/indicators/indicators.h"
@@ -71,6 +72,7 @@ class ControllerApp : public UserNotices,
   void ShowMessage(const std::wstring& text, const std::wstring& caption) override;
   void ShowError(const std::wstring& text, const std::wstring& caption) override;
   bool Ask(const std::wstring& text, const std::wstring& caption) override;
+  bool AskWithInformationIcon(const std::wstring& text, const std::wstring& caption) override;
   void StartCountdown(int seconds, std::wstring_view action) override;
 
   // ExecutorHost (the database holds the current scenario; the tabs mirror it)
@@ -144,6 +146,11 @@ class ControllerApp : public UserNotices,
   void FillScenarioLists(int remote, int button);
   void FillRoleList();
   void OpenHelp(HelpAction action);
+  // ScanModules: the module nodes of the command tree afresh.
+  void ScanModules();
+  // The tree menu's "Добавить Zul модуль" and "Удальть этот Zul модуль".
+  void AddModule();
+  void DeleteModule(std::optional<int> node);
   std::wstring DataFile(const wchar_t* name) const;
 
   ProgramPaths paths_;
@@ -175,6 +182,8 @@ class ControllerApp : public UserNotices,
   MenuWindow menu_;
   ListEditor list_editor_;
   CommandDialogs command_dialogs_;
+  ModuleCommandDialog module_dialog_;
+  ModuleLibrary modules_;
   CommandAuthoring authoring_;
   VirtualRemotePage virtual_remote_;
   MenuProgramWindow menu_programs_;

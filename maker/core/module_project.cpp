@@ -10,6 +10,7 @@
 #include "common/command_fields.h"
 #include "common/cp1251.h"
 #include "common/file_paths.h"
+#include "common/float_text.h"
 #include "common/letter_case.h"
 #include "common/module/bitmap_image.h"
 #include "common/safe_save.h"
@@ -188,22 +189,7 @@ ModuleProject ModuleProject::Empty(int kind) {
 bool ModuleProject::HasCommands() const { return !table.Cell(kNumberColumn, 0).empty(); }
 
 std::wstring FormatVersion(double version, const ProjectLocale& locale) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, version, std::chars_format::general, 15);
-  std::string text(buffer, result.ptr);
-  // "1e+20" and "1e-05" are written "1E20" and "1E-5".
-  if (const size_t e = text.find('e'); e != std::string::npos) {
-    std::string exponent = text.substr(e + 1);
-    const bool negative = exponent[0] == '-';
-    exponent.erase(0, exponent.find_first_not_of("+-0"));
-    text = text.substr(0, e) + "E" + (negative ? "-" : "") + (exponent.empty() ? "0" : exponent);
-  }
-  std::wstring wide(text.begin(), text.end());
-  for (auto& c : wide) {
-    if (c == L'.') c = locale.decimal_separator;
-  }
-  return wide;
+  return FloatText(version, locale.decimal_separator);
 }
 
 std::optional<double> ParseLocaleNumber(std::wstring_view text, const ProjectLocale& locale) {

@@ -6,31 +6,10 @@
 #include "controller/ui/command_dialogs/key_dialogs_res.h"
 #include "controller/ui/command_dialogs/parameter_dialog_res.h"
 #include "tests/wine/authoring_fixture.h"
+#include "tests/wine/running_programs.h"
 
 namespace zorvik {
 namespace {
-
-std::vector<WPARAM> target_keys;
-
-LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_KEYDOWN) target_keys.push_back(wparam);
-  return DefWindowProcW(window, message, wparam, lparam);
-}
-
-constexpr wchar_t kTargetClass[] = L"ZorvikTestTarget";
-
-// An application window of a class of its own that records the keys it receives.
-HWND MakeTargetWindow() {
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = TargetProc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  wc.lpszClassName = kTargetClass;
-  RegisterClassW(&wc);
-  target_keys.clear();
-  return CreateWindowExW(0, kTargetClass, L"Окно для команд", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40,
-                         700, 320, 200, nullptr, nullptr, wc.hInstance, nullptr);
-}
 
 TEST_F(AuthoringEndToEnd, EachGeneralDialogWritesItsCommandString) {
   ASSERT_NO_FATAL_FAILURE(StartWith());
@@ -269,6 +248,10 @@ TEST_F(AuthoringEndToEnd, KeysWindowsTheCursorAndAProgramAndAPressRunsThem) {
   EXPECT_TRUE(PumpUntil([] { return !target_keys.empty(); }, 5000)) << "no key reached it";
   EXPECT_EQ(target_keys, std::vector<WPARAM>{'C'});
   DestroyWindow(target);
+  // The same press started the chosen program; it is ended here so that it holds no file of
+  // the test folder.
+  EXPECT_TRUE(PumpUntil([] { return EndRunningProgram(L"player.exe"); }, 5000))
+      << "the chosen program was not started";
 
   const auto first = SavedScenarios(0);
   EXPECT_EQ(first[0],

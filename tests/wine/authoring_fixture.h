@@ -1,25 +1,26 @@
-// Driving the real controller's command page as a user does: clicks on controls found by their
-// text, a remote with buttons to assign commands to, dialogs confirmed with the mouse, message
-// boxes answered, and the saved scenarios read back.
+// The command page of the real controller driven as a user would: a remote with three buttons,
+// a button chosen in the list, a node in the command tree, the add button, the dialogs'
+// buttons and message boxes pressed with the mouse; the saved PULT.PUL read back.
 #pragma once
 
 #include "tests/wine/controller_fixture.h"
 #include "tests/wine/other_process.h"
 
 namespace zorvik {
+namespace {
 
-inline constexpr int kRemoteList = 100;
-inline constexpr int kButtonList = 101;
-inline constexpr int kCommandTree = 124;
-inline constexpr int kScenarioTabs = 120;
-inline constexpr int kFirstScenarioList = 121;
-inline constexpr wchar_t kWarningCaption[] = L"Предупреждение! ";
+constexpr int kRemoteList = 100;
+constexpr int kButtonList = 101;
+constexpr int kCommandTree = 124;
+constexpr int kScenarioTabs = 120;
+constexpr int kFirstScenarioList = 121;
+constexpr wchar_t kWarningCaption[] = L"Предупреждение! ";
 
-inline void Pause(int milliseconds) {
+void Pause(int milliseconds) {
   PumpUntil([] { return false; }, milliseconds);
 }
 
-inline void ClickAt(POINT at) {
+void ClickAt(POINT at) {
   SetCursorPos(at.x, at.y);
   Pause(100);
   mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
@@ -27,11 +28,11 @@ inline void ClickAt(POINT at) {
   Pause(300);
 }
 
-inline POINT Centre(const RECT& rect) {
+POINT Centre(const RECT& rect) {
   return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
-inline void ClickControl(HWND control) {
+void ClickControl(HWND control) {
   RECT rect;
   GetWindowRect(control, &rect);
   ClickAt(Centre(rect));
@@ -42,7 +43,7 @@ struct ChildSearch {
   HWND found = nullptr;
 };
 
-inline BOOL CALLBACK MatchChildText(HWND child, LPARAM data) {
+BOOL CALLBACK MatchChildText(HWND child, LPARAM data) {
   auto& search = *reinterpret_cast<ChildSearch*>(data);
   if (Text(child) != search.text || !IsWindowVisible(child)) return TRUE;
   search.found = child;
@@ -50,14 +51,14 @@ inline BOOL CALLBACK MatchChildText(HWND child, LPARAM data) {
 }
 
 // A visible control of `window` with exactly this text.
-inline HWND ChildWithText(HWND window, const wchar_t* text) {
+HWND ChildWithText(HWND window, const wchar_t* text) {
   ChildSearch search{text};
   EnumChildWindows(window, MatchChildText, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
 // The visible window of `window_class` (and `caption`, unless null), waited for.
-inline HWND WaitForWindow(const wchar_t* window_class, const wchar_t* caption = nullptr) {
+HWND WaitForWindow(const wchar_t* window_class, const wchar_t* caption = nullptr) {
   HWND found = nullptr;
   PumpUntil(
       [&] {
@@ -67,6 +68,37 @@ inline HWND WaitForWindow(const wchar_t* window_class, const wchar_t* caption = 
       5000);
   return found && IsWindowVisible(found) ? found : nullptr;
 }
+
+}  // namespace
+
+// The test window's class is registered once per process, so its procedure and what it records
+// are one for every test file of the program.
+inline std::vector<WPARAM> target_keys;
+inline std::vector<std::pair<WPARAM, LPARAM>> target_commands;  // WM_COMMAND
+
+inline LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_KEYDOWN) target_keys.push_back(wparam);
+  if (message == WM_COMMAND) target_commands.emplace_back(wparam, lparam);
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+inline constexpr wchar_t kTargetClass[] = L"ZorvikTestTarget";
+
+// An application window of a class of its own that records the keys and commands it receives.
+inline HWND MakeTargetWindow() {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = TargetProc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  wc.lpszClassName = kTargetClass;
+  RegisterClassW(&wc);
+  target_keys.clear();
+  target_commands.clear();
+  return CreateWindowExW(0, kTargetClass, L"Окно для команд", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40,
+                         700, 320, 200, nullptr, nullptr, wc.hInstance, nullptr);
+}
+
+namespace {
 
 class AuthoringEndToEnd : public ControllerEndToEnd {
  protected:
@@ -155,4 +187,5 @@ class AuthoringEndToEnd : public ControllerEndToEnd {
   HWND main_ = nullptr;
 };
 
+}  // namespace
 }  // namespace zorvik

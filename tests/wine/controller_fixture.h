@@ -91,7 +91,9 @@ class ControllerEndToEnd : public ::testing::Test {
     WSADATA wsa;
     WSAStartup(MAKEWORD(2, 2), &wsa);
     folder_ = fs::temp_directory_path() / "zorvik_e2e";
-    fs::remove_all(folder_);
+    std::error_code error;
+    fs::remove_all(folder_, error);
+    ASSERT_FALSE(error) << "the test folder is still in use: " << error.message();
     // Every test starts from no settings at all.
     SHDeleteKeyW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Zorvik");
     registry_.DeleteValue(RegistryRoot::kLocalMachine, kRunKey, L"WL");

@@ -32,27 +32,33 @@ void CommandAuthoring::Refresh(int remote, int button) {
   ui_.SelectButton(button);
 }
 
+std::optional<std::wstring> CommandAuthoring::AskCommand(const CommandNode& node) {
+  // A module node's command comes whole from its module file.
+  if (node.section == kModuleSection) {
+    return modules_ ? modules_->MakeCommand(node.index) : std::nullopt;
+  }
+  const ZAD& entry = catalogue_.Entry(node.section, node.index);
+  if (entry.kind == kDialogNone) {
+    notices_.ShowMessage(kCommandNotAvailable, kWarningCaption);
+    return std::nullopt;
+  }
+  const std::optional<DialogValues> values = dialogs_.Ask(entry.kind);
+  if (!values) return std::nullopt;
+  return entry.head + BuildCommandTail(entry.kind, *values);
+}
+
 void CommandAuthoring::AddCommand(std::optional<CommandNode> node) {
   if (!node) return;
   const int button = SelectedButton();
   if (button < 0) return notices_.ShowMessage(kNoButtonForCommand, kWarningCaption);
   if (node->IsSection()) return notices_.ShowMessage(kSectionIsNoCommand, kWarningCaption);
-  // The module nodes build their whole command string from the module file, which the module
-  // library does; until it is wired in, choosing a module adds nothing.
-  if (node->section == kModuleSection) return;
-
-  const ZAD& entry = catalogue_.Entry(node->section, node->index);
-  if (entry.kind == kDialogNone) {
-    return notices_.ShowMessage(kCommandNotAvailable, kWarningCaption);
-  }
-  const std::optional<DialogValues> values = dialogs_.Ask(entry.kind);
-  if (!values) return;
-  const std::wstring command = entry.head + BuildCommandTail(entry.kind, *values);
+  const std::optional<std::wstring> command = AskCommand(*node);
+  if (!command) return;
 
   const int remote = database_.SelectedRemote();
   for (int s = 0; s < kScenarioCount; ++s) {
     if (GoesToEveryScenario(*node) || s == database_.CurrentScenario()) {
-      database_.Scenario(remote, button, s).push_back(command);
+      database_.Scenario(remote, button, s).push_back(*command);
     }
   }
   Refresh(remote, button);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controller/core/authoring/dialog_values.h"
+#include "controller/core/authoring/module_library.h"
 #include "controller/core/commands/catalogue.h"
 #include "controller/core/database/remote_database.h"
 #include "controller/core/lists/list_editing.h"
@@ -27,14 +28,21 @@ struct CommandNode {
 class CommandAuthoring {
  public:
   CommandAuthoring(RemoteDatabase& database, const CommandCatalogue& catalogue,
-                   ParameterDialogs& dialogs, UserNotices& notices, ListEditingUi& ui)
-      : database_(database), catalogue_(catalogue), dialogs_(dialogs), notices_(notices), ui_(ui) {}
+                   ParameterDialogs& dialogs, UserNotices& notices, ListEditingUi& ui,
+                   ModuleLibrary* modules = nullptr)
+      : database_(database),
+        catalogue_(catalogue),
+        dialogs_(dialogs),
+        notices_(notices),
+        ui_(ui),
+        modules_(modules) {}
 
   // Adds the command of the selected tree node to the selected button. Nothing happens
   // without a tree node (the context menu can be opened over an empty tree); without a
   // selected button, for a section node and for a command not available the user is told.
   // The scenario-switch commands go to all three scenarios, every other command to the
-  // current one. Cancel in the dialog changes nothing.
+  // current one. A node of the modules section gets its whole command from the module
+  // library (without one, nothing is added). Cancel in the dialog changes nothing.
   void AddCommand(std::optional<CommandNode> node);
 
   // Removes the commands whose rows are checked from the current scenario of the selected
@@ -44,6 +52,8 @@ class CommandAuthoring {
   void RemoveCheckedCommands(const std::vector<bool>& checked);
 
  private:
+  // The command string of `node` from its parameter dialog, or nothing.
+  std::optional<std::wstring> AskCommand(const CommandNode& node);
   // The selected button of the selected remote, or -1.
   int SelectedButton() const;
   void Refresh(int remote, int button);
@@ -53,6 +63,7 @@ class CommandAuthoring {
   ParameterDialogs& dialogs_;
   UserNotices& notices_;
   ListEditingUi& ui_;
+  ModuleLibrary* modules_;
 };
 
 }  // namespace zorvik

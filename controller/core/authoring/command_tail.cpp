@@ -1,40 +1,8 @@
 #include "controller/core/authoring/command_tail.h"
 
-#include "common/command_fields.h"
-#include "common/key_names.h"
 #include "controller/core/commands/catalogue.h"
 
 namespace zorvik {
-namespace {
-
-// Appends ".field" pieces in order.
-class TailWriter {
- public:
-  TailWriter& Number(int64_t value) { return Field(NumberField(value)); }
-  TailWriter& Flag(bool flag) { return Field(FlagField(flag)); }
-  TailWriter& Text(const std::wstring& text) {
-    return Number(static_cast<int64_t>(text.size())).Field(text);
-  }
-  TailWriter& Keys(const DialogValues& v) {
-    return Flag(v.modifiers.alt)
-        .Flag(v.modifiers.ziva)
-        .Flag(v.modifiers.shift)
-        .Number(KeyCode(v.key_name) & 0xFF);
-  }
-  TailWriter& DelayAndRepeat(const DialogValues& v) { return Number(v.delay).Flag(v.repeat); }
-  std::wstring text() const { return text_; }
-
- private:
-  TailWriter& Field(const std::wstring& field) {
-    text_ += L'.';
-    text_ += field;
-    return *this;
-  }
-
-  std::wstring text_;
-};
-
-}  // namespace
 
 std::wstring BuildCommandTail(int kind, const DialogValues& v) {
   TailWriter tail;

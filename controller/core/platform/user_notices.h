@@ -22,6 +22,10 @@ class UserNotices {
   virtual void ShowError(const std::wstring& text, const std::wstring& caption) = 0;
   // A Yes/No question with the question icon; true for Yes.
   virtual bool Ask(const std::wstring& text, const std::wstring& caption) = 0;
+  // The same question with the information icon.
+  virtual bool AskWithInformationIcon(const std::wstring& text, const std::wstring& caption) {
+    return Ask(text, caption);
+  }
   // Opens the shutdown countdown at `seconds` for the action word (OFF____, ...).
   virtual void StartCountdown(int seconds, std::wstring_view action) = 0;
 };

@@ -83,7 +83,9 @@ std::function<void(Args...)> PassOn(const std::function<void(Args...)>& event) {
 
 MainWindow::MainWindow()
     : commands_page_({PassOn(events_.on_scenario_tab), PassOn(events_.on_add_command),
-                      PassOn(events_.on_remove_checked)}),
+                      PassOn(events_.on_remove_checked), PassOn(events_.on_modules_node_clicked),
+                      PassOn(events_.on_add_module), PassOn(events_.on_delete_module),
+                      PassOn(events_.on_module_help)}),
       menu_roles_page_(PassOn(events_.on_assign_role), PassOn(events_.on_clear_role)),
       settings_entry_page_({PassOn(events_.on_receiver_driver), PassOn(events_.on_menu_programs),
                             PassOn(events_.on_settings), PassOn(events_.on_device_names)}),

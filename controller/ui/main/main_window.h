@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ class MainWindow : public Window {
     // The command page's add and remove buttons (see CommandsPage::Events).
     std::function<void(int section, int index)> on_add_command;
     std::function<void(const std::vector<bool>& checked)> on_remove_checked;
+    // The module library in the command tree (see CommandsPage::Events).
+    std::function<void()> on_modules_node_clicked;
+    std::function<void()> on_add_module;
+    std::function<void(std::optional<int> node)> on_delete_module;
+    std::function<void()> on_module_help;
     // "Назначить >>" and "Убрать   Х " of the menu-role page, with the selected row (-1 none).
     std::function<void(int)> on_assign_role;
     std::function<void(int)> on_clear_role;
@@ -75,6 +81,8 @@ class MainWindow : public Window {
     commands_page_.SetScenarioLines(scenario, lines);
   }
   void SetScenarioTab(int scenario) { commands_page_.SetScenarioTab(scenario); }
+  // The command tree's module library (see CommandsPage).
+  CommandsPage& commands_page() { return commands_page_; }
   // The menu-role page: one row per role, (caption, remote, button).
   void SetRoles(const std::vector<std::array<std::wstring, 3>>& rows) {
     menu_roles_page_.SetRoles(rows);
