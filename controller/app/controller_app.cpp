@@ -63,7 +63,8 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       // switched off.
       command_dialogs_([this](const std::wstring& upper,
                               const std::wstring& lower) { ShowInfo(upper, lower, true, 4); },
-                       [this] { return window_.hwnd(); }),
+                       [this] { return window_.hwnd(); }, DeviceLister(bus_, kSiteAddress),
+                       [this]() -> const TextGrid& { return prepear_.device_names; }),
       modules_(DataFolder(paths.program_folder) + L"CmdModule\\", module_dialog_, *this),
       authoring_(database_, catalogue_, command_dialogs_, *this, *this, &modules_),
       virtual_remote_(dispatcher_, [this] { OpenHelp(HelpAction::kTopic3); }),
@@ -112,6 +113,10 @@ bool ControllerApp::Start() {
     prepear_.programs = menu_programs_.ShowModal(prepear_.programs);
     SavePrepearShowingErrors();
   };
+  events.on_device_names = [this] {
+    prepear_.device_names = device_names_window_.ShowModal(prepear_.device_names);
+    SavePrepearShowingErrors();
+  };
   events.on_receiver_driver = [this] { IrdaDriverDialog().Show(window_.hwnd()); };
   events.on_settings = [this] {
     // A stored value that does not convert is reported and the window is not shown.
@@ -139,6 +144,7 @@ bool ControllerApp::Start() {
   if (!window_.Create(TitleText(), events) ||
       !countdown_.Create() || !menu_.Create() || !indicators_.Create() ||
       !virtual_remote_.Create(window_.hwnd(), 280, 130) || !menu_programs_.Create(window_.hwnd()) ||
+      !device_names_window_.Create(window_.hwnd()) ||
       !settings_window_.Create(window_.hwnd()) || !module_dialog_.Create(window_.hwnd()) ||
       !command_dialogs_.Create(
           window_.hwnd(), mixer_table_.ListDestinations(),

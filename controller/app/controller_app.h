@@ -27,6 +27,7 @@
 #include "controller/ui/command_dialogs/command_dialogs.h"
 #include "controller/ui/command_dialogs/module_dialog.h"
 #include "controller/ui/countdown/countdown_window.h"
+#include "controller/ui/devices/device_name_window.h"
 #include "controller/ui/indicators/indicators.h"
 #include "controller/ui/main/main_window.h"
 #include "controller/ui/menu/menu_window.h"
@@ -194,6 +195,7 @@ class ControllerApp : public UserNotices,
   CommandAuthoring authoring_;
   VirtualRemotePage virtual_remote_;
   MenuProgramWindow menu_programs_;
+  DeviceNameWindow device_names_window_{DeviceLister(bus_, kSiteAddress)};
   SettingsWindow settings_window_;
   int listed_remote_ = kNoRemote;
 };

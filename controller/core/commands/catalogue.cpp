@@ -47,7 +47,7 @@ constexpr std::array<CatalogueRow, 43> kRows = {{
     {7, 1, 16, L"TIMER__.OFF_WNS.MOFF___", L"Выключение монитора по таймеру"},
     {7, 2, 16, L"TIMER__.OFF_WNS.AOFF___", L"Выключение звука по таймеру"},
     {7, 3, 16, L"TIMER__.OFF_WNS.MAOFF__", L"Выключение монитора + звука по таймеру"},
-    {8, 0, -1, L"DEVICE_.SENDCMD", nullptr},
+    {8, 0, -1, L"DEVICE_.SENDCMD", L"Команда устройству"},
 }};
 
 }  // namespace

@@ -31,9 +31,9 @@ enum DialogKind : int {
 };
 
 // The texts of the command tree's sections, in section order; section 6 holds the installed
-// command modules.
+// command modules, section 8 the command to a device on the parallel port.
 inline constexpr int kModuleSection = 6;
-inline constexpr std::array<const wchar_t*, 8> kCommandSectionTexts = {
+inline constexpr std::array<const wchar_t*, 9> kCommandSectionTexts = {
     L"Управление Zorvik / информационные команды",
     L"Управление Windows / компьютером",
     L"Управление активными окнами",
@@ -42,6 +42,7 @@ inline constexpr std::array<const wchar_t*, 8> kCommandSectionTexts = {
     L"Аудио/мультимедиа",
     L"Команды для управления приложениями (внешние модули Zul)",
     L"Таймеры",
+    L"Устройства (блоки на LPT порту)",
 };
 
 inline constexpr wchar_t kCommandNotAvailable[] =

@@ -6,8 +6,12 @@
 
 namespace zorvik {
 
-CommandDialogs::CommandDialogs(InfoPreview preview, std::function<HWND()> main_window)
-    : key_combination_(std::move(main_window)), info_menu_(std::move(preview)) {}
+CommandDialogs::CommandDialogs(InfoPreview preview, std::function<HWND()> main_window,
+                               DeviceLister devices,
+                               std::function<const TextGrid&()> device_names)
+    : key_combination_(std::move(main_window)),
+      info_menu_(std::move(preview)),
+      device_command_(std::move(devices), std::move(device_names)) {}
 
 bool CommandDialogs::Create(HWND owner, std::vector<std::wstring> destinations,
                             VolumeControlNames volume_controls) {
@@ -15,7 +19,7 @@ bool CommandDialogs::Create(HWND owner, std::vector<std::wstring> destinations,
   for (ModalDialog* dialog : std::initializer_list<ModalDialog*>{
            &general_, &shutdown_timer_, &mouse_button_, &wheel_, sound_.get(), &cursor_move_,
            &cursor_position_, &key_combination_, &application_window_, &program_path_, &info_menu_,
-           &command_timer_, &monitor_}) {
+           &command_timer_, &monitor_, &device_command_}) {
     if (!dialog->Create(owner)) return false;
   }
   return true;
@@ -51,8 +55,10 @@ std::optional<DialogValues> CommandDialogs::Ask(int kind) {
       return command_timer_.Ask();
     case kDialogMonitor:
       return monitor_.Ask();
+    case kDialogDevice:
+      return device_command_.Ask();
     default:
-      return std::nullopt;  // the device command's dialog comes with the devices
+      return std::nullopt;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "controller/core/authoring/dialog_values.h"
 #include "controller/ui/command_dialogs/application_window_dialog.h"
 #include "controller/ui/command_dialogs/cursor_position_dialog.h"
+#include "controller/ui/command_dialogs/device_command_dialog.h"
 #include "controller/ui/command_dialogs/general_dialogs.h"
 #include "controller/ui/command_dialogs/info_menu_dialog.h"
 #include "controller/ui/command_dialogs/key_combination_dialog.h"
@@ -22,8 +23,10 @@ namespace zorvik {
 class CommandDialogs : public ParameterDialogs {
  public:
   // `preview` shows the information window for TKV_INFOMENU; `main_window` is the program's own
-  // window, which the key dialog's window picker never takes.
-  CommandDialogs(InfoPreview preview, std::function<HWND()> main_window);
+  // window, which the key dialog's window picker never takes. The device dialog scans through
+  // `devices` and names the found devices from `device_names`.
+  CommandDialogs(InfoPreview preview, std::function<HWND()> main_window, DeviceLister devices,
+                 std::function<const TextGrid&()> device_names);
 
   // Makes every dialog, hidden and owned by `owner`, with the mixer's destination lines and the
   // volume controls of each for the sound dialog. False when one could not be made.
@@ -47,6 +50,7 @@ class CommandDialogs : public ParameterDialogs {
   InfoMenuDialog info_menu_;
   CommandTimerDialog command_timer_;
   MonitorDialog monitor_;
+  DeviceCommandDialog device_command_;
 };
 
 }  // namespace zorvik

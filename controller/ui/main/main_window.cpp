@@ -89,7 +89,7 @@ MainWindow::MainWindow()
                       [this] { PassOn(events_.on_list_operation)(ListOperation::kBackup); }}),
       menu_roles_page_(PassOn(events_.on_assign_role), PassOn(events_.on_clear_role)),
       settings_entry_page_({PassOn(events_.on_receiver_driver), PassOn(events_.on_menu_programs),
-                            PassOn(events_.on_settings)}),
+                            PassOn(events_.on_settings), PassOn(events_.on_device_names)}),
       help_page_(PassOn(events_.on_help_link)) {}
 
 bool MainWindow::Create(const std::wstring& title, Events events) {

@@ -49,11 +49,12 @@ class MainWindow : public Window {
     // "Назначить >>" and "Убрать   Х " of the menu-role page, with the selected row (-1 none).
     std::function<void(int)> on_assign_role;
     std::function<void(int)> on_clear_role;
-    // The entry buttons of the settings page: the receiver driver, the menu program list and
-    // the settings window.
+    // The entry buttons of the settings page: the receiver driver, the menu program list, the
+    // settings window and the device names.
     std::function<void()> on_receiver_driver;
     std::function<void()> on_menu_programs;
     std::function<void()> on_settings;
+    std::function<void()> on_device_names;
     // A link of the help page, by its position in HelpLinks().
     std::function<void(int)> on_help_link;
   };

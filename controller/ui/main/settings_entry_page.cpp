@@ -3,7 +3,7 @@
 namespace zorvik {
 namespace {
 
-enum : int { kReceiverDriver = 140, kMenuPrograms = 141, kSettings = 142 };
+enum : int { kReceiverDriver = 140, kMenuPrograms = 141, kSettings = 142, kDeviceNames = 143 };
 
 }  // namespace
 
@@ -16,6 +16,7 @@ void SettingsEntryPage::CreateControls() {
       {L"Способ приема ИК - сигналов", L"Настроить", kReceiverDriver},
       {L"Программы, для открытия папок в меню", L"Открыть", kMenuPrograms},
       {L"Настройка программы", L"Открыть", kSettings},
+      {L"Назначение имени для блоков ", L"Открыть", kDeviceNames},
   };
   int y = 20;
   for (const auto& row : rows) {
@@ -32,6 +33,7 @@ void SettingsEntryPage::OnCommand(int control) {
   if (control == kReceiverDriver) call(events_.on_receiver_driver);
   if (control == kMenuPrograms) call(events_.on_menu_programs);
   if (control == kSettings) call(events_.on_settings);
+  if (control == kDeviceNames) call(events_.on_device_names);
 }
 
 }  // namespace zorvik

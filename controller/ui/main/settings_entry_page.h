@@ -1,5 +1,5 @@
 // Page 2 of the main window, "Настройка программы": the ways into the receiver driver window,
-// the menu program list and the settings window, a caption and a button each.
+// the menu program list, the settings window and the device names, a caption and a button each.
 #pragma once
 
 #include <functional>
@@ -14,6 +14,7 @@ class SettingsEntryPage : public MainWindowPage {
     std::function<void()> on_receiver_driver;
     std::function<void()> on_menu_programs;
     std::function<void()> on_settings;
+    std::function<void()> on_device_names;
   };
 
   explicit SettingsEntryPage(Events events) : events_(std::move(events)) {}

@@ -1,0 +1,25 @@
+#include "controller/ui/devices/device_list.h"
+
+namespace zorvik {
+
+DeviceScan DeviceLister::List(HWND dialog, int list, const TextGrid& names) const {
+  const HWND box = GetDlgItem(dialog, list);
+  SendMessageW(box, LB_RESETCONTENT, 0, 0);
+  // Painting now, rather than pumping messages, shows the emptied list without letting
+  // another command of the user in while the scan runs.
+  const auto repaint = [dialog] {
+    RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  };
+  DeviceScan scan = ScanDevices(bus_, names, repaint);
+  if (!scan.bus_answered) {
+    MessageBoxW(dialog, NoDevicesMessage(site_address_).c_str(),
+                std::wstring(kNoDevicesCaption).c_str(), MB_OK | MB_ICONINFORMATION);
+    return scan;
+  }
+  for (const FoundDevice& device : scan.devices) {
+    SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(device.line.c_str()));
+  }
+  return scan;
+}
+
+}  // namespace zorvik

@@ -1,0 +1,273 @@
+// Devices on the parallel port in the real controller: the device-command dialog and the
+// naming window over a bus of simulated devices (the test build of DriverL.dll, which records
+// the devices' switch states in a file), and both over the idle bus of the real DriverL.dll.
+#include <fstream>
+#include <sstream>
+
+#include "controller/core/database/prepear_file.h"
+#include "tests/wine/authoring_fixture.h"
+
+namespace zorvik {
+namespace {
+
+constexpr int kSettingsPageButton = kFirstPageButton + 2;
+constexpr int kOpenDeviceNames = 143;
+constexpr wchar_t kDeviceSection[] = L"Устройства (блоки на LPT порту)";
+constexpr wchar_t kDeviceCommandNode[] = L"Команда устройству";
+constexpr wchar_t kNoDevices[] =
+    L"Извините, но подключенных устройств обнаружено не было. Подробно об устройствах в справке "
+    L"или на сайте https://zorvik.invalid/ программы";
+
+// Controls of the two dialogs, found by their window class (the list and the grid) so that the
+// test does not lean on the program's control IDs.
+HWND ChildOfClass(HWND dialog, const wchar_t* window_class) {
+  return FindWindowExW(dialog, nullptr, window_class, nullptr);
+}
+
+std::vector<std::wstring> ListBoxRows(HWND list) {
+  std::vector<std::wstring> rows;
+  const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT row = 0; row < count; ++row) {
+    wchar_t text[512] = {};
+    if (SendMessageW(list, LB_GETTEXTLEN, row, 0) < 511) {
+      SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
+    }
+    rows.emplace_back(text);
+  }
+  return rows;
+}
+
+std::vector<std::wstring> ComboRows(HWND combo) {
+  std::vector<std::wstring> rows;
+  const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+  for (LRESULT row = 0; row < count; ++row) {
+    wchar_t text[256] = {};
+    SendMessageW(combo, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text));
+    rows.emplace_back(text);
+  }
+  return rows;
+}
+
+// Clicks row `row` of a list box (rows of one height, the first shown at the top).
+void ClickListBoxRow(HWND list, int row) {
+  const int height = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  POINT at = {12, row * height + height / 2};
+  ClientToScreen(list, &at);
+  ClickAt(at);
+}
+
+std::vector<std::pair<std::wstring, std::wstring>> GridRows(HWND grid) {
+  std::vector<std::pair<std::wstring, std::wstring>> rows;
+  for (int row = 0; row < ListRowCount(grid); ++row) {
+    rows.emplace_back(ListRowText(grid, row, 0), ListRowText(grid, row, 1));
+  }
+  return rows;
+}
+
+using Names = std::vector<std::pair<std::wstring, std::wstring>>;
+
+Names NameRows(const TextGrid& grid) {
+  Names rows;
+  for (int row = 0; row < grid.RowCount(); ++row) rows.emplace_back(grid.Cell(0, row), grid.Cell(1, row));
+  return rows;
+}
+
+class DevicesEndToEnd : public AuthoringEndToEnd {
+ protected:
+  void TearDown() override {
+    SetEnvironmentVariableW(L"ZORVIK_TEST_DEVICES", nullptr);
+    SetEnvironmentVariableW(L"ZORVIK_TEST_DEVICE_STATES", nullptr);
+    AuthoringEndToEnd::TearDown();
+  }
+
+  // The test DriverL.dll beside the program, with devices "number:type/subtype:state,...".
+  void PlugIn(const wchar_t* devices) {
+    fs::copy_file(SIMULATED_DRIVERL_DLL, folder_ / "DriverL.dll",
+                  fs::copy_options::overwrite_existing);
+    SetEnvironmentVariableW(L"ZORVIK_TEST_DEVICES", devices);
+    SetEnvironmentVariableW(L"ZORVIK_TEST_DEVICE_STATES", StatesFile().c_str());
+  }
+
+  std::wstring StatesFile() const { return (folder_ / "states.txt").wstring(); }
+  std::wstring PrepearPath() const { return (folder_ / "SERVICE" / "PREPEAR.BKV").wstring(); }
+
+  // The switch states the devices hold, as the test DriverL.dll records them.
+  std::string States() const {
+    std::ifstream file{fs::path(StatesFile())};
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  void NameDevices(const Names& names) {
+    PrepearTables tables;
+    tables.device_names.SetSize(2, static_cast<int>(names.size()));
+    for (int row = 0; row < static_cast<int>(names.size()); ++row) {
+      tables.device_names.SetCell(0, row, names[row].first);
+      tables.device_names.SetCell(1, row, names[row].second);
+    }
+    ASSERT_TRUE(SavePrepearFile(PrepearPath(), tables));
+  }
+
+  // The name table of PREPEAR.BKV on disk; nothing while it cannot be read.
+  Names SavedNames() const {
+    PrepearTables tables;
+    if (!LoadPrepearFile(PrepearPath(), tables)) return {};
+    return NameRows(tables.device_names);
+  }
+
+  // Waits for PREPEAR.BKV to hold `names` and returns what it holds.
+  Names SavedNamesWhen(const Names& names) const {
+    PumpUntil([&] { return SavedNames() == names; }, 5000);
+    return SavedNames();
+  }
+
+  // Waits for the dialog's device list to hold `count` rows and returns them.
+  static std::vector<std::wstring> FoundDevices(HWND dialog, size_t count) {
+    const HWND list = ChildOfClass(dialog, L"ListBox");
+    PumpUntil([&] { return ListBoxRows(list).size() == count; }, 10000);
+    return ListBoxRows(list);
+  }
+
+  HWND OpenNamingWindow() {
+    Command(main_, kSettingsPageButton);
+    Pause(300);
+    EXPECT_NE(ChildWithText(main_, L"Назначение имени для блоков "), nullptr);
+    ClickControl(FindControl(main_, kOpenDeviceNames));
+    return WaitForWindow(L"TKV_NAME_DEV");
+  }
+
+  // "Назначить" with `name` typed into the prompt, which first shows `shown`.
+  void AssignName(HWND window, const wchar_t* name, const wchar_t* shown) {
+    ClickControl(ChildWithText(window, L"Назначить"));
+    const HWND prompt = WaitForWindow(L"TImya", L"Назначение");
+    ASSERT_NE(prompt, nullptr);
+    const HWND edit = ChildOfClass(prompt, L"Edit");
+    EXPECT_EQ(Text(edit), shown) << "the prompt keeps the last name";
+    SetWindowTextW(edit, name);
+    if (std::wstring(name) == L"Торшер") Shoot(L"dialog_TImya");
+    PressIn(prompt, L"Ok");
+  }
+};
+
+TEST_F(DevicesEndToEnd, ACommandToADeviceIsAssignedAndAPressSwitchesIt) {
+  PlugIn(L"3:10/1:0,7:10/1:0");
+  ASSERT_NO_FATAL_FAILURE(NameDevices({{L"7", L"Лампа у окна"}}));
+  ASSERT_NO_FATAL_FAILURE(StartWith());
+  ChooseButton(0);
+  ASSERT_NE(FindTreeNode(FindControl(main_, kCommandTree), kDeviceSection), nullptr);
+
+  HWND dialog = OpenDialogFor(kDeviceCommandNode, L"TKV_DEVICE_CMD");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(FoundDevices(dialog, 2),
+            (std::vector<std::wstring>{L"3  Выключатель выкл", L"7  Лампа у окна выкл"}));
+  const HWND commands = ChildWithText(dialog, L"NO_CMD");
+  ASSERT_NE(commands, nullptr) << "the command list shows NO_CMD";
+  EXPECT_EQ(ComboRows(commands), std::vector<std::wstring>{L"NO_CMD"});
+  EXPECT_FALSE(IsWindowEnabled(commands));
+  const HWND ok = ChildWithText(dialog, L"Ок");
+  EXPECT_FALSE(IsWindowEnabled(ok)) << "no device chosen yet";
+
+  ClickListBoxRow(ChildOfClass(dialog, L"ListBox"), 0);
+  EXPECT_TRUE(IsWindowEnabled(commands));
+  EXPECT_TRUE(IsWindowEnabled(ok));
+  EXPECT_EQ(ComboRows(commands),
+            (std::vector<std::wstring>{L"вкл/выкл", L"включить", L"выключить"}));
+  EXPECT_EQ(SendMessageW(commands, CB_GETCURSEL, 0, 0), 0);
+  SendMessageW(commands, CB_SETCURSEL, 1, 0);
+  Shoot(L"dialog_TKV_DEVICE_CMD");
+  PressIn(dialog, L"Ок");
+  ASSERT_EQ(ListRowCount(ScenarioList(0)), 1);
+
+  EXPECT_EQ(States(), "3 0\n7 0\n");
+  Press("POWER", "\xCF\xF3\xEB\xFC\xF2");
+  EXPECT_TRUE(PumpUntil([&] { return States() == "3 1\n7 0\n"; }, 5000)) << States();
+
+  // A new opening scans again and shows the state the device now has; Cancel adds nothing.
+  dialog = OpenDialogFor(kDeviceCommandNode, L"TKV_DEVICE_CMD");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(FoundDevices(dialog, 2).at(0), L"3  Выключатель вкл");
+  EXPECT_EQ(ComboRows(ChildWithText(dialog, L"NO_CMD")), std::vector<std::wstring>{L"NO_CMD"});
+  PressIn(dialog, L"Отмена");
+  EXPECT_EQ(ListRowCount(ScenarioList(0)), 1);
+
+  EXPECT_EQ(SavedScenarios(0)[0], std::vector<std::wstring>{
+                                      L"DEVICE_.SENDCMD.0000003.0000004.10/1.0000001.0000000."
+                                      L"FALSE__"});
+}
+
+TEST_F(DevicesEndToEnd, TheNamingWindowNamesRenamesAndDeletesAndSavesOnClosing) {
+  PlugIn(L"3:10/1:0,7:10/1:1");
+  ASSERT_NO_FATAL_FAILURE(NameDevices({{L"7", L"Лампа"}}));
+  ASSERT_NO_FATAL_FAILURE(StartWith());
+  Command(main_, kSettingsPageButton);
+  Shoot(L"settings_page_device_names");
+  const HWND window = OpenNamingWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(GetWindowLongW(window, GWL_STYLE) & WS_CAPTION, 0) << "borderless";
+  RECT bounds;
+  GetWindowRect(window, &bounds);
+  EXPECT_EQ(bounds.right - bounds.left, 700);
+  EXPECT_EQ(FoundDevices(window, 2),
+            (std::vector<std::wstring>{L"3  Выключатель выкл", L"7  Лампа вкл"}));
+  const HWND grid = ChildOfClass(window, L"SysListView32");
+  EXPECT_EQ(GridRows(grid), (Names{{L"7", L"Лампа"}}));
+  Shoot(L"window_TKV_NAME_DEV");
+
+  // The first device is chosen at opening.
+  ASSERT_NO_FATAL_FAILURE(AssignName(window, L"Торшер", L""));
+  EXPECT_EQ(FoundDevices(window, 2).at(0), L"3  Торшер выкл");
+  EXPECT_EQ(GridRows(grid), (Names{{L"7", L"Лампа"}, {L"3", L"Торшер"}}));
+  ASSERT_NO_FATAL_FAILURE(AssignName(window, L"Бра", L"Торшер"));
+  EXPECT_EQ(FoundDevices(window, 2).at(0), L"3  Бра выкл");
+  EXPECT_EQ(GridRows(grid), (Names{{L"7", L"Лампа"}, {L"3", L"Бра"}}));
+  Shoot(L"window_TKV_NAME_DEV_named");
+
+  // Device 7's row deleted: its default name comes back.
+  ClickAt(Centre(ListRowOnScreen(grid, 0)));
+  ClickControl(ChildWithText(window, L"Удалить выд-ое"));
+  EXPECT_EQ(GridRows(grid), (Names{{L"3", L"Бра"}}));
+  EXPECT_EQ(FoundDevices(window, 2).at(1), L"7  Выключатель вкл");
+
+  PressIn(window, L"Ok");
+  EXPECT_EQ(SavedNamesWhen({{L"3", L"Бра"}}), (Names{{L"3", L"Бра"}}))
+      << "written when the window closed";
+
+  // Deleting the last row leaves the empty table.
+  ASSERT_EQ(OpenNamingWindow(), window);
+  FoundDevices(window, 2);
+  ClickAt(Centre(ListRowOnScreen(grid, 0)));
+  ClickControl(ChildWithText(window, L"Удалить выд-ое"));
+  EXPECT_EQ(GridRows(grid), (Names{{L"", L""}}));
+  EXPECT_EQ(FoundDevices(window, 2).at(0), L"3  Выключатель выкл");
+  PressIn(window, L"Ok");
+  Close();
+  EXPECT_EQ(SavedNames(), (Names{{L"", L""}}));
+}
+
+TEST_F(DevicesEndToEnd, WithoutADeviceBusBothDialogsSaySoAndCannotConfirm) {
+  ASSERT_NO_FATAL_FAILURE(StartWith());  // the real DriverL.dll: an idle bus
+  ChooseButton(0);
+  ChooseNode(kDeviceCommandNode);
+  PressAdd();
+  EXPECT_EQ(Answer(L"Менеджер устройств! ", IDOK), kNoDevices);
+  const HWND dialog = WaitForWindow(L"TKV_DEVICE_CMD");
+  ASSERT_NE(dialog, nullptr) << "the dialog stays open";
+  EXPECT_TRUE(ListBoxRows(ChildOfClass(dialog, L"ListBox")).empty());
+  EXPECT_FALSE(IsWindowEnabled(ChildWithText(dialog, L"Ок")));
+  Shoot(L"dialog_TKV_DEVICE_CMD_no_bus");
+  PressIn(dialog, L"Отмена");
+  EXPECT_EQ(ListRowCount(ScenarioList(0)), 0);
+
+  Command(main_, kSettingsPageButton);
+  Pause(300);
+  ClickControl(FindControl(main_, kOpenDeviceNames));
+  EXPECT_EQ(Answer(L"Менеджер устройств! ", IDOK), kNoDevices);
+  const HWND window = WaitForWindow(L"TKV_NAME_DEV");
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(IsWindowEnabled(ChildWithText(window, L"Назначить")));
+  PressIn(window, L"Ok");
+}
+
+}  // namespace
+}  // namespace zorvik
