@@ -6,6 +6,7 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -115,8 +116,9 @@ inline HTREEITEM FindTreeNode(HWND tree, const std::wstring& text) {
 // The screen rectangle of a node's text (the node must be visible: its section expanded).
 inline RECT TreeNodeOnScreen(HWND tree, HTREEITEM node) {
   MemoryOfWindowProcess memory(tree);
+  // TVM_GETITEMRECT takes the node in the first bytes of the rectangle it fills.
   RECT rect = {};
-  *reinterpret_cast<HTREEITEM*>(&rect) = node;
+  std::memcpy(&rect, &node, sizeof node);
   memory.Write(&rect, sizeof rect);
   SendMessageW(tree, TVM_GETITEMRECT, TRUE, memory.At());
   memory.Read(&rect, sizeof rect);
