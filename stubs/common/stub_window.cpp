@@ -15,9 +15,6 @@ constexpr UINT_PTR kStepTimer = 1;
 constexpr int kProgressMax = PackageSteps::kLastCounter;
 
 // The controller's colours: a deep blue title strip over a light body, a thin frame.
-constexpr COLORREF kStripTop = RGB(38, 70, 128);
-constexpr COLORREF kStripBottom = RGB(20, 40, 82);
-constexpr COLORREF kBody = RGB(232, 237, 245);
 constexpr COLORREF kFrame = RGB(20, 40, 82);
 constexpr COLORREF kValueText = RGB(20, 40, 82);
 
@@ -75,7 +72,7 @@ bool StubWindow::OnInit() {
                                 CLEARTYPE_QUALITY, 0, L"Tahoma"));
   bold_font_.Reset(CreateFontW(-13, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
                                CLEARTYPE_QUALITY, 0, L"Tahoma"));
-  body_brush_.Reset(CreateSolidBrush(kBody));
+  body_brush_.Reset(CreateSolidBrush(kPanelBody));
   for (int control : {IDC_TITLE, IDC_TITLE_PRODUCT}) SetControlFont(control, title_font_.Get());
   for (int control : {IDC_INFO_VALUE_1, IDC_INFO_VALUE_2, IDC_INFO_VALUE_3, IDC_STEP}) {
     SetControlFont(control, bold_font_.Get());
@@ -142,8 +139,7 @@ void StubWindow::AdvanceProgress() {
 void StubWindow::PaintBackground(HDC dc) {
   RECT client;
   GetClientRect(hwnd(), &client);
-  FillSolid(dc, client, kBody);
-  FillGradient(dc, {0, 0, client.right, kDragStrip}, kStripTop, kStripBottom);
+  PaintPanelBackground(dc, client, kDragStrip);
   DrawRemotePicture(dc, 10, 3);
   UniqueBrush frame(CreateSolidBrush(kFrame));
   FrameRect(dc, &client, frame.Get());

@@ -55,4 +55,16 @@ HFONT BoldArialFonts::Get(int pixels) {
   return font.Get();
 }
 
+void PaintPanelBackground(HDC dc, const RECT& client, int strip_height) {
+  FillSolid(dc, client, kPanelBody);
+  FillGradient(dc, {0, 0, client.right, strip_height}, kPanelStripTop, kPanelStripBottom);
+}
+
+void DrawPanelTitle(HDC dc, RECT area, HFONT font, const std::wstring& title) {
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(255, 255, 255));
+  ScopedSelect select_font(dc, font);
+  DrawTextW(dc, title.c_str(), -1, &area, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+}
+
 }  // namespace zorvik

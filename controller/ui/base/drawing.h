@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 #include "common/win32/unique_handle.h"
 
@@ -24,6 +25,17 @@ void FillSolid(HDC dc, const RECT& area, COLORREF colour);
 // Fills `area` with a vertical gradient from `top` on its first row to `bottom` on its last, in
 // bands of `band` rows, each the colour of its first row.
 void FillGradient(HDC dc, const RECT& area, COLORREF top, COLORREF bottom, int band = 1);
+
+// The look of the program's borderless panels: a light body under a blue gradient strip.
+inline constexpr COLORREF kPanelStripTop = RGB(38, 70, 128);
+inline constexpr COLORREF kPanelStripBottom = RGB(20, 40, 82);
+inline constexpr COLORREF kPanelBody = RGB(232, 237, 245);
+
+// Paints a panel's body over `client` and its strip over the top `strip_height` rows.
+void PaintPanelBackground(HDC dc, const RECT& client, int strip_height);
+// Writes `title` in white with `font` into `area` of the strip, on one line, cut with an
+// ellipsis when it does not fit.
+void DrawPanelTitle(HDC dc, RECT area, HFONT font, const std::wstring& title);
 
 // Draws `area` of `target` off screen first and copies it in one go, so that a window redrawn
 // often does not flicker. `draw` gets a device context whose (0, 0) is the area's top left.

@@ -11,13 +11,9 @@ namespace {
 
 constexpr size_t kPathBufferLength = 32768;
 
-}  // namespace
-
-std::optional<std::wstring> AskForExistingFile(HWND owner, const wchar_t* filter,
-                                               const std::wstring& start) {
-  std::vector<wchar_t> file(kPathBufferLength, L'\0');
-  if (start.size() < kPathBufferLength) start.copy(file.data(), start.size());
-
+// The request of a file dialog choosing one file into `file`, with the first filter chosen.
+OPENFILENAMEW FileRequest(HWND owner, const wchar_t* filter, std::vector<wchar_t>& file,
+                          DWORD flags) {
   OPENFILENAMEW request = {};
   request.lStructSize = sizeof request;
   request.hwndOwner = owner;
@@ -25,8 +21,18 @@ std::optional<std::wstring> AskForExistingFile(HWND owner, const wchar_t* filter
   request.nFilterIndex = 1;
   request.lpstrFile = file.data();
   request.nMaxFile = static_cast<DWORD>(file.size());
-  request.Flags =
-      OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  request.Flags = flags | OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  return request;
+}
+
+}  // namespace
+
+std::optional<std::wstring> AskForExistingFile(HWND owner, const wchar_t* filter,
+                                               const std::wstring& start) {
+  std::vector<wchar_t> file(kPathBufferLength, L'\0');
+  if (start.size() < kPathBufferLength) start.copy(file.data(), start.size());
+
+  OPENFILENAMEW request = FileRequest(owner, filter, file, OFN_FILEMUSTEXIST);
   BOOL chosen = GetOpenFileNameW(&request);
   if (!chosen && CommDlgExtendedError() == FNERR_INVALIDFILENAME) {
     file.assign(file.size(), L'\0');
@@ -38,14 +44,7 @@ std::optional<std::wstring> AskForExistingFile(HWND owner, const wchar_t* filter
 
 std::optional<std::wstring> AskForNewFile(HWND owner, const wchar_t* filter) {
   std::vector<wchar_t> file(kPathBufferLength, L'\0');
-  OPENFILENAMEW request = {};
-  request.lStructSize = sizeof request;
-  request.hwndOwner = owner;
-  request.lpstrFilter = filter;
-  request.nFilterIndex = 1;
-  request.lpstrFile = file.data();
-  request.nMaxFile = static_cast<DWORD>(file.size());
-  request.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  OPENFILENAMEW request = FileRequest(owner, filter, file, 0);
   if (!GetSaveFileNameW(&request)) return std::nullopt;
   return std::wstring(file.data());
 }

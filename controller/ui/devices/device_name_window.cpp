@@ -16,9 +16,6 @@ namespace {
 constexpr UINT kScanDevices = WM_APP + 1;
 
 constexpr int kMargin = 16;
-constexpr COLORREF kStripTop = RGB(38, 70, 128);
-constexpr COLORREF kStripBottom = RGB(20, 40, 82);
-constexpr COLORREF kBody = RGB(232, 237, 245);
 constexpr COLORREF kFrame = RGB(20, 40, 82);
 
 }  // namespace
@@ -34,7 +31,7 @@ bool DeviceNameWindow::OnInit() {
   MakeBorderless(kWidth, kHeight, kDragStripHeight);
   title_font_.Reset(CreateFontW(-15, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
                                 CLEARTYPE_QUALITY, 0, L"Tahoma"));
-  body_brush_.Reset(CreateSolidBrush(kBody));
+  body_brush_.Reset(CreateSolidBrush(kPanelBody));
   prompt_.Create(hwnd());  // made once, so that the name typed last stays in it
 
   grid_ = Item(IDC_NAME_GRID);
@@ -117,18 +114,10 @@ void DeviceNameWindow::Paint() {
   HDC dc = BeginPaint(hwnd(), &ps);
   RECT client;
   GetClientRect(hwnd(), &client);
-  FillSolid(dc, client, kBody);
-  FillGradient(dc, {0, 0, client.right, kDragStripHeight}, kStripTop, kStripBottom);
+  PaintPanelBackground(dc, client, kDragStripHeight);
 
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB(255, 255, 255));
-  RECT title = {kMargin, 0, client.right - kMargin, kDragStripHeight};
-  {
-    ScopedSelect select_font(dc, title_font_.Get());
-    const std::wstring caption = WindowTextOf(hwnd());
-    DrawTextW(dc, caption.c_str(), -1, &title,
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-  }
+  DrawPanelTitle(dc, {kMargin, 0, client.right - kMargin, kDragStripHeight}, title_font_.Get(),
+                 WindowTextOf(hwnd()));
   // A thin frame stands in for the missing window border.
   UniqueBrush frame(CreateSolidBrush(kFrame));
   FrameRect(dc, &client, frame.Get());
@@ -161,7 +150,7 @@ INT_PTR DeviceNameWindow::OnMessage(UINT message, WPARAM wparam, LPARAM) {
       return TRUE;
     case WM_CTLCOLORSTATIC: {  // the texts stand on the window's own colour
       const HDC dc = reinterpret_cast<HDC>(wparam);
-      SetBkColor(dc, kBody);
+      SetBkColor(dc, kPanelBody);
       return reinterpret_cast<INT_PTR>(body_brush_.Get());
     }
     default:

@@ -19,9 +19,6 @@ constexpr int kColumnWidth = 350;
 constexpr int kMargin = 16;
 constexpr int kCloseSize = 22;
 
-constexpr COLORREF kStripTop = RGB(38, 70, 128);
-constexpr COLORREF kStripBottom = RGB(20, 40, 82);
-constexpr COLORREF kBody = RGB(232, 237, 245);
 constexpr COLORREF kFrame = RGB(20, 40, 82);
 constexpr COLORREF kCloseFace = RGB(196, 62, 52);
 
@@ -144,18 +141,10 @@ void MenuProgramWindow::Paint() {
   RECT client;
   GetClientRect(hwnd(), &client);
 
-  FillSolid(dc, client, kBody);
-  FillGradient(dc, {0, 0, client.right, kDragStripHeight}, kStripTop, kStripBottom);
+  PaintPanelBackground(dc, client, kDragStripHeight);
 
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB(255, 255, 255));
-  RECT title = {kMargin, 0, ClosePictureRect().left - 8, kDragStripHeight};
-  {
-    ScopedSelect select_font(dc, title_font_.Get());
-    const std::wstring caption = WindowTextOf(hwnd());
-    DrawTextW(dc, caption.c_str(), -1, &title,
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-  }
+  DrawPanelTitle(dc, {kMargin, 0, ClosePictureRect().left - 8, kDragStripHeight}, title_font_.Get(),
+                 WindowTextOf(hwnd()));
 
   // The close picture: a red tile with a white cross.
   const RECT close = ClosePictureRect();
