@@ -5,7 +5,6 @@
 namespace zorvik {
 namespace {
 
-constexpr wchar_t kWarningCaption[] = L"Предупреждение! ";
 constexpr wchar_t kNoButtonForCommand[] =
     L"Ни одна кнопка не выделена, чтоб ей назначить команду. Выделите кнопку и повторите "
     L"операцию!";

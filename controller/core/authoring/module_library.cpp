@@ -13,7 +13,6 @@ namespace fs = std::filesystem;
 
 constexpr wchar_t kNotZulMessage[] = L"Данный модуль не является форматом ZUL";
 constexpr wchar_t kWrongZulMessage[] = L"Не верный формат ZUL";
-constexpr wchar_t kWarningCaption[] = L"Предупреждение! ";
 constexpr wchar_t kNothingToDelete[] = L"Zul модуль для удаления не выбран.";
 
 // Copies `source` to `target` through a temporary file beside it, so that a copy that fails

@@ -30,6 +30,7 @@ struct ModuleNode {
 
 inline constexpr wchar_t kModuleErrorCaption[] = L"ERROR  ";
 inline constexpr wchar_t kConfirmCaption[] = L"Подтверждение  ";
+inline constexpr wchar_t kWarningCaption[] = L"Предупреждение! ";
 
 class ModuleLibrary {
  public:
