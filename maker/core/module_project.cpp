@@ -15,6 +15,7 @@
 #include "common/module/bitmap_image.h"
 #include "common/safe_save.h"
 #include "common/stored_fields.h"
+#include "maker/core/command_table.h"
 
 namespace zorvik {
 namespace {
@@ -182,11 +183,11 @@ int ProjectColumnCount(int kind) { return kind == kKeyProject ? 7 : 6; }
 ModuleProject ModuleProject::Empty(int kind) {
   ModuleProject project;
   project.kind = kind;
-  project.table.SetSize(ProjectColumnCount(kind), 1);
+  project.table = EmptyTable(kind);
   return project;
 }
 
-bool ModuleProject::HasCommands() const { return !table.Cell(kNumberColumn, 0).empty(); }
+bool ModuleProject::HasCommands() const { return TableHasCommands(table); }
 
 std::wstring FormatVersion(double version, const ProjectLocale& locale) {
   return FloatText(version, locale.decimal_separator);

@@ -1,0 +1,415 @@
+#include "maker/core/maker_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+
+#include "common/byte_stream.h"
+#include "common/file_paths.h"
+#include "common/module/module_file.h"
+#include "common/package/package_file.h"
+#include "common/package/package_payloads.h"
+#include "common/zip/zip_reader.h"
+#include "maker/tests/project_samples.h"
+
+namespace zorvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers the editor's questions from queues and records what it was shown.
+class ScriptedHost : public MakerHost {
+ public:
+  struct Question {
+    std::wstring text, caption;
+    MakerButtons buttons;
+  };
+  std::deque<MakerAnswer> answers;
+  std::deque<std::optional<std::wstring>> files;  // open and save dialogs, in order
+  std::vector<std::wstring> filters;
+  std::optional<int> new_kind = kMessageProject;
+  std::optional<MessageCommand> message_command;
+  std::optional<KeyCommand> key_command;
+  std::optional<std::wstring> text_value;  // the message-name and window-class dialogs
+  std::optional<NumberFill> number_fill;
+  std::optional<int> row_count;
+  std::optional<LinesFill> lines;
+  std::optional<ModuleInfo> edited_info;
+  const MessageCommand* shown_message_row = nullptr;
+
+  std::vector<Question> questions;
+  std::vector<std::pair<std::wstring, std::wstring>> told;  // (text, caption)
+  std::vector<std::pair<std::wstring, std::vector<std::wstring>>> errors;
+  int dialogs = 0;  // command, fill and information dialogs shown
+
+  MakerAnswer Ask(const std::wstring& text, const std::wstring& caption, MakerButtons buttons,
+                  MakerIcon) override {
+    questions.push_back({text, caption, buttons});
+    if (answers.empty()) ADD_FAILURE() << "unexpected question";
+    MakerAnswer answer = answers.empty() ? MakerAnswer::kCancel : answers.front();
+    if (!answers.empty()) answers.pop_front();
+    return answer;
+  }
+  void Tell(const std::wstring& text, const std::wstring& caption, MakerIcon) override {
+    told.emplace_back(text, caption);
+  }
+  void ShowErrors(const std::wstring& caption, const std::vector<std::wstring>& lines) override {
+    errors.emplace_back(caption, lines);
+  }
+  std::optional<std::wstring> AskOpenFile(const std::wstring& filter) override {
+    return NextFile(filter);
+  }
+  std::optional<std::wstring> AskSaveFile(const std::wstring& filter) override {
+    return NextFile(filter);
+  }
+  std::optional<int> AskNewProjectKind() override { return new_kind; }
+  std::optional<MessageCommand> AskMessageCommand(const MessageCommand* row) override {
+    ++dialogs;
+    shown_message_row = row;
+    if (row) last_row_shown = *row;
+    return message_command;
+  }
+  std::optional<KeyCommand> AskKeyCommand(const KeyCommand* row) override {
+    ++dialogs;
+    if (row) last_key_row_shown = *row;
+    return key_command;
+  }
+  std::optional<std::wstring> AskMessageName() override { return ++dialogs, text_value; }
+  std::optional<std::wstring> AskWindowClass() override { return ++dialogs, text_value; }
+  std::optional<NumberFill> AskNumberFill(const std::wstring& caption,
+                                          const std::wstring& label) override {
+    ++dialogs;
+    fill_titles.emplace_back(caption, label);
+    return number_fill;
+  }
+  std::optional<int> AskRowCount() override { return ++dialogs, row_count; }
+  std::optional<LinesFill> AskLines() override { return ++dialogs, lines; }
+  bool EditModuleInfo(ModuleInfo& info) override {
+    ++dialogs;
+    if (!edited_info) return false;
+    info = *edited_info;
+    return true;
+  }
+  std::wstring TimeOfDay() override { return L"12:00:00"; }
+
+  MessageCommand last_row_shown;
+  KeyCommand last_key_row_shown;
+  std::vector<std::pair<std::wstring, std::wstring>> fill_titles;
+
+ private:
+  std::optional<std::wstring> NextFile(const std::wstring& filter) {
+    filters.push_back(filter);
+    if (files.empty()) ADD_FAILURE() << "unexpected file dialog";
+    std::optional<std::wstring> file = files.empty() ? std::nullopt : files.front();
+    if (!files.empty()) files.pop_front();
+    return file;
+  }
+};
+
+class MakerEditorTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("maker_editor_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "SERVICE" / "installer");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::wstring Path(const std::string& name) const { return WidePath(folder_ / name); }
+  std::wstring ProgramFolder() const { return WidePath(folder_) + L"/"; }
+  static std::string Read(const std::wstring& path) {
+    FileStream file;
+    if (!file.Open(path, FileStream::Mode::kRead)) return {};
+    std::string bytes(file.Size(), '\0');
+    file.Read(bytes.data(), bytes.size());
+    return bytes;
+  }
+  void WriteFile(const std::wstring& path, const std::string& bytes) {
+    FileStream file;
+    ASSERT_TRUE(file.Open(path, FileStream::Mode::kCreate));
+    file.Write(bytes.data(), bytes.size());
+  }
+  // An editor holding `project`, saved at `name`.
+  void OpenSaved(MakerEditor& editor, const ModuleProject& project, const std::string& name) {
+    ASSERT_TRUE(SaveProjectFile(Path(name), project, {}, L"10:00"));
+    editor.OpenStartProject(Path(name));
+    ASSERT_TRUE(editor.has_project());
+  }
+
+  fs::path folder_;
+  ScriptedHost host_;
+};
+
+TEST_F(MakerEditorTest, CommandsNeedingAProjectSayHowToMakeOne) {
+  MakerEditor editor(host_, {}, ProgramFolder());
+  editor.AddCommand();
+  editor.FillUniform(MakerColumn::kWParam, std::nullopt);
+  editor.EditModuleInfo();
+  ASSERT_EQ(host_.told.size(), 3u);
+  EXPECT_EQ(host_.told[0].first, L"Cоздайте или откройте вначале проект через меню \"Файл\"");
+  EXPECT_EQ(host_.told[0].first[0], L'C');  // a Latin C
+  EXPECT_EQ(host_.told[0].second, L"Нет проекта  ");
+  EXPECT_EQ(host_.dialogs, 0);
+}
+
+TEST_F(MakerEditorTest, NewProjectAsksToSaveChangesAndCancelKeepsTheOldOne) {
+  MakerEditor editor(host_, {}, ProgramFolder());
+  host_.new_kind = kKeyProject;
+  editor.NewProject();
+  ASSERT_TRUE(editor.has_project());
+  EXPECT_EQ(editor.project().kind, kKeyProject);
+  EXPECT_FALSE(editor.modified());
+  host_.key_command = KeyCommand{L"Пауза", L"WMPlayerApp", L"SPACE", false, true, false};
+  editor.AddCommand();
+  ASSERT_TRUE(editor.modified());
+
+  host_.new_kind = kMessageProject;
+  host_.answers = {MakerAnswer::kCancel};
+  editor.NewProject();
+  EXPECT_EQ(host_.questions.back().text, L"Сохранить изменения [  ]");
+  EXPECT_EQ(host_.questions.back().caption, L"Сохранение");
+  EXPECT_EQ(host_.questions.back().buttons, MakerButtons::kYesNoCancel);
+  EXPECT_EQ(editor.project().kind, kKeyProject);
+  EXPECT_EQ(editor.project().table.Cell(kNameColumn, 0), L"Пауза");
+
+  host_.answers = {MakerAnswer::kNo};
+  editor.NewProject();
+  EXPECT_EQ(editor.project().kind, kMessageProject);
+  EXPECT_FALSE(editor.project().HasCommands());
+  EXPECT_FALSE(editor.modified());
+}
+
+TEST_F(MakerEditorTest, SavingChangesOfANewProjectAsksForAFileAndItsReplacement) {
+  MakerEditor editor(host_, {}, ProgramFolder());
+  editor.NewProject();
+  host_.message_command = MessageCommand{L"Play", L"Winamp v1.x", L"WM_COMMAND", 40045, 0};
+  editor.AddCommand();
+  WriteFile(Path("old.MCA"), "old");
+
+  // Yes, then the name of an existing file: the replace question's Cancel cancels all.
+  host_.answers = {MakerAnswer::kYes, MakerAnswer::kCancel};
+  host_.files = {Path("old")};
+  EXPECT_FALSE(editor.MayClose());
+  EXPECT_EQ(host_.filters.back(), L"Проект MCA|*.mca");
+  EXPECT_EQ(host_.questions.back().text, L"Файл с таким именем существует. Переписать?");
+  EXPECT_EQ(host_.questions.back().caption, L"Подтверждение  ");
+  EXPECT_EQ(host_.questions.back().buttons, MakerButtons::kOkCancel);
+  EXPECT_EQ(Read(Path("old.MCA")), "old");
+
+  host_.answers = {MakerAnswer::kYes, MakerAnswer::kYes};
+  host_.files = {Path("old")};
+  EXPECT_TRUE(editor.MayClose());
+  EXPECT_EQ(editor.path(), Path("old.MCA"));
+  EXPECT_FALSE(editor.modified());
+  ModuleProject read;
+  ASSERT_EQ(OpenProjectFile(Path("old.MCA"), {}, read).outcome,
+            ProjectOpenResult::Outcome::kLoaded);
+  EXPECT_EQ(read.table.Cell(kWParamColumn, 0), L"40045");
+}
+
+TEST_F(MakerEditorTest, DroppedFilesOpenOneAfterTheOtherAskingBeforeEach) {
+  MakerEditor editor(host_, {}, ProgramFolder());
+  ModuleProject first = SampleMessageProject();
+  ModuleProject second = SampleKeyProject();
+  ASSERT_TRUE(SaveProjectFile(Path("a.mca"), first, {}, L"1"));
+  ASSERT_TRUE(SaveProjectFile(Path("b.mca"), second, {}, L"1"));
+  editor.NewProject();
+  host_.message_command = MessageCommand{};
+  editor.AddCommand();  // modified
+
+  host_.answers = {MakerAnswer::kNo};  // only the first open finds changes
+  editor.OpenDroppedFiles({Path("a.mca"), Path("b.mca")});
+  EXPECT_EQ(host_.questions.size(), 1u);
+  EXPECT_EQ(editor.path(), Path("b.mca"));
+  EXPECT_EQ(editor.project().kind, kKeyProject);
+
+  // Changed again: Cancel at the first file stops before any is opened.
+  editor.AddRows();
+  host_.row_count = 2;
+  editor.AddRows();
+  host_.answers = {MakerAnswer::kCancel};
+  editor.OpenDroppedFiles({Path("a.mca"), Path("b.mca")});
+  EXPECT_EQ(editor.path(), Path("b.mca"));
+  EXPECT_EQ(editor.project().table.RowCount(), 4);
+}
+
+TEST_F(MakerEditorTest, AFileThatIsNoProjectLeavesTheProjectAndItsFile) {
+  MakerEditor editor(host_, {}, ProgramFolder());
+  OpenSaved(editor, SampleMessageProject(), "p.mca");
+  WriteFile(Path("m.zul"), "ZUL");
+  host_.answers = {};
+  editor.OpenDroppedFiles({Path("m.zul")});
+  ASSERT_EQ(host_.errors.size(), 1u);
+  EXPECT_EQ(host_.errors[0].first, L"Ошибки в чтении данных");
+  EXPECT_EQ(editor.path(), Path("p.mca"));  // a later save does not write over the module
+  EXPECT_EQ(editor.project(), SampleMessageProject());
+
+  // A file that is no project at all goes back to no project.
+  WriteFile(Path("text.mca"), "hello\r\n");
+  editor.OpenStartProject(Path("text.mca"));
+  EXPECT_FALSE(editor.has_project());
+  EXPECT_TRUE(editor.path().empty());
+}
+
+TEST_F(MakerEditorTest, EditingARowShowsItAndWritesTheDialogsValuesBack) {
+  MakerEditor editor(host_, {}, ProgramFolder());
+  ModuleProject project = SampleMessageProject();
+  project.table.SetCell(kLParamColumn, 1, L"");
+  OpenSaved(editor, project, "p.mca");
+
+  host_.message_command = std::nullopt;  // Отмена
+  editor.EditRow(1);
+  EXPECT_EQ(host_.last_row_shown, (MessageCommand{L"Стоп", L"Winamp v1.x", L"wm_command", -5, 0}));
+  EXPECT_FALSE(editor.modified());
+
+  host_.message_command = MessageCommand{L"Стоп!", L"K", L"WM_USER", 1, 2};
+  editor.EditRow(1);
+  EXPECT_TRUE(editor.modified());
+  EXPECT_EQ(editor.project().table.Cell(kMessageColumn, 1), L"WM_USER");
+  EXPECT_EQ(editor.project().table.Cell(kLParamColumn, 1), L"2");
+  EXPECT_EQ(editor.project().table.Cell(kNumberColumn, 1), L"2");
+
+  ModuleProject bad = SampleMessageProject();
+  bad.table.SetCell(kWParamColumn, 0, L"abc");
+  OpenSaved(editor, bad, "bad.mca");
+  const int shown = host_.dialogs;
+  editor.EditRow(0);
+  EXPECT_EQ(host_.dialogs, shown);
+  ASSERT_FALSE(host_.told.empty());
+  EXPECT_EQ(host_.told.back().first, L"\"abc\" не является целым числом");
+}
+
+TEST_F(MakerEditorTest, DeletingAsksWithTheRowNumbers) {
+  MakerEditor editor(host_, {}, ProgramFolder());
+  ModuleProject project = SampleMessageProject();
+  for (int row = 2; row < 5; ++row) {
+    SetRow(project, row, {std::to_wstring(row + 1), L"n", L"k", L"WM_USER", L"0", L"0"});
+  }
+  OpenSaved(editor, project, "p.mca");
+  host_.answers = {MakerAnswer::kNo, MakerAnswer::kYes};
+  editor.DeleteSelected({1, 2});
+  EXPECT_EQ(editor.project().table.RowCount(), 5);
+  editor.DeleteSelected({1, 2});
+  EXPECT_EQ(host_.questions[0].text, L"Удалить c 2 по 3 записи");
+  EXPECT_EQ(host_.questions[0].text[8], L'c');  // a Latin c
+  EXPECT_EQ(host_.questions[0].caption, L"Удаление");
+  EXPECT_EQ(editor.project().table.Column(kNumberColumn),
+            (std::vector<std::wstring>{L"1", L"2", L"3"}));
+  EXPECT_TRUE(editor.modified());
+}
+
+TEST_F(MakerEditorTest, NumberFillsAreCaptionedForTheirColumnAndMessageOnlyItemsSkipKeyProjects) {
+  MakerEditor editor(host_, {}, ProgramFolder());
+  OpenSaved(editor, SampleMessageProject(), "p.mca");
+  host_.number_fill = NumberFill{5, FillStep::kIncrease, 10, 1};
+  editor.FillUniform(MakerColumn::kLParam, RowRange{1, 1});
+  editor.FillUniform(MakerColumn::kWParam, std::nullopt);
+  using Titles = std::pair<std::wstring, std::wstring>;
+  EXPECT_EQ(host_.fill_titles[0], Titles(L"Заполнение iParam", L"iParam"));
+  EXPECT_EQ(host_.fill_titles[1], Titles(L"Заполнение wParam", L"wParam"));
+  EXPECT_EQ(editor.project().table.Column(kLParamColumn), (std::vector<std::wstring>{L"0", L"5"}));
+  EXPECT_EQ(editor.project().table.Column(kWParamColumn),
+            (std::vector<std::wstring>{L"5", L"15"}));
+
+  OpenSaved(editor, SampleKeyProject(), "k.mca");
+  const int shown = host_.dialogs;
+  editor.FillUniform(MakerColumn::kMessage, std::nullopt);
+  editor.Sort(MakerColumn::kWParam);
+  EXPECT_EQ(host_.dialogs, shown);
+  EXPECT_FALSE(editor.modified());
+  host_.text_value = L"NewClass";
+  editor.FillUniform(MakerColumn::kClass, std::nullopt);
+  EXPECT_EQ(editor.project().table.Column(kClassColumn),
+            (std::vector<std::wstring>{L"NewClass", L"NewClass"}));
+}
+
+TEST_F(MakerEditorTest, ModuleInformationChangesMarkTheProjectModified) {
+  MakerEditor editor(host_, {}, ProgramFolder());
+  OpenSaved(editor, SampleMessageProject(), "p.mca");
+  editor.EditModuleInfo();  // closed without a change
+  EXPECT_FALSE(editor.modified());
+  host_.edited_info = ModuleInfo{L"Я", L"App", 3.5, L"m", TestBitmap(16, 16), false, 255};
+  editor.EditModuleInfo();
+  EXPECT_TRUE(editor.modified());
+  EXPECT_EQ(editor.project().author, L"Я");
+  EXPECT_EQ(editor.project().version, 3.5);
+  EXPECT_EQ(editor.project().color, 255);
+}
+
+TEST_F(MakerEditorTest, CompilingAnInvalidProjectListsTheProblemsAndAsksForNoFile) {
+  MakerEditor editor(host_, {}, ProgramFolder());
+  editor.NewProject();
+  editor.Compile();
+  editor.BuildInstaller();
+  ASSERT_EQ(host_.errors.size(), 2u);
+  EXPECT_EQ(host_.errors[0].first, L"Причины отказа в конвертирование файла модуля команд Zul");
+  EXPECT_EQ(host_.errors[0].second.size(), 4u);
+  EXPECT_TRUE(host_.filters.empty());
+}
+
+TEST_F(MakerEditorTest, CompileAddsTheExtensionAndAsksBeforeReplacing) {
+  MakerEditor editor(host_, {}, ProgramFolder());
+  OpenSaved(editor, SampleMessageProject(), "p.mca");
+  host_.files = {Path("Winamp")};
+  editor.Compile();
+  EXPECT_EQ(host_.filters.back(), L"Модуль команд для Zorvik (*.ZUL)|*.Zul");
+  const std::string first = Read(Path("Winamp.ZUL"));
+  ASSERT_FALSE(first.empty());
+  MemoryStream stream(first);
+  CommandModule module;
+  ASSERT_EQ(ReadCommandModule(stream, module), ModuleReadResult::kMessageModule);
+  EXPECT_EQ(module.lists[kCodeList], (std::vector<std::wstring>{L"273", L"273"}));
+
+  host_.files = {Path("Winamp")};
+  host_.answers = {MakerAnswer::kNo};
+  editor.Compile();
+  ASSERT_EQ(host_.questions.size(), 1u);
+  EXPECT_EQ(host_.questions.back().text, L"Файл с таким именем существует. Переписать?");
+  EXPECT_EQ(host_.questions.back().buttons, MakerButtons::kYesNo);
+  EXPECT_EQ(Read(Path("Winamp.ZUL")), first);
+}
+
+TEST_F(MakerEditorTest, TheInstallerCarriesTheModuleNamedAfterIt) {
+  MakerEditor editor(host_, {}, ProgramFolder());
+  OpenSaved(editor, SampleMessageProject(), "p.mca");
+  editor.BuildInstaller();
+  ASSERT_EQ(host_.told.size(), 1u);
+  EXPECT_EQ(host_.told[0].first, L"Нет шаблона инсталяционки: " + ProgramFolder() +
+                                     L"SERVICE\\installer\\Installer1.plu");
+  EXPECT_EQ(host_.told[0].second, L"Уведомление  ");
+
+  const std::string stub = "MZ stub bytes";
+  WriteFile(ProgramFolder() + kInstallerStubPath, stub);
+  for (const char* chosen : {"Winamp", "Winamp.exe"}) {
+    fs::remove(folder_ / "Winamp.exe");
+    host_.files = {Path(chosen)};
+    editor.BuildInstaller();
+    EXPECT_EQ(host_.filters.back(), L"Инсталяция модуля ZUL (*.EXE)|*.EXE");
+    const std::string package = Read(Path("Winamp.exe"));
+    ASSERT_EQ(package.compare(0, stub.size(), stub), 0) << chosen;
+    MemoryStream bytes(package);
+    const std::optional<InstallerPayload> payload = ReadInstallerPayload(bytes);
+    ASSERT_TRUE(payload) << chosen;
+    EXPECT_EQ(payload->header.application, L"Winamp");
+    EXPECT_EQ(payload->header.author, L"Автор");
+    EXPECT_EQ(payload->header.version, L"1,20ver");
+    MemoryStream archive(std::string(payload->archive.Data().begin(),
+                                     payload->archive.Data().end()));
+    ZipReader reader(archive);
+    ASSERT_TRUE(reader.Open().ok());
+    ASSERT_EQ(reader.entries().size(), 1u);
+    EXPECT_EQ(reader.entries()[0].name, L"Winamp.ZUL");
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "SERVICE" / "temp.zip"));
+  EXPECT_FALSE(fs::exists(folder_ / "SERVICE" / "Winamp.ZUL"));
+  // The module dialog's filter comes back with the next compile.
+  host_.files = {std::nullopt};
+  editor.Compile();
+  EXPECT_EQ(host_.filters.back(), L"Модуль команд для Zorvik (*.ZUL)|*.Zul");
+}
+
+}  // namespace
+}  // namespace zorvik
