@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/win32/program_file.h"
 #include "controller/core/database/database_file.h"
 #include "controller/core/devices/device_commands.h"
 #include "controller/core/settings/data_folder.h"
@@ -29,12 +30,8 @@ bool FileExists(const std::wstring& path) {
 }  // namespace
 
 ProgramPaths CurrentProgramPaths() {
-  wchar_t file[MAX_PATH * 4] = {};
-  GetModuleFileNameW(nullptr, file, static_cast<DWORD>(std::size(file)));
-  std::wstring folder = std::filesystem::path(file).parent_path().wstring();
-  CharUpperBuffW(folder.data(), static_cast<DWORD>(folder.size()));
-  if (folder.empty() || folder.back() != L'\\') folder += L'\\';
-  return {file, folder};
+  const std::wstring file = OwnProgramFile();
+  return {file, ProgramFolderOf(file)};
 }
 
 ControllerApp::ControllerApp(ProgramPaths paths)

@@ -80,6 +80,8 @@ class MakerEditor {
   void OpenDroppedFiles(const std::vector<std::wstring>& paths);
   void Save();
   void SaveAs();
+  // True with a project; without one, tells the user how to make one.
+  bool RequireProject();
   // Closing the window: false keeps it open.
   bool MayClose() { return AskSaveChanges() != 2; }
 
@@ -102,7 +104,6 @@ class MakerEditor {
  private:
   static inline const ModuleProject kNoProject = ModuleProject::Empty(kMessageProject);
 
-  bool RequireProject();
   bool RequireMessageProject();
   void ReadProject(const std::wstring& path);
   bool SaveTo(const std::wstring& path);

@@ -49,18 +49,6 @@ void ShowStubMessage(HWND owner, const StubMessage& message) {
   MessageBoxW(owner, message.text.c_str(), message.caption.c_str(), MB_OK | icon);
 }
 
-std::wstring OwnProgramFile() {
-  std::vector<wchar_t> path(MAX_PATH);
-  for (;;) {
-    const DWORD length =
-        GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return {};
-    if (length < path.size()) return std::wstring(path.data(), length);
-    if (path.size() >= 32768) return {};
-    path.resize(path.size() * 2);
-  }
-}
-
 StubWindow::StubWindow(const StubLook& look, PackageSteps& steps)
     : ModalDialog(look.template_id, look.class_name), look_(look), steps_(steps) {}
 

@@ -58,7 +58,4 @@ class StubWindow : public ModalDialog {
 // A message box of the package programs: OK with the message's icon.
 void ShowStubMessage(HWND owner, const StubMessage& message);
 
-// The running program's own file, which holds the package.
-std::wstring OwnProgramFile();
-
 }  // namespace zorvik

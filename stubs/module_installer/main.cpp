@@ -6,6 +6,7 @@
 
 #include "common/package/package_payloads.h"
 #include "common/site_address.h"
+#include "common/win32/program_file.h"
 #include "common/win32/win32_registry.h"
 #include "stubs/common/stub_res.h"
 #include "stubs/common/stub_window.h"

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "common/package/package_payloads.h"
+#include "common/win32/program_file.h"
 #include "common/win32/win32_registry.h"
 #include "stubs/common/stub_res.h"
 #include "stubs/common/stub_window.h"

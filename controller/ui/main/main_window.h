@@ -20,7 +20,7 @@
 #include "controller/ui/main/menu_roles_page.h"
 #include "controller/ui/main/settings_entry_page.h"
 #include "controller/ui/main/tray_icon.h"
-#include "controller/ui/main/window_look.h"
+#include "controller/ui/base/window_look.h"
 
 namespace zorvik {
 

@@ -8,7 +8,7 @@
 #include <commctrl.h>
 
 #include "controller/ui/base/window.h"
-#include "controller/ui/main/window_look.h"
+#include "controller/ui/base/window_look.h"
 
 namespace zorvik {
 

@@ -1,6 +1,6 @@
-// How the main window looks: the deep blue background, the labels that sit on it, and the
-// buttons, which light up softly under the mouse (the page button of the page shown stays
-// bright). The pages of the window are child windows drawn on the same background.
+// How the programs' main windows look: the deep blue background, the labels that sit on it,
+// and the buttons, which light up softly under the mouse (the page button of the page shown
+// stays bright). The pages of the window are child windows drawn on the same background.
 #pragma once
 
 #include <windows.h>
@@ -72,7 +72,7 @@ class GlowingButtons {
 
 // The small pictures of the window's own buttons, which show one in place of their window text
 // (that text then only names them).
-enum class ButtonPicture { kNone, kMinimise, kHideToTray };
+enum class ButtonPicture { kNone, kClose, kMinimise, kHideToTray };
 
 // Draws an owner-drawn button: rounded, a gradient from top to bottom, brighter with its glow,
 // brightest and bold when `active` (the page button of the page shown).

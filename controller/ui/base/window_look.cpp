@@ -1,4 +1,4 @@
-#include "controller/ui/main/window_look.h"
+#include "controller/ui/base/window_look.h"
 
 #include <algorithm>
 #include <string>
@@ -8,12 +8,21 @@
 namespace zorvik {
 namespace {
 
-// The pictures of the window's own buttons, centred: a bar at the bottom for minimise; for hide
-// to the tray an arrow down into an open box.
+// The pictures of the window's own buttons, centred: a cross for close, a bar at the bottom for
+// minimise; for hide to the tray an arrow down into an open box.
 void DrawPicture(HDC dc, ButtonPicture picture, int width, int height, bool pressed, COLORREF ink) {
   const int cx = width / 2, cy = height / 2 + (pressed ? 1 : 0);
   HBRUSH brush = CreateSolidBrush(ink);
-  if (picture == ButtonPicture::kMinimise) {
+  if (picture == ButtonPicture::kClose) {
+    HPEN pen = CreatePen(PS_SOLID, 2, ink);
+    HGDIOBJ old_pen = SelectObject(dc, pen);
+    for (const int side : {-1, 1}) {
+      MoveToEx(dc, cx - 5, cy - 5 * side, nullptr);
+      LineTo(dc, cx + 5, cy + 5 * side);
+    }
+    SelectObject(dc, old_pen);
+    DeleteObject(pen);
+  } else if (picture == ButtonPicture::kMinimise) {
     const RECT bar = {cx - 6, cy + 3, cx + 6, cy + 6};
     FillRect(dc, &bar, brush);
   } else {
