@@ -250,6 +250,12 @@ std::wstring WindowTextOf(HWND window, int limit) {
   return std::wstring(text.data(), length > 0 ? length : 0);
 }
 
+wchar_t UserDecimalSeparator() {
+  wchar_t separator[4] = {};
+  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) < 2) return L'.';
+  return separator[0];
+}
+
 LRESULT DragStripHitTest(HWND window, LPARAM screen_point, int strip_height, const RECT& except) {
   const LRESULT hit = DefWindowProcW(window, WM_NCHITTEST, 0, screen_point);
   POINT at = {static_cast<short>(LOWORD(screen_point)), static_cast<short>(HIWORD(screen_point))};

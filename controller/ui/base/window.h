@@ -131,4 +131,7 @@ class ModalDialog {
 // The text of any window (caption or control), up to `limit` characters.
 std::wstring WindowTextOf(HWND window, int limit = 4096);
 
+// The user's decimal separator, as numbers are shown to them ("." when the locale has none).
+wchar_t UserDecimalSeparator();
+
 }  // namespace zorvik

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/key_names.h"
+#include "controller/ui/base/key_field.h"
 #include "controller/ui/command_dialogs/key_dialogs_res.h"
 #include "controller/ui/command_dialogs/parameter_dialog_res.h"
 
@@ -26,28 +27,6 @@ constexpr wchar_t kActiveWindowCaption[] =
     L"Эмуляция нажатия клавиши в Windows/активное приложение";
 constexpr wchar_t kWindowByClassCaption[] =
     L"Эмуляция нажатия клавиши в конкретном окне приложения";
-
-// The key field (Edit1) takes every key, Tab, Enter and Esc included, and shows its name; a key
-// without a name (a modifier alone) empties it. It never takes typed characters.
-LRESULT CALLBACK KeyFieldProcedure(HWND field, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                   DWORD_PTR) {
-  switch (message) {
-    case WM_GETDLGCODE:
-      return DefSubclassProc(field, message, wparam, lparam) | DLGC_WANTALLKEYS;
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-      SetWindowTextW(field, KeyName(static_cast<int>(wparam)).c_str());
-      return 0;
-    case WM_CHAR:
-    case WM_SYSCHAR:
-    case WM_SYSKEYUP:  // Alt or F10 released would open the window's menu
-      return 0;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(field, KeyFieldProcedure, 0);
-      break;
-  }
-  return DefSubclassProc(field, message, wparam, lparam);
-}
 
 RECT ClientRectOf(HWND dialog, HWND control) {
   RECT rect;
@@ -74,7 +53,8 @@ bool KeyCombinationDialog::OnInit() {
   WindowPickerDialog::OnInit();
   SetComboItems(IDC_KEY_LIST, KeyListRows(), 0);
   SetChecked(IDC_KEY_BY_PRESS, true);
-  SetWindowSubclass(Item(IDC_KEY_FIELD), KeyFieldProcedure, 0, 0);
+  // The key field (Edit1) takes every key, Tab, Enter and Esc included.
+  MakeKeyField(Item(IDC_KEY_FIELD), false);
 
   RECT window;
   GetWindowRect(hwnd(), &window);

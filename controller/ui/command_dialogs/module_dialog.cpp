@@ -8,16 +8,6 @@
 #include "controller/ui/command_dialogs/module_dialog_res.h"
 
 namespace zorvik {
-namespace {
-
-// The user's decimal separator, as numbers are shown to them.
-wchar_t UserDecimalSeparator() {
-  wchar_t separator[4] = {};
-  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) < 2) return L'.';
-  return separator[0];
-}
-
-}  // namespace
 
 ModuleCommandDialog::ModuleCommandDialog()
     : ParameterDialog(IDD_MODULE_COMMAND, kClassName, true) {}

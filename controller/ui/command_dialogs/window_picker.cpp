@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "controller/ui/base/foreground_capture.h"
 #include "controller/ui/command_dialogs/key_dialogs_res.h"
 
 namespace zorvik {
@@ -9,19 +10,9 @@ namespace {
 
 constexpr UINT_PTR kCaptureTimer = 1;
 constexpr UINT kCaptureMilliseconds = 2;
-// An owner value below this is no window handle.
-constexpr std::uintptr_t kLowestOwner = 32;
 constexpr int kLongestText = 255;
 
 }  // namespace
-
-std::uintptr_t CapturedWindow(const CaptureScene& scene) {
-  if (scene.foreground == 0 || scene.foreground == scene.dialog) return 0;
-  std::uintptr_t target = scene.foreground;
-  if (scene.skin_mode && scene.foreground_owner >= kLowestOwner) target = scene.foreground_owner;
-  if (scene.skipped != 0 && target == scene.skipped) return 0;
-  return target;
-}
 
 WindowPickerDialog::WindowPickerDialog(int template_id, const wchar_t* class_name,
                                        bool repeat_at_first, std::function<HWND()> skipped_window)
@@ -50,20 +41,10 @@ void WindowPickerDialog::StartCapture() {
 void WindowPickerDialog::StopCapture() { KillTimer(hwnd(), kCaptureTimer); }
 
 void WindowPickerDialog::Capture() {
-  CaptureScene scene;
-  const HWND foreground = GetForegroundWindow();
-  scene.foreground = reinterpret_cast<std::uintptr_t>(foreground);
-  if (foreground) {
-    scene.foreground_owner =
-        static_cast<std::uintptr_t>(GetWindowLongPtrW(foreground, GWLP_HWNDPARENT));
-  }
-  scene.dialog = reinterpret_cast<std::uintptr_t>(hwnd());
-  if (skipped_window_) scene.skipped = reinterpret_cast<std::uintptr_t>(skipped_window_());
-  scene.skin_mode = IsChecked(IDC_SKIN_SEARCH);
-  const HWND target = reinterpret_cast<HWND>(CapturedWindow(scene));
+  const HWND skipped = skipped_window_ ? skipped_window_() : nullptr;
+  const HWND target = CaptureForegroundWindow(hwnd(), skipped, IsChecked(IDC_SKIN_SEARCH));
   if (!target) return;
-  wchar_t class_name[kLongestText + 1] = {};
-  GetClassNameW(target, class_name, kLongestText + 1);
+  const std::wstring class_name = WindowClassOf(target);
   const std::wstring caption = WindowTextOf(target, kLongestText);
   // Only on a change, so that the fields do not flicker at every tick.
   if (ControlText(IDC_WINDOW_CLASS) != class_name) SetControlText(IDC_WINDOW_CLASS, class_name);

@@ -6,27 +6,13 @@
 
 #include <windows.h>
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 
+#include "common/window_capture.h"
 #include "controller/ui/command_dialogs/parameter_dialog.h"
 
 namespace zorvik {
-
-// What a tick of the capture sees, as plain handle values (0: none).
-struct CaptureScene {
-  std::uintptr_t foreground = 0;
-  // The foreground window's owner as its window data stores it (GWLP_HWNDPARENT).
-  std::uintptr_t foreground_owner = 0;
-  std::uintptr_t dialog = 0;
-  std::uintptr_t skipped = 0;  // the program's own window when it is never taken, else 0
-  bool skin_mode = false;  // "Метод поиска ... имеющий скин (шкуру)" chosen
-};
-
-// The window whose class and caption the picker shows now, or 0 to keep what it shows: not the
-// dialog itself, in skin mode the owner when its value is 32 or more, not the skipped window.
-std::uintptr_t CapturedWindow(const CaptureScene& scene);
 
 class WindowPickerDialog : public ParameterDialog {
  protected:

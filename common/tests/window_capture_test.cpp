@@ -1,5 +1,5 @@
 // Which window a tick of the window picker takes, decided from plain handle values.
-#include "controller/ui/command_dialogs/window_picker.h"
+#include "common/window_capture.h"
 
 #include <gtest/gtest.h>
 
