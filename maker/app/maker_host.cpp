@@ -38,6 +38,7 @@ void WindowsMakerHost::CreateDialogs(HWND owner) {
   number_fill_.Create(owner);
   lines_.Create(owner);
   module_info_.Create(owner);
+  colours_.Create(owner);
   errors_.Create(owner);
   new_project_.Create(owner);
   key_command_.Create(owner);
@@ -101,12 +102,6 @@ std::wstring WindowsMakerHost::TimeOfDay() {
   wchar_t text[64] = {};
   GetTimeFormatW(LOCALE_USER_DEFAULT, 0, nullptr, nullptr, text, 64);
   return text;
-}
-
-wchar_t UserDecimalSeparator() {
-  wchar_t separator[4] = {};
-  return GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) > 1 ? separator[0]
-                                                                                 : L',';
 }
 
 }  // namespace zorvik

@@ -6,13 +6,16 @@
 #include <windows.h>
 
 #include "maker/core/maker_editor.h"
+#include "maker/ui/dialogs/add_rows_dialog.h"
+#include "maker/ui/dialogs/colour_dialog.h"
 #include "maker/ui/dialogs/error_dialog.h"
-#include "maker/ui/dialogs/fill_dialogs.h"
 #include "maker/ui/dialogs/key_command_dialog.h"
+#include "maker/ui/dialogs/lines_dialog.h"
 #include "maker/ui/dialogs/message_command_dialog.h"
 #include "maker/ui/dialogs/message_name_dialog.h"
 #include "maker/ui/dialogs/module_info_dialog.h"
 #include "maker/ui/dialogs/new_project_dialog.h"
+#include "maker/ui/dialogs/number_fill_dialog.h"
 #include "maker/ui/dialogs/window_class_dialog.h"
 
 namespace zorvik {
@@ -49,13 +52,11 @@ class WindowsMakerHost : public MakerHost {
   WindowClassDialog window_class_;
   NumberFillDialog number_fill_;
   LinesDialog lines_;
-  ModuleInfoDialog module_info_;
+  ColourDialog colours_;
+  ModuleInfoDialog module_info_{colours_};
   ErrorDialog errors_;
   NewProjectDialog new_project_;
   KeyCommandDialog key_command_;
 };
-
-// The user's decimal separator, which project files and version texts use.
-wchar_t UserDecimalSeparator();
 
 }  // namespace zorvik
