@@ -147,6 +147,26 @@ TEST_F(MakerEditorTest, DroppedFilesOpenOneAfterTheOtherAskingBeforeEach) {
   EXPECT_EQ(editor.project().table.RowCount(), 4);
 }
 
+TEST_F(MakerEditorTest, OpenAsksToSaveChangesThenReadsTheChosenProject) {
+  MakerEditor editor(host_, {}, ProgramFolder());
+  ASSERT_TRUE(SaveProjectFile(Path("k.mca"), SampleKeyProject(), {}, L"1"));
+  editor.NewProject();
+  host_.message_command = MessageCommand{};
+  editor.AddCommand();
+  host_.answers = {MakerAnswer::kCancel};
+  editor.OpenProject();
+  EXPECT_TRUE(host_.filters.empty()) << "Cancel asks for no file";
+  host_.answers = {MakerAnswer::kNo};
+  host_.files = {Path("k.mca")};
+  editor.OpenProject();
+  EXPECT_EQ(host_.filters.back(), L"Проект MCA|*.mca");
+  EXPECT_EQ(editor.project().kind, kKeyProject);
+  EXPECT_EQ(editor.project().table.Column(kNameColumn),
+            SampleKeyProject().table.Column(kNameColumn));
+  EXPECT_EQ(editor.path(), Path("k.mca"));
+  EXPECT_FALSE(editor.modified());
+}
+
 TEST_F(MakerEditorTest, AFileThatIsNoProjectLeavesTheProjectAndItsFile) {
   MakerEditor editor(host_, {}, ProgramFolder());
   OpenSaved(editor, SampleMessageProject(), "p.mca");
