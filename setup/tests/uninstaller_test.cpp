@@ -154,17 +154,12 @@ TEST_F(UninstallerTest, NothingIsTouchedWhenRefusedOrDeclined) {
 // and their files stay.
 TEST_F(UninstallerTest, LinesOutsideWhatSetupMadeAreSkipped) {
   WriteFileBytes(In("outside.txt"), "keep");
-  fs::create_directories(NativePath(In("elsewhere")));
-  WriteFileBytes(In("elsewhere/victim.txt"), "keep");
-  fs::create_directory_symlink(NativePath(In("elsewhere")),
-                               NativePath(OnDisk(Product() + L"\\SERVICE\\link")));
   fs::create_directories(NativePath(In("desktop/sub")));
   WriteFileBytes(In("desktop/sub/Zorvik.lnk"), "keep");
   const std::wstring p = Product();
   const std::vector<std::wstring> hostile = {
       In("outside.txt"),
       p + L"\\..\\..\\outside.txt",
-      p + L"\\SERVICE\\link\\victim.txt",
       host_.desktop + L"\\Notes.txt",
       host_.desktop + L"\\sub\\Zorvik.lnk",
       host_.programs + L"\\Zorvik\\..\\..\\outside.txt",
@@ -180,10 +175,23 @@ TEST_F(UninstallerTest, LinesOutsideWhatSetupMadeAreSkipped) {
   const UninstallReport report = Uninstall();
   EXPECT_EQ(report.skipped, hostile);
   EXPECT_FALSE(Exists(OnDisk(p + L"\\Zorvik.exe")));
-  for (const char* kept : {"outside.txt", "elsewhere/victim.txt", "desktop/Notes.txt",
-                           "desktop/sub/Zorvik.lnk"}) {
+  for (const char* kept : {"outside.txt", "desktop/Notes.txt", "desktop/sub/Zorvik.lnk"}) {
     EXPECT_EQ(ReadFileBytes(In(kept)) == "<missing>", false) << kept;
   }
+}
+
+// A folder inside the product that leads elsewhere does not take the uninstaller with it.
+TEST_F(UninstallerTest, NoFileIsRemovedThroughALinkedFolder) {
+  fs::create_directories(NativePath(In("elsewhere")));
+  WriteFileBytes(In("elsewhere/victim.txt"), "keep");
+  std::error_code error;
+  fs::create_directory_symlink(NativePath(In("elsewhere")),
+                               NativePath(OnDisk(Product() + L"\\SERVICE\\link")), error);
+  if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
+  const std::wstring victim = Product() + L"\\SERVICE\\link\\victim.txt";
+  ASSERT_TRUE(SaveUninstallLog(Product() + L"\\uninstall.log", {victim}));
+  EXPECT_EQ(Uninstall().skipped, std::vector<std::wstring>{victim});
+  EXPECT_EQ(ReadFileBytes(In("elsewhere/victim.txt")), "keep");
 }
 
 TEST_F(UninstallerTest, AnExtensionTakenByAnotherProgramStaysItsOwn) {
