@@ -1,6 +1,7 @@
 // The registry as the suite needs it: string values under a key of the machine's or the user's
-// hive for the settings and the installation record, and every value of one key, whatever its
-// type, for the settings records of backups. One Win32 implementation; tests use a fake.
+// hive for the settings and the installation record, file types under the classes root, and
+// every value of one key, whatever its type, for the settings records of backups. One Win32
+// implementation; tests use a fake.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 namespace zorvik {
 
-enum class RegistryRoot { kLocalMachine, kCurrentUser };
+enum class RegistryRoot { kLocalMachine, kCurrentUser, kClassesRoot };
 
 // The registry's own value types that the suite tells apart; every other one is kOther.
 enum class RegistryValueType { kOther, kString, kExpandString, kInteger, kBinary };
@@ -41,6 +42,9 @@ class Registry {
   virtual bool KeyExists(RegistryRoot root, const std::wstring& path) = 0;
   // Creates the key and its missing parents; true when it exists afterwards.
   virtual bool CreateKey(RegistryRoot root, const std::wstring& path) = 0;
+  // Deletes the key with all its subkeys and values. True when it is absent afterwards, also
+  // when it never existed.
+  virtual bool DeleteKey(RegistryRoot root, const std::wstring& path) = 0;
 
   // The names of the key's values in the registry's order, the unnamed value (as "") included
   // when it is set. Nothing when the key is missing or cannot be opened for reading.

@@ -28,6 +28,7 @@ class FakeRegistry : public Registry {
 
   std::vector<Write> writes;
   std::vector<std::wstring> deletes;  // "path\name" of every successful delete
+  std::vector<std::wstring> deleted_keys;  // path of every existing key deleted
   bool fail_writes = false;
   bool fail_deletes = false;
 
@@ -72,6 +73,19 @@ class FakeRegistry : public Registry {
     }
     keys_.insert(Key(root, path));
     values_[Key(root, path)];
+    return true;
+  }
+
+  bool DeleteKey(RegistryRoot root, const std::wstring& path) override {
+    if (fail_deletes || path.empty()) return false;
+    const std::wstring key = Key(root, path);
+    if (!keys_.contains(key)) return true;
+    const auto inside = [&](const std::wstring& other) {
+      return other == key || other.starts_with(key + L"\\");
+    };
+    std::erase_if(keys_, inside);
+    std::erase_if(values_, [&](const auto& entry) { return inside(entry.first); });
+    deleted_keys.push_back(path);
     return true;
   }
 
@@ -147,7 +161,10 @@ class FakeRegistry : public Registry {
     return text;
   }
   static std::wstring Key(RegistryRoot root, const std::wstring& path) {
-    return (root == RegistryRoot::kLocalMachine ? L"HKLM\\" : L"HKCU\\") + Fold(path);
+    const wchar_t* hive = root == RegistryRoot::kLocalMachine  ? L"HKLM\\"
+                          : root == RegistryRoot::kClassesRoot ? L"HKCR\\"
+                                                               : L"HKCU\\";
+    return hive + Fold(path);
   }
 
   const Value* Find(RegistryRoot root, const std::wstring& path, const std::wstring& name) {

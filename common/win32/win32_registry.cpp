@@ -1,6 +1,8 @@
 #include "common/win32/win32_registry.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shlwapi.h>
 
 #include <vector>
 
@@ -10,7 +12,14 @@ namespace zorvik {
 namespace {
 
 HKEY RootKey(RegistryRoot root) {
-  return root == RegistryRoot::kLocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+  switch (root) {
+    case RegistryRoot::kLocalMachine:
+      return HKEY_LOCAL_MACHINE;
+    case RegistryRoot::kClassesRoot:
+      return HKEY_CLASSES_ROOT;
+    default:
+      return HKEY_CURRENT_USER;
+  }
 }
 
 LONG Open(RegistryRoot root, const std::wstring& path, REGSAM access, UniqueRegistryKey& key) {
@@ -99,6 +108,13 @@ bool Win32Registry::KeyExists(RegistryRoot root, const std::wstring& path) {
 bool Win32Registry::CreateKey(RegistryRoot root, const std::wstring& path) {
   UniqueRegistryKey key;
   return Create(root, path, KEY_QUERY_VALUE, key) == ERROR_SUCCESS;
+}
+
+// RegDeleteTreeW needs Vista; SHDeleteKeyW does the same on every Windows and under Wine.
+bool Win32Registry::DeleteKey(RegistryRoot root, const std::wstring& path) {
+  if (path.empty()) return false;  // never a whole hive
+  const DWORD result = SHDeleteKeyW(RootKey(root), path.c_str());
+  return result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND;
 }
 
 std::optional<std::vector<std::wstring>> Win32Registry::ValueNames(RegistryRoot root,

@@ -16,6 +16,7 @@ class Win32Registry : public Registry {
   bool DeleteValue(RegistryRoot root, const std::wstring& path, const std::wstring& name) override;
   bool KeyExists(RegistryRoot root, const std::wstring& path) override;
   bool CreateKey(RegistryRoot root, const std::wstring& path) override;
+  bool DeleteKey(RegistryRoot root, const std::wstring& path) override;
   std::optional<std::vector<std::wstring>> ValueNames(RegistryRoot root,
                                                       const std::wstring& path) override;
   std::optional<RegistryValueInfo> QueryValue(RegistryRoot root, const std::wstring& path,

@@ -40,6 +40,16 @@ bool IsPlainFileName(std::wstring_view name) {
   return !IsDeviceName(name);
 }
 
+bool IsRelativeFilePath(std::wstring_view path) {
+  size_t start = 0;
+  for (size_t end = path.find_first_of(L"/\\"); end != std::wstring_view::npos;
+       end = path.find_first_of(L"/\\", start)) {
+    if (!IsPlainFileName(path.substr(start, end - start))) return false;
+    start = end + 1;
+  }
+  return IsPlainFileName(path.substr(start));
+}
+
 uint32_t ToDosTime(std::time_t moment) {
   std::tm local{};
 #ifdef _WIN32

@@ -35,6 +35,10 @@ struct ZipResult {
 // characters.
 bool IsPlainFileName(std::wstring_view name);
 
+// True for a path inside a folder: plain file names (above) joined by "/" or "\\", as the
+// archive of a whole folder names its entries ("Zorvik/SERVICE/PULT.PUL").
+bool IsRelativeFilePath(std::wstring_view path);
+
 // DOS date and time (date in the high 16 bits) of a moment in local time, as entries carry it;
 // moments before 1980 become 1 January 1980.
 uint32_t ToDosTime(std::time_t moment);

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <limits>
@@ -44,6 +45,21 @@ ZipWriter::ZipWriter(ByteStream& archive, int level)
 ZipResult ZipWriter::Add(const std::wstring& name, ByteStream& data, ZipMethod method,
                          std::time_t modified) {
   if (!IsPlainFileName(name)) return Failure(ZipStatus::kUnsafeName, name, "not a plain file name");
+  return AddEntry(name, data, method, modified);
+}
+
+ZipResult ZipWriter::AddNested(const std::wstring& path, ByteStream& data, ZipMethod method,
+                               std::time_t modified) {
+  if (!IsRelativeFilePath(path)) {
+    return Failure(ZipStatus::kUnsafeName, path, "not a relative file path");
+  }
+  std::wstring name = path;
+  std::replace(name.begin(), name.end(), L'\\', L'/');
+  return AddEntry(name, data, method, modified);
+}
+
+ZipResult ZipWriter::AddEntry(const std::wstring& name, ByteStream& data, ZipMethod method,
+                              std::time_t modified) {
   if (entries_.size() >= 0xFFFF) return Failure(ZipStatus::kUnsupported, name, "too many entries");
   const uint64_t offset = Offset();
   if (offset > kMax32) return Failure(ZipStatus::kUnsupported, name, "archive over 4 GiB");
@@ -145,13 +161,21 @@ ZipResult ZipWriter::DeflateData(ByteStream& data, Entry& entry) {
 }
 
 ZipResult ZipWriter::AddFile(const std::wstring& path, ZipMethod method) {
-  const std::filesystem::path file = NativePath(path);
-  const std::wstring name = WidePath(file.filename());
+  const std::wstring name = WidePath(NativePath(path).filename());
   FileStream data;
   if (!data.Open(path, FileStream::Mode::kRead)) {
     return Failure(ZipStatus::kCannotOpen, name, "cannot open " + ToUtf8(path));
   }
-  return Add(name, data, method, ModificationTime(file));
+  return Add(name, data, method, ModificationTime(NativePath(path)));
+}
+
+ZipResult ZipWriter::AddFileNested(const std::wstring& path, const std::wstring& entry_path,
+                                   ZipMethod method) {
+  FileStream data;
+  if (!data.Open(path, FileStream::Mode::kRead)) {
+    return Failure(ZipStatus::kCannotOpen, entry_path, "cannot open " + ToUtf8(path));
+  }
+  return AddNested(entry_path, data, method, ModificationTime(NativePath(path)));
 }
 
 ZipResult ZipWriter::Finish() {

@@ -20,8 +20,15 @@ class ZipWriter {
   // Adds an entry named `name` holding all of `data` (from its start). After a failure the
   // archive is incomplete and is to be discarded.
   ZipResult Add(const std::wstring& name, ByteStream& data, ZipMethod method, std::time_t modified);
+  // As Add, for an entry inside folders: `path` is a relative file path (IsRelativeFilePath),
+  // stored with "/" between its parts.
+  ZipResult AddNested(const std::wstring& path, ByteStream& data, ZipMethod method,
+                      std::time_t modified);
   // Adds the file at `path` under its own file name, with its modification time.
   ZipResult AddFile(const std::wstring& path, ZipMethod method = ZipMethod::kDeflated);
+  // Adds the file at `path` as the entry `entry_path` (AddNested), with its modification time.
+  ZipResult AddFileNested(const std::wstring& path, const std::wstring& entry_path,
+                          ZipMethod method = ZipMethod::kDeflated);
   // Writes the central directory; the archive is complete afterwards.
   ZipResult Finish();
 
@@ -32,6 +39,8 @@ class ZipWriter {
     uint32_t dos_time, crc, compressed_size, size, offset;
   };
 
+  ZipResult AddEntry(const std::wstring& name, ByteStream& data, ZipMethod method,
+                     std::time_t modified);
   ZipResult CopyData(ByteStream& data, Entry& entry);
   ZipResult DeflateData(ByteStream& data, Entry& entry);
   uint64_t Offset() const { return archive_.Position() - start_; }

@@ -8,6 +8,11 @@
 //   zorvik-data pack-module MODULE.ZUL STUB OUT.exe
 //                                  a module-installer package of the module on the stub
 //                                  (Installer1.plu)
+//   zorvik-data zip-product FOLDER ARCHIVE.zip
+//                                  the suite's archive: every file below FOLDER under the one
+//                                  top folder Zorvik
+//   zorvik-data pack-setup SETUP_PROGRAM.exe ARCHIVE.zip OUT.exe
+//                                  setup.exe: the setup program with the archive appended
 // --decimal=, or --decimal=. first sets the decimal separator of project versions (by default
 // the user's locale's).
 #include <cstdio>
@@ -27,6 +32,7 @@
 #include "common/letter_case.h"
 #include "controller/core/database/database_file.h"
 #include "controller/core/devices/device_commands.h"
+#include "setup/core/setup_payload.h"
 #include "tools/zorvik_data/data_json.h"
 #include "tools/zorvik_data/module_commands.h"
 #include "tools/zorvik_data/package_json.h"
@@ -37,6 +43,8 @@ namespace {
 constexpr char kUsage[] =
     "usage: zorvik-data [--decimal=,|.] dump FILE | build FILE < JSON | describe COMMAND...\n"
     "                   | compile PROJECT.mca MODULE.ZUL | pack-module MODULE.ZUL STUB OUT.exe\n"
+    "                   | zip-product FOLDER ARCHIVE.zip\n"
+    "                   | pack-setup SETUP_PROGRAM.exe ARCHIVE.zip OUT.exe\n"
     "  FILE is a remote database (PULT.PUL), a menu program file (PREPEAR.BKV), a command\n"
     "  module (.ZUL) or a module project (.mca); dump also takes a package (a backup or a\n"
     "  module installer program).\n";
@@ -130,6 +138,22 @@ int Describe(const std::vector<std::wstring>& commands) {
   return 0;
 }
 
+int ZipProduct(const std::wstring& folder, const std::wstring& archive) {
+  const ZipResult result = WriteProductArchive(folder, archive);
+  if (!result.ok()) return Fail("cannot archive " + ToUtf8(folder) + ": " + result.detail);
+  Print("written " + ToUtf8(archive) + "\n");
+  return 0;
+}
+
+int PackSetup(const std::wstring& program, const std::wstring& archive, const std::wstring& setup) {
+  if (!WriteSetupProgram(setup, program, archive)) {
+    return Fail("could not write " + ToUtf8(setup) + " from " + ToUtf8(program) + " and " +
+                ToUtf8(archive));
+  }
+  Print("written " + ToUtf8(setup) + "\n");
+  return 0;
+}
+
 int Run(std::vector<std::wstring> args) {
   ProjectLocale locale = UserProjectLocale();
   if (!args.empty() && (args[0] == L"--decimal=," || args[0] == L"--decimal=.")) {
@@ -141,6 +165,8 @@ int Run(std::vector<std::wstring> args) {
   if (args.size() == 4 && args[0] == L"pack-module") {
     return PackModule(args[1], args[2], args[3], locale);
   }
+  if (args.size() == 3 && args[0] == L"zip-product") return ZipProduct(args[1], args[2]);
+  if (args.size() == 4 && args[0] == L"pack-setup") return PackSetup(args[1], args[2], args[3]);
   if (args.size() == 2 && args[0] == L"build") return Build(args[1]);
   if (!args.empty() && args[0] == L"describe") {
     return Describe(std::vector<std::wstring>(args.begin() + 1, args.end()));

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/testing/reg_exe.h"
@@ -28,7 +29,9 @@ class Win32RegistryTest : public ::testing::Test {
   void Clean() {
     SHDeleteKeyW(HKEY_LOCAL_MACHINE, kTestKey);
     SHDeleteKeyW(HKEY_CURRENT_USER, kTestKey);
+    SHDeleteKeyW(HKEY_CLASSES_ROOT, kClassesKey);
   }
+  static constexpr wchar_t kClassesKey[] = L".zorvikregistrytest";
   // Writes raw data, for values the implementation itself never writes.
   void WriteRaw(const std::wstring& path, const wchar_t* name, DWORD type, const void* data,
                 DWORD bytes) {
@@ -150,6 +153,27 @@ TEST_F(Win32RegistryTest, EveryValueOfAKeyWithItsTypeAndSize) {
   EXPECT_EQ(registry.ReadBinary(kUser, path, L"Blob"), large);
   ASSERT_TRUE(registry.WriteBinary(kUser, path, L"Blob", ""));
   EXPECT_EQ(registry.ReadBinary(kUser, path, L"Blob"), "") << "an empty binary value";
+}
+
+// A key goes with its subkeys and values; its siblings, even of a longer name, stay.
+TEST_F(Win32RegistryTest, DeletingAKeyTakesItsSubkeysUnderEveryRoot) {
+  const std::wstring user_key = std::wstring(kTestKey) + L"\\ns";
+  for (const auto& [root, key] : {std::pair{kUser, user_key},
+                                  std::pair{RegistryRoot::kClassesRoot, std::wstring(kClassesKey)}}) {
+    ASSERT_TRUE(registry.WriteString(root, key + L"\\ver", L"", L"3"));
+    ASSERT_TRUE(registry.WriteString(root, key + L"\\shell\\open\\command", L"", L"x"));
+    ASSERT_TRUE(registry.WriteString(root, key, L"plug", L"NO"));
+    ASSERT_TRUE(registry.WriteString(root, key + L"2", L"", L"sibling"));
+
+    EXPECT_TRUE(registry.DeleteKey(root, key));
+    EXPECT_FALSE(registry.KeyExists(root, key));
+    EXPECT_FALSE(registry.KeyExists(root, key + L"\\shell"));
+    EXPECT_EQ(registry.ReadString(root, key + L"2", L""), L"sibling");
+    EXPECT_TRUE(registry.DeleteKey(root, key)) << "already absent";
+    EXPECT_TRUE(registry.DeleteKey(root, key + L"2"));
+  }
+  EXPECT_EQ(RunReg(L"query HKCR\\" + std::wstring(kClassesKey)), 1) << "gone for reg.exe too";
+  EXPECT_FALSE(registry.DeleteKey(kUser, L"")) << "never a whole hive";
 }
 
 }  // namespace

@@ -139,6 +139,28 @@ TEST(ZipTest, PlainFileNames) {
   EXPECT_FALSE(IsPlainFileName(std::wstring(256, L'a')));
 }
 
+// Archives of a whole folder name entries by their path inside it.
+TEST(ZipTest, NestedEntriesAreStoredWithSlashesAndOnlyInsideTheFolder) {
+  MemoryStream archive;
+  ZipWriter writer(archive);
+  MemoryStream data(std::string("PUL"));
+  ASSERT_TRUE(writer.AddNested(L"Zorvik\\SERVICE\\PULT.PUL", data, ZipMethod::kDeflated, kSomeTime)
+                  .ok());
+  ASSERT_TRUE(writer.AddNested(L"Zorvik/Пульт.txt", data, ZipMethod::kStored, kSomeTime).ok());
+  for (const wchar_t* path : {L"", L"/Zorvik/x", L"Zorvik//x", L"Zorvik/", L"Zorvik/../x",
+                              L"C:\\x", L"Zorvik/./x", L"a/CON"}) {
+    EXPECT_EQ(writer.AddNested(path, data, ZipMethod::kStored, kSomeTime).status,
+              ZipStatus::kUnsafeName)
+        << testing::PrintToString(std::wstring(path));
+  }
+  ASSERT_TRUE(writer.Finish().ok());
+  std::map<std::wstring, std::string> files;
+  ASSERT_TRUE(ReadAll(archive.Bytes(), &files).ok());
+  EXPECT_EQ(files, (std::map<std::wstring, std::string>{{L"Zorvik/SERVICE/PULT.PUL", "PUL"},
+                                                        {L"Zorvik/Пульт.txt", "PUL"}}));
+  EXPECT_TRUE(IsRelativeFilePath(L"Zorvik"));
+}
+
 class ZipFolderTest : public TempFolderTest {};
 
 TEST_F(ZipFolderTest, ExtractingReplacesFilesOfTheSameName) {

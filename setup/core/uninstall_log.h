@@ -1,0 +1,24 @@
+// uninstall.log: what setup put on the disk, one path a line (Windows-1251, CR LF), which the
+// uninstaller reads to remove exactly that. Setup writes, in order: every extracted file, the
+// desktop and the program-group path of every shortcut, and the log's own path.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorvik {
+
+// A real log is a few kilobytes; anything larger is not one.
+inline constexpr uint64_t kMaxUninstallLogSize = 4 * 1024 * 1024;
+
+// The log's bytes for `lines`.
+std::string FormatUninstallLog(const std::vector<std::wstring>& lines);
+// Writes the log at `path` (a Windows path), replacing it only once complete.
+bool SaveUninstallLog(const std::wstring& path, const std::vector<std::wstring>& lines);
+// The log's non-empty lines (CR LF or LF ends them); nothing when the file is missing,
+// unreadable or larger than kMaxUninstallLogSize.
+std::optional<std::vector<std::wstring>> ReadUninstallLog(const std::wstring& path);
+
+}  // namespace zorvik

@@ -1,0 +1,183 @@
+#include "setup/core/uninstaller.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "common/file_paths.h"
+#include "common/letter_case.h"
+#include "setup/core/setup_paths.h"
+#include "setup/core/setup_registry.h"
+#include "setup/core/setup_steps.h"
+#include "setup/core/uninstall_log.h"
+
+namespace zorvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr wchar_t kCaption[] = L"Удаление  ";
+
+// Where setup put things.
+struct Places {
+  std::wstring product, desktop, group;
+};
+
+bool IsSetupShortcutName(const std::wstring& name) {
+  const auto shortcuts = SetupShortcuts(L"", /*with_winlirc=*/true);
+  return std::any_of(shortcuts.begin(), shortcuts.end(), [&](const Shortcut& shortcut) {
+    return EqualIgnoringCase(shortcut.name, name);
+  });
+}
+
+bool IsShortcutIn(const std::wstring& line, const std::wstring& folder) {
+  if (folder.empty()) return false;
+  const auto below = PartsBelow(line, folder);
+  return below.size() == 1 && IsSetupShortcutName(below[0]);
+}
+
+bool IsUserData(const std::wstring& line, const std::wstring& product) {
+  const auto files = UserDataFiles(product);
+  return std::any_of(files.begin(), files.end(),
+                     [&](const std::wstring& file) { return EqualIgnoringCase(file, line); });
+}
+
+// The folder holding `path` really lies inside `folder`, not elsewhere through a link.
+bool ResolvesInside(const std::wstring& path, const std::wstring& folder) {
+  std::error_code error;
+  const fs::path parent = fs::canonical(NativePath(DiskPath(path)).parent_path(), error);
+  if (error) return false;
+  const fs::path base = fs::canonical(NativePath(DiskPath(folder)), error);
+  if (error) return false;
+  const auto [mismatch, ignored] = std::mismatch(base.begin(), base.end(), parent.begin(),
+                                                 parent.end());
+  return mismatch == base.end();
+}
+
+// True when the file is absent afterwards. Folders are not files: they stay.
+bool RemoveFile(const std::wstring& path) {
+  std::error_code error;
+  const fs::path file = NativePath(DiskPath(path));
+  const fs::file_status status = fs::symlink_status(file, error);
+  if (!fs::exists(status)) return true;
+  if (fs::is_directory(status)) return false;
+  return fs::remove(file, error) && !error;
+}
+
+void RemoveIfEmpty(const std::wstring& folder) {
+  std::error_code error;
+  const fs::path path = NativePath(DiskPath(folder));
+  if (fs::is_directory(fs::symlink_status(path, error)) && fs::is_empty(path, error) && !error) {
+    fs::remove(path, error);
+  }
+}
+
+// The product folder and every folder between it and `path`, deepest first.
+std::vector<std::wstring> FoldersUpTo(const std::wstring& path, const std::wstring& product) {
+  std::vector<std::wstring> parts = PartsBelow(path, product);
+  std::vector<std::wstring> folders;
+  std::wstring folder = product;
+  folders.push_back(folder);
+  for (size_t i = 0; i + 1 < parts.size(); ++i) {
+    folder = AppendPath(folder, parts[i]);
+    folders.push_back(folder);
+  }
+  std::reverse(folders.begin(), folders.end());
+  return folders;
+}
+
+struct Removal {
+  std::vector<std::wstring> files;    // to remove
+  std::vector<std::wstring> folders;  // to remove when empty, deepest first
+};
+
+Removal PlanRemoval(const std::vector<std::wstring>& log, const Places& places,
+                    bool with_user_data, UninstallReport& report) {
+  Removal removal;
+  std::vector<std::wstring> lines = log;
+  if (with_user_data) {
+    const auto data = UserDataFiles(places.product);
+    lines.insert(lines.end(), data.begin(), data.end());
+  }
+  // Each folder once (letter case aside), deepest first.
+  std::map<std::pair<size_t, std::wstring>, std::wstring, std::greater<>> folders;
+  for (const std::wstring& line : lines) {
+    if (IsShortcutIn(line, places.desktop) || IsShortcutIn(line, places.group)) {
+      removal.files.push_back(line);
+    } else if (!PartsBelow(line, places.product).empty() &&
+               ResolvesInside(line, places.product)) {
+      if (!with_user_data && IsUserData(line, places.product)) continue;
+      removal.files.push_back(line);
+      for (const auto& folder : FoldersUpTo(line, places.product)) {
+        folders.try_emplace({PathParts(folder).size(), UpperCase(folder)}, folder);
+      }
+    } else {
+      report.skipped.push_back(line);
+    }
+  }
+  for (const auto& [key, folder] : folders) removal.folders.push_back(folder);
+  if (!places.group.empty()) removal.folders.push_back(places.group);
+  return removal;
+}
+
+void RemoveRegistryEntries(Registry& registry, bool with_user_data) {
+  constexpr RegistryRoot kMachine = RegistryRoot::kLocalMachine;
+  constexpr RegistryRoot kClasses = RegistryRoot::kClassesRoot;
+  registry.DeleteValue(kMachine, kRunKey, kAutostartValue);
+  registry.DeleteKey(kMachine, kInstallRecordKey);
+  if (registry.ReadString(kClasses, kProjectExtension, L"") == kProjectClass) {
+    registry.DeleteKey(kClasses, kProjectExtension);
+  }
+  registry.DeleteKey(kClasses, kProjectClass);
+  registry.DeleteKey(RegistryRoot::kCurrentUser, kProjectFileExtsKey);
+  if (with_user_data) registry.DeleteKey(kMachine, kSettingsKey);
+}
+
+SetupMessage Question(std::wstring text) {
+  return {std::move(text), kCaption, SetupIcon::kQuestion};
+}
+
+}  // namespace
+
+std::vector<std::wstring> UserDataFiles(const std::wstring& product) {
+  return {AppendPath(product, L"SERVICE\\PULT.PUL"), AppendPath(product, L"SERVICE\\PREPEAR.BKV")};
+}
+
+UninstallReport RunUninstall(UninstallHost& host, Registry& registry, const std::wstring& product) {
+  UninstallReport report;
+  const auto log = ReadUninstallLog(AppendPath(product, kUninstallLogName));
+  if (!log) {
+    host.ShowMessage({L"Не найден журнал установки uninstall.log (или он повреждён). Удалить "
+                      L"программу невозможно.",
+                      kCaption});
+    return report;
+  }
+  if (host.ControllerRunning()) {
+    host.ShowMessage({L"Программа Zorvik сейчас работает. Закройте её и повторите удаление.",
+                      kCaption});
+    return report;
+  }
+  if (!host.Ask(Question(L"Удалить программу Zorvik с компьютера?"))) return report;
+  const bool with_user_data = host.Ask(
+      Question(L"Удалить также ваши пульты, список программ меню и настройки Zorvik? Ответьте "
+               L"\"Нет\", чтобы сохранить их для новой установки."));
+
+  const std::wstring programs = host.ShellFolderPath(ShellFolder::kPrograms);
+  const Places places{product, host.ShellFolderPath(ShellFolder::kDesktop),
+                      programs.empty() ? L"" : ProgramGroupFolder(programs)};
+  const Removal removal = PlanRemoval(*log, places, with_user_data, report);
+  for (const auto& file : removal.files) {
+    if (!RemoveFile(file)) report.not_removed.push_back(file);
+  }
+  for (const auto& folder : removal.folders) RemoveIfEmpty(folder);
+  RemoveRegistryEntries(registry, with_user_data);
+  report.uninstalled = true;
+  host.ShowMessage({report.not_removed.empty()
+                        ? L"Программа Zorvik удалена."
+                        : L"Программа Zorvik удалена. Не удалось удалить файлов: " +
+                              std::to_wstring(report.not_removed.size()) + L".",
+                    kCaption, SetupIcon::kInformation});
+  return report;
+}
+
+}  // namespace zorvik

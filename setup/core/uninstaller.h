@@ -1,0 +1,55 @@
+// The core of our uninstall.exe, which lives in the product folder F\Zorvik beside
+// uninstall.log. It removes exactly what setup made and the log names, and nothing else:
+//
+// - a product file: a log line inside the product folder (every part below it a plain file
+//   name, no "..", and no folder on the way that leads elsewhere through a link);
+// - a shortcut: a log line naming one of setup's shortcut names (Zorvik.lnk, uninstall.lnk,
+//   MakerZUL.lnk, winlirc.lnk) directly in the user's Desktop folder or program group
+//   Programs\Zorvik;
+// - every other line is skipped. Then the folders left empty below and including the product
+//   folder (never above it), and the program group when empty; then the registry entries setup
+//   wrote: the autostart value Zorvik, the installation record SOFTWARE\Zorvik\ns, the .mca
+//   file type (the extension's key only while it still names MakerZUL.MCA) and the user's
+//   FileExts\.mca key.
+//
+// The user's own data are the remote database SERVICE\PULT.PUL, the menu program list
+// SERVICE\PREPEAR.BKV (shipped empty, then the user's) and the settings SOFTWARE\Zorvik\Param.
+// They are removed only when the user agrees, and kept otherwise even where the log names them.
+// Command modules the user added to SERVICE\CmdModule are not in the log and stay, and so does
+// any other file the user put into the product folder (with the folders holding it).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/registry.h"
+#include "setup/core/setup_messages.h"
+
+namespace zorvik {
+
+class UninstallHost {
+ public:
+  virtual ~UninstallHost() = default;
+
+  // A window of the controller's class TKV_P_D_ZIVA exists.
+  virtual bool ControllerRunning() = 0;
+  virtual bool Ask(const SetupMessage& question) = 0;  // Yes and No; true for Yes
+  virtual void ShowMessage(const SetupMessage& message) = 0;
+  // The user's Programs or Desktop folder; empty when unknown.
+  virtual std::wstring ShellFolderPath(ShellFolder folder) = 0;
+};
+
+struct UninstallReport {
+  bool uninstalled = false;               // false: refused or declined, nothing touched
+  std::vector<std::wstring> not_removed;  // named files still there (uninstall.exe, running)
+  std::vector<std::wstring> skipped;      // log lines naming nothing setup made
+};
+
+// The user's own files in the product folder.
+std::vector<std::wstring> UserDataFiles(const std::wstring& product);
+
+// Removes the suite installed in `product` (F\Zorvik, uninstall.exe's folder) after the
+// user's confirmation.
+UninstallReport RunUninstall(UninstallHost& host, Registry& registry, const std::wstring& product);
+
+}  // namespace zorvik
