@@ -109,6 +109,17 @@ bool ButtonGlow::Step(int hovered) {
   return moving;
 }
 
+HWND GlowingButtons::Make(HWND parent, const wchar_t* text, int id, const RECT& place,
+                          HFONT font) {
+  HWND button = CreateWindowExW(0, L"Button", text, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
+                                place.left, place.top, place.right - place.left,
+                                place.bottom - place.top, parent, reinterpret_cast<HMENU>(id),
+                                nullptr, nullptr);
+  SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  Add(button);
+  return button;
+}
+
 void GlowingButtons::Add(HWND button) {
   buttons_.push_back(button);
   glow_ = ButtonGlow(static_cast<int>(buttons_.size()));

@@ -58,6 +58,8 @@ class GlowingButtons {
   static constexpr UINT_PTR kTimerId = 0x4C57;
 
   void Add(HWND button);
+  // Makes an owner-drawn button of `parent` over `place` with `text` in `font`, and adds it.
+  HWND Make(HWND parent, const wchar_t* text, int id, const RECT& place, HFONT font);
   bool Contains(HWND button) const;
   int Glow(HWND button) const;  // 0 for a button not added
   void OnSetCursor(HWND window);

@@ -157,12 +157,7 @@ bool MakerWindow::Create(const std::wstring& start_project) {
 }
 
 HWND MakerWindow::MakeButton(const wchar_t* text, int id, int x, int y, int width, int height) {
-  HWND button =
-      CreateWindowExW(0, WC_BUTTONW, text, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, x, y, width,
-                      height, hwnd(), reinterpret_cast<HMENU>(id), nullptr, nullptr);
-  SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_.Get()), TRUE);
-  glow_.Add(button);
-  return button;
+  return glow_.Make(hwnd(), text, id, {x, y, x + width, y + height}, text_font_.Get());
 }
 
 HWND MakerWindow::MakeLabel(const wchar_t* text, int x, int y, int width) {
