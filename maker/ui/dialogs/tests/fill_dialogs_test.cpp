@@ -165,6 +165,7 @@ TEST(LinesDialogTest, CleansUpTheLinesAndGivesThemWithTheFit) {
         EXPECT_TRUE(WaitFor([&] { return TextOf(shown, IDC_LINES_TEXT) == L"Пауза\r\nСтоп\r\nГромче\r\nТише"; }));
         Click(shown, IDC_FIT_ROWS);
         ASSERT_TRUE(WaitFor([&] { return Ticked(shown, IDC_FIT_ROWS); }));
+        EXPECT_FALSE(Ticked(shown, IDC_FIT_AS_IS)) << "one group of radio buttons";
         Shot(shown, L"maker_TKV_STRINGS");
         EXPECT_TRUE(Press(shown, IDOK));
       });

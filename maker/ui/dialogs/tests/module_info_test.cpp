@@ -65,14 +65,27 @@ std::string LargeBitmap() {
   return bmp;
 }
 
+COLORREF ScreenPixel(POINT at) {
+  HDC screen = GetDC(nullptr);
+  const COLORREF colour = GetPixel(screen, at.x, at.y);
+  ReleaseDC(nullptr, screen);
+  return colour;
+}
+
 // The colour the swatch `control` is painted in.
 COLORREF SwatchColour(HWND dialog, int control) {
   RECT box;
   GetWindowRect(GetDlgItem(dialog, control), &box);
-  HDC screen = GetDC(nullptr);
-  const COLORREF colour = GetPixel(screen, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
-  ReleaseDC(nullptr, screen);
-  return colour;
+  return ScreenPixel({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+}
+
+// Whether the swatch shows `colour` (once painted).
+::testing::AssertionResult ShowsColour(HWND dialog, int control, COLORREF colour) {
+  COLORREF shown = CLR_INVALID;
+  if (WaitFor([&] { return (shown = SwatchColour(dialog, control)) == colour; }, 2000)) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "the swatch shows 0x" << std::hex << shown;
 }
 
 bool IsEnabled(HWND dialog, int control) {
@@ -144,7 +157,7 @@ TEST_F(ModuleInfoDialogTest, ShowsAndEditsTheInformation) {
     // No icon: the switch is off and disabled, and so is "Выбрать"; the swatch is black.
     EXPECT_FALSE(IsEnabled(shown, IDC_TRANSPARENT));
     EXPECT_FALSE(IsEnabled(shown, IDC_CHOOSE_COLOUR));
-    EXPECT_EQ(SwatchColour(shown, IDC_COLOUR_SWATCH), RGB(0, 0, 0));
+    EXPECT_TRUE(ShowsColour(shown, IDC_COLOUR_SWATCH, RGB(0, 0, 0)));
     ExpectTextsFit(shown);
     Shot(shown, L"maker_TKV_Autor");
     EXPECT_TRUE(Press(shown, IDCANCEL));
@@ -160,14 +173,20 @@ TEST_F(ModuleInfoDialogTest, ShowsAndEditsTheInformation) {
   EXPECT_EQ(info.application, L"AIMP");
   EXPECT_DOUBLE_EQ(info.version, 2.25);
   EXPECT_EQ(info.author, L"Иван");
+  // A key typed into the author or the notes field (a multi-line edit, whose text set from
+  // outside would not tell) counts as well.
   for (int field : {IDC_AUTHOR, IDC_NOTES}) {
     EXPECT_TRUE(Edit(info, [&](HWND shown) {
-      Type(shown, field, TextOf(shown, field) + L"!");
+      const size_t before = TextOf(shown, field).size();
+      ASSERT_TRUE(FocusOn(shown, field));
+      SendDlgItemMessageW(shown, field, EM_SETSEL, before, before);
+      StrokeKey(VK_SPACE);
+      EXPECT_TRUE(WaitFor([&] { return TextOf(shown, field).size() == before + 1; }));
       EXPECT_TRUE(Press(shown, IDCANCEL));
     })) << field;
   }
-  EXPECT_EQ(info.author, L"Иван!");
-  EXPECT_EQ(info.mark, L"черновик!");
+  EXPECT_EQ(info.author, L"Иван ");
+  EXPECT_EQ(info.mark, L"черновик ");
 }
 
 TEST_F(ModuleInfoDialogTest, LoadsA16x16IconAndRefusesAnyOtherSize) {
@@ -211,7 +230,7 @@ TEST_F(ModuleInfoDialogTest, TheSwitchGuardsTheColourChoiceAndClearingTheIconTur
   EXPECT_TRUE(Edit(info, [&](HWND shown) {
     EXPECT_TRUE(IsEnabled(shown, IDC_TRANSPARENT));
     EXPECT_FALSE(IsEnabled(shown, IDC_CHOOSE_COLOUR));
-    EXPECT_EQ(SwatchColour(shown, IDC_COLOUR_SWATCH), RGB(10, 20, 30));
+    EXPECT_TRUE(ShowsColour(shown, IDC_COLOUR_SWATCH, RGB(10, 20, 30)));
     Click(shown, IDC_TRANSPARENT);
     EXPECT_TRUE(WaitFor([&] { return IsEnabled(shown, IDC_CHOOSE_COLOUR); }));
     Click(shown, IDC_TRANSPARENT);
@@ -238,6 +257,12 @@ TEST_F(ModuleInfoDialogTest, TheSwitchGuardsTheColourChoiceAndClearingTheIconTur
 // Clicks the screen at `at` (screen coordinates) with the left button.
 void ClickAt(POINT at) {
   SetCursorPos(at.x, at.y);
+  EXPECT_TRUE(WaitFor([&] {
+    POINT now = {};
+    GetCursorPos(&now);
+    return now.x == at.x && now.y == at.y;
+  }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
   mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
 }
@@ -266,24 +291,22 @@ TEST_F(ModuleInfoDialogTest, TheColourIsPickedFromThePixelUnderTheClick) {
     EXPECT_EQ(client.right, 384);
     EXPECT_EQ(client.bottom, 384);
     EXPECT_EQ(PictureSize(picker, IDC_ZOOMED_ICON).cx, 384);
-    EXPECT_EQ(SwatchColour(picker, IDC_PICKED_SWATCH), RGB(0, 0, 0)) << "the current colour";
+    EXPECT_TRUE(ShowsColour(picker, IDC_PICKED_SWATCH, RGB(0, 0, 0))) << "the current colour";
     ExpectTextsFit(picker);
     SetForegroundWindow(picker);
     ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == picker; }));
     // The enlarged picture is crisp: both ends of one icon pixel show its colour.
-    HDC screen = GetDC(nullptr);
     for (POINT at : {OnPicture(picker, 24 * 3, 24 * 5), OnPicture(picker, 24 * 3 + 23, 24 * 5 + 23)}) {
-      EXPECT_EQ(GetPixel(screen, at.x, at.y), PixelColour(3, 5));
+      EXPECT_TRUE(WaitFor([&] { return ScreenPixel(at) == PixelColour(3, 5); }, 2000));
     }
-    ReleaseDC(nullptr, screen);
     // (x div 24, y div 24): the last screen pixel of icon pixel (2, 9), then the first of (15, 0).
     ClickAt(OnPicture(picker, 71, 239));
-    EXPECT_TRUE(WaitFor([&] { return SwatchColour(picker, IDC_PICKED_SWATCH) == PixelColour(2, 9); }));
+    EXPECT_TRUE(ShowsColour(picker, IDC_PICKED_SWATCH, PixelColour(2, 9)));
     Shot(picker, L"maker_TKV_Color");
     ClickAt(OnPicture(picker, 360, 0));
-    EXPECT_TRUE(WaitFor([&] { return SwatchColour(picker, IDC_PICKED_SWATCH) == PixelColour(15, 0); }));
+    EXPECT_TRUE(ShowsColour(picker, IDC_PICKED_SWATCH, PixelColour(15, 0)));
     EXPECT_TRUE(Press(picker, IDOK));
-    EXPECT_TRUE(WaitFor([&] { return SwatchColour(shown, IDC_COLOUR_SWATCH) == PixelColour(15, 0); }));
+    EXPECT_TRUE(ShowsColour(shown, IDC_COLOUR_SWATCH, PixelColour(15, 0)));
     EXPECT_TRUE(Press(shown, IDCANCEL));
   }));
   EXPECT_EQ(info.color, static_cast<int32_t>(PixelColour(15, 0)));
@@ -293,11 +316,11 @@ TEST_F(ModuleInfoDialogTest, TheColourIsPickedFromThePixelUnderTheClick) {
     Click(shown, IDC_CHOOSE_COLOUR);
     const HWND picker = WaitForVisible(ColourDialog::kClassName);
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(SwatchColour(picker, IDC_PICKED_SWATCH), PixelColour(15, 0));
+    EXPECT_TRUE(ShowsColour(picker, IDC_PICKED_SWATCH, PixelColour(15, 0)));
     SetForegroundWindow(picker);
     ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == picker; }));
     ClickAt(OnPicture(picker, 0, 0));
-    EXPECT_TRUE(WaitFor([&] { return SwatchColour(picker, IDC_PICKED_SWATCH) == PixelColour(0, 0); }));
+    EXPECT_TRUE(ShowsColour(picker, IDC_PICKED_SWATCH, PixelColour(0, 0)));
     EXPECT_TRUE(Press(picker, IDCANCEL));
     EXPECT_TRUE(Press(shown, IDCANCEL));
   }));
