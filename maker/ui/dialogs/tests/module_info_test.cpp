@@ -179,6 +179,8 @@ TEST_F(ModuleInfoDialogTest, ShowsAndEditsTheInformation) {
     EXPECT_TRUE(Edit(info, [&](HWND shown) {
       const size_t before = TextOf(shown, field).size();
       ASSERT_TRUE(FocusOn(shown, field));
+      // After the dialog has selected the whole text for the focus: the caret to the end.
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
       SendDlgItemMessageW(shown, field, EM_SETSEL, before, before);
       StrokeKey(VK_SPACE);
       EXPECT_TRUE(WaitFor([&] { return TextOf(shown, field).size() == before + 1; }));
