@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
+#include "common/byte_stream.h"
+#include "common/testing/test_folder.h"
 #include "controller/ui/command_dialogs/tests/dialog_driver.h"
 #include "controller/ui/command_dialogs/tests/general_dialogs_driver.h"
 #include "tests/wine/screen_shot.h"
@@ -63,5 +66,32 @@ inline std::wstring AnswerMessageBox(const wchar_t* caption, bool* error_icon = 
   Press(box, IDOK);
   return text;
 }
+
+// A scratch folder of the test's own, removed with what it holds at the end.
+class ScratchFolder {
+ public:
+  ScratchFolder() : path_(TestFolderPath("maker_dialogs_")) {
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  // Writes `bytes` into the file `name` here; its path.
+  std::wstring Write(const std::wstring& name, const std::string& bytes) const {
+    const std::wstring path = path_.wstring() + L"\\" + name;
+    FileStream file;
+    EXPECT_TRUE(file.Open(path, FileStream::Mode::kCreate));
+    file.WriteBytes(bytes);
+    EXPECT_TRUE(file.Close());
+    return path;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
 
 }  // namespace zorvik
