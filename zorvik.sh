@@ -163,6 +163,29 @@ run_fuzzers() {
   done
 }
 
+# The installed layout: both builds installed into a fresh prefix (dist/ may hold the user's
+# own data files) and checked file by file. uninstall.exe is required once the build makes it,
+# WinLIRC's folder once one is given.
+check_layout() {
+  local prefix="$BUILD/layout" flags=() targets winlirc
+  echo "== installed layout"
+  rm -rf "$prefix"
+  cmake --install "$BUILD/win32" --prefix "$prefix" >/dev/null
+  cmake --install "$BUILD/native" --prefix "$prefix" >/dev/null
+  targets=$(ninja -C "$BUILD/win32" -t targets all 2>/dev/null || true)
+  if grep -qE '(^|/)uninstall\.exe:' <<<"$targets"; then flags+=(--uninstaller); fi
+  winlirc=$(sed -n 's/^ZORVIK_WINLIRC_DIR:[A-Z]*=//p' "$BUILD/win32/CMakeCache.txt" \
+    "$BUILD/native/CMakeCache.txt")
+  [ -z "$winlirc" ] || flags+=(--winlirc)
+  if python3 "$ROOT/distribution/check_layout.py" "$prefix/Zorvik" \
+      "$BUILD/native/tools/zorvik_data/zorvik-data" "$ROOT/distribution/modules" "${flags[@]}"; then
+    PASSED=$((PASSED + 1))
+  else
+    FAILED=$((FAILED + 1))
+    FAILED_TIERS+=(layout)
+  fi
+}
+
 cmd_test() {
   ensure_packages
   build_native
@@ -170,6 +193,7 @@ cmd_test() {
   build_sanitize
   run_ctest sanitize "$BUILD/sanitize"
   build_windows
+  check_layout
   wine_up
   trap wine_down EXIT
   # One at a time: the programs share one display, and one's windows would take the
