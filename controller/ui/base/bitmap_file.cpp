@@ -36,7 +36,7 @@ UniqueBitmap BitmapFromFileImage(std::string_view bytes, int width, int height) 
   const int drawn = StretchDIBits(dc.Get(), 0, 0, width, height, 0, 0, info->width, info->height,
                                   pixels, header, DIB_RGB_COLORS, SRCCOPY);
   SelectObject(dc.Get(), previous);
-  if (drawn == 0 || drawn == GDI_ERROR) return {};
+  if (drawn == 0 || drawn == static_cast<int>(GDI_ERROR)) return {};
   return bitmap;
 }
 
