@@ -1,7 +1,7 @@
 // An in-memory registry for tests: keys and value names compare without regard to ASCII letter
 // case, as Windows compares them, and keep the case they were first written with; values list
 // in the order they were created. Every write is recorded in order, and writes or deletes can be
-// made to fail.
+// made to fail, everywhere or only in the keys a standard user may read but not change.
 #pragma once
 
 #include <algorithm>
@@ -48,7 +48,7 @@ class FakeRegistry : public Registry {
   }
 
   bool DeleteValue(RegistryRoot root, const std::wstring& path, const std::wstring& name) override {
-    if (fail_deletes) return false;
+    if (fail_deletes || ReadOnly(root, path)) return false;
     const auto key = values_.find(Key(root, path));
     if (key == values_.end()) return true;
     auto& list = key->second;
@@ -66,18 +66,13 @@ class FakeRegistry : public Registry {
   }
 
   bool CreateKey(RegistryRoot root, const std::wstring& path) override {
-    if (fail_writes) return false;
-    for (size_t end = path.find(L'\\'); end != std::wstring::npos;
-         end = path.find(L'\\', end + 1)) {
-      keys_.insert(Key(root, path.substr(0, end)));
-    }
-    keys_.insert(Key(root, path));
-    values_[Key(root, path)];
+    if (fail_writes || ReadOnly(root, path)) return false;
+    InsertKey(root, path);
     return true;
   }
 
   bool DeleteKey(RegistryRoot root, const std::wstring& path) override {
-    if (fail_deletes || path.empty()) return false;
+    if (fail_deletes || path.empty() || ReadOnly(root, path)) return false;
     const std::wstring key = Key(root, path);
     if (!keys_.contains(key)) return true;
     const auto inside = [&](const std::wstring& other) {
@@ -130,6 +125,11 @@ class FakeRegistry : public Registry {
                 std::string bytes) {
     PutValue(path, {name, type, {}, std::move(bytes)});
   }
+  // The key and everything below it can be read but neither written nor deleted, as the
+  // machine's keys for a standard user: every write or delete there fails.
+  void MakeReadOnly(RegistryRoot root, const std::wstring& path) {
+    read_only_.insert(Key(root, path));
+  }
   // The key exists but cannot be opened to list its values (as without read access).
   void MakeUnreadable(const std::wstring& path) { unreadable_.insert(Fold(path)); }
   std::optional<std::wstring> Get(const std::wstring& path, const std::wstring& name) {
@@ -178,7 +178,7 @@ class FakeRegistry : public Registry {
 
   // Replaces a value in place (keeping its position and the case of its name) or appends it.
   void Set(RegistryRoot root, const std::wstring& path, Value value) {
-    CreateKeyUnchecked(root, path);
+    InsertKey(root, path);
     auto& list = values_[Key(root, path)];
     for (Value& old : list) {
       if (Fold(old.name) == Fold(value.name)) {
@@ -191,7 +191,7 @@ class FakeRegistry : public Registry {
   }
 
   bool Store(RegistryRoot root, const std::wstring& path, Value value) {
-    if (fail_writes) return false;
+    if (fail_writes || ReadOnly(root, path)) return false;
     writes.push_back({root, path, value.name, value.text, value.type, value.bytes});
     Set(root, path, std::move(value));
     return true;
@@ -201,15 +201,25 @@ class FakeRegistry : public Registry {
     Set(RegistryRoot::kLocalMachine, path, std::move(value));
   }
 
-  void CreateKeyUnchecked(RegistryRoot root, const std::wstring& path) {
-    const bool saved = fail_writes;
-    fail_writes = false;
-    CreateKey(root, path);
-    fail_writes = saved;
+  void InsertKey(RegistryRoot root, const std::wstring& path) {
+    for (size_t end = path.find(L'\\'); end != std::wstring::npos;
+         end = path.find(L'\\', end + 1)) {
+      keys_.insert(Key(root, path.substr(0, end)));
+    }
+    keys_.insert(Key(root, path));
+    values_[Key(root, path)];
+  }
+
+  bool ReadOnly(RegistryRoot root, const std::wstring& path) const {
+    const std::wstring key = Key(root, path);
+    return std::any_of(read_only_.begin(), read_only_.end(), [&](const std::wstring& locked) {
+      return key == locked || key.starts_with(locked + L"\\");
+    });
   }
 
   std::set<std::wstring> keys_;
   std::set<std::wstring> unreadable_;
+  std::set<std::wstring> read_only_;
   std::map<std::wstring, std::vector<Value>> values_;
 };
 

@@ -79,6 +79,7 @@ bool ControllerApp::Start() {
   zorvik::MainWindow::Events events;
   events.on_close = [this] { ShutDown(); };
   events.on_query_end_session = [this] { SaveData(); };
+  events.on_resume = [this] { receiver_.client().Resume(); };
   events.on_remote_selected = [this](int remote) {
     database_.SetSelectedRemote(remote);
     FillButtonList(remote);

@@ -491,6 +491,47 @@ TEST_F(ControllerEndToEnd, SessionEndIsSavedForAndACancelledEndLeavesTheProgramW
   DestroyWindow(winamp);
 }
 
+// A database whose button PLAY of remote R sends Winamp's "play" command.
+RemoteDatabase PlayOnWinamp() {
+  RemoteDatabase database;
+  database.AppendRemote(L"R");
+  database.AppendButton(0, L"PLAY");
+  database.Scenario(0, 0, 0) = {L"APPCTRL.WINAMP_.0000002.0000000.FALSE__"};
+  return database;
+}
+
+TEST_F(ControllerEndToEnd, ARestartedReceiverIsReachedAgainWithoutTheUser) {
+  SaveDatabase(PlayOnWinamp());
+  Configure();
+  const HWND winamp = MakeWinamp();
+  Start();
+  StopListening();
+  PumpUntil([] { return false; }, 5000);
+  Listen(port_);
+  ASSERT_TRUE(AcceptConnection(20)) << "the controller gave the receiver up";
+  Press("PLAY", "R");
+  EXPECT_TRUE(PumpUntil([] { return !winamp_commands.empty(); }, 10000));
+  DestroyWindow(winamp);
+}
+
+// The receiver was restarted while the computer slept: the old connection is dead but nothing
+// told the controller so; here it simply stays open and unused.
+TEST_F(ControllerEndToEnd, BackFromSleepTheControllerConnectsAfresh) {
+  SaveDatabase(PlayOnWinamp());
+  Configure();
+  const HWND winamp = MakeWinamp();
+  Start();
+  const SOCKET before_sleep = client_;
+  const HWND main = MainWindow();
+  ASSERT_NE(main, nullptr);
+  SendMessageW(main, WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0);
+  ASSERT_TRUE(AcceptConnection(10)) << "no new connection after the resume";
+  Press("PLAY", "R");
+  EXPECT_TRUE(PumpUntil([] { return !winamp_commands.empty(); }, 10000));
+  closesocket(before_sleep);
+  DestroyWindow(winamp);
+}
+
 // For the length of a test, .html files open with `program`, which gets the file as its
 // argument.
 class HtmlOpener {

@@ -121,11 +121,13 @@ class ControllerEndToEnd : public ::testing::Test {
     client_ = INVALID_SOCKET;
   }
 
-  void Listen() {
+  // On a free port, or again on the receiver's port after StopListening().
+  void Listen(int port = 0) {
     listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     sockaddr_in address = {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<u_short>(port));
     ASSERT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     int length = sizeof address;
     getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
@@ -175,12 +177,26 @@ class ControllerEndToEnd : public ::testing::Test {
     ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                folder_.wstring().c_str(), &startup, &process_));
     // The controller connects to the receiver on its own.
+    ASSERT_TRUE(AcceptConnection(20)) << "the controller never connected";
+  }
+
+  // The receiver program ends: its connection closes in order and nobody listens any more.
+  void StopListening() {
+    closesocket(client_);
+    client_ = INVALID_SOCKET;
+    closesocket(listener_);
+    listener_ = INVALID_SOCKET;
+  }
+
+  // Takes the controller's next connection; false when none comes within the time.
+  bool AcceptConnection(int seconds) {
     fd_set set;
     FD_ZERO(&set);
     FD_SET(listener_, &set);
-    timeval wait = {20, 0};
-    ASSERT_EQ(select(0, &set, nullptr, nullptr, &wait), 1) << "the controller never connected";
+    timeval wait = {seconds, 0};
+    if (select(0, &set, nullptr, nullptr, &wait) != 1) return false;
     client_ = accept(listener_, nullptr, nullptr);
+    return client_ != INVALID_SOCKET;
   }
 
   void Send(const std::string& lines) {

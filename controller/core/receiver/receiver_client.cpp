@@ -22,11 +22,17 @@ void ReceiverClient::SetIndicator(std::function<void(bool connected)> indicator)
 
 void ReceiverClient::Connect() {
   Close();
-  state_ = State::kConnecting;
-  socket_.Open(host_, port_);
+  logged_ = 0;
+  Attempt();
 }
 
 void ReceiverClient::Reconnect() {
+  keep_trying_ = false;
+  retries_ = 0;
+  Connect();
+}
+
+void ReceiverClient::Resume() {
   retries_ = 0;
   Connect();
 }
@@ -41,43 +47,72 @@ void ReceiverClient::Close() {
   state_ = State::kInactive;
   socket_.Close();
   if (was_connected) {
-    log_.Append(L"Status: Disconnected");
+    LogStatus(kDisconnected);
     ShowConnected(false);
   }
 }
 
-void ReceiverClient::OnRetryTimer() {
-  retry_timer_.Stop();
-  if (state_ == State::kWaitingToRetry) Connect();
+void ReceiverClient::StartSeries() {
+  retries_ = 0;
+  logged_ = 0;
 }
 
-void ReceiverClient::OnLookup() { log_.Append(L"Status: Lookup"); }
-
-void ReceiverClient::OnConnecting() { log_.Append(L"Status: Connecting"); }
-
-void ReceiverClient::OnConnected() {
-  state_ = State::kConnected;
-  ShowConnected(true);
-  log_.Append(L"Status: Connected");
+void ReceiverClient::Attempt() {
+  state_ = State::kConnecting;
+  socket_.Open(host_, port_);
 }
 
-void ReceiverClient::OnDisconnected() {
-  state_ = State::kInactive;
-  lines_.Clear();
-  log_.Append(L"Status: Disconnected");
-  ShowConnected(false);
-}
-
-void ReceiverClient::OnError() {
-  lines_.Clear();
-  ShowConnected(false);
-  if (retries_ >= kMaxRetries) {
+void ReceiverClient::RetryLater() {
+  if (retries_ >= kMaxRetries && !keep_trying_) {
     state_ = State::kInactive;
     return;
   }
-  ++retries_;
+  if (retries_ <= kMaxRetries) ++retries_;  // past the quick ones the count need not grow
+  ticks_waited_ = 0;
   state_ = State::kWaitingToRetry;
   retry_timer_.Start();
+}
+
+void ReceiverClient::OnRetryTimer() {
+  if (state_ != State::kWaitingToRetry) {
+    retry_timer_.Stop();
+    return;
+  }
+  const int ticks_due = retries_ > kMaxRetries ? kSlowRetryTicks : 1;
+  if (++ticks_waited_ < ticks_due) return;
+  Close();
+  Attempt();
+}
+
+void ReceiverClient::OnLookup() { LogStatus(kLookup); }
+
+void ReceiverClient::OnConnecting() { LogStatus(kConnecting); }
+
+void ReceiverClient::OnConnected() {
+  state_ = State::kConnected;
+  keep_trying_ = true;
+  ShowConnected(true);
+  logged_ = 0;  // whatever comes next is news
+  LogStatus(kConnected);
+}
+
+void ReceiverClient::OnDisconnected() {
+  lines_.Clear();
+  StartSeries();
+  LogStatus(kDisconnected);
+  ShowConnected(false);
+  RetryLater();
+}
+
+// Errors are not logged; an established connection lost by one is.
+void ReceiverClient::OnError() {
+  lines_.Clear();
+  if (state_ == State::kConnected) {
+    StartSeries();
+    LogStatus(kDisconnected);
+  }
+  ShowConnected(false);
+  RetryLater();
 }
 
 void ReceiverClient::OnReceived(std::string_view bytes) {
@@ -99,6 +134,21 @@ void ReceiverClient::HandleLine(const std::string& line) {
   log_.Append(L"Команда: " + FromCp1251(line));
   const std::optional<Report> report = ParseReportLine(line);
   if (report) sink_.DispatchPress(report->remote, report->button, report->repeat, true);
+}
+
+void ReceiverClient::LogStatus(Status status) {
+  if (logged_ & status) return;
+  logged_ |= status;
+  switch (status) {
+    case kLookup:
+      return log_.Append(L"Status: Lookup");
+    case kConnecting:
+      return log_.Append(L"Status: Connecting");
+    case kConnected:
+      return log_.Append(L"Status: Connected");
+    case kDisconnected:
+      return log_.Append(L"Status: Disconnected");
+  }
 }
 
 void ReceiverClient::ShowConnected(bool connected) {

@@ -2,6 +2,12 @@
 // on the connection indicator, retries after errors, and hands every report line to the
 // dispatcher.
 //
+// Retries: a connection attempt that fails is retried kMaxRetries times, kRetryDelayMs apart,
+// and then given up. Once the receiver has been reached, losing it (WinLIRC closed or restarted)
+// is never given up: the same ten quick retries, then one every kSlowRetryTicks ticks, until it
+// is back, the user reconnects by hand or the program ends. The log names each state once per
+// series of attempts, not once per attempt.
+//
 // Wiring: the socket reports to this client (SocketEvents); the retry timer ticks every
 // kRetryDelayMs and its tick calls OnRetryTimer(). Everything runs on the user-interface thread.
 #pragma once
@@ -25,6 +31,8 @@ class ReceiverClient : public SocketEvents {
   // Retries are spaced so that a receiver still starting up gets the time to listen; a refused
   // connection may fail at once.
   static constexpr unsigned kRetryDelayMs = 1000;
+  // After the quick retries a lost receiver is tried every this many timer ticks.
+  static constexpr int kSlowRetryTicks = 5;
   static constexpr wchar_t kDefaultHost[] = L"127.0.0.1";
   static constexpr int kDefaultPort = 8765;
 
@@ -39,8 +47,12 @@ class ReceiverClient : public SocketEvents {
 
   // Connects now, closing any connection and cancelling a pending retry; the retry count stays.
   void Connect();
-  // "Переподключиться сейчас": allows kMaxRetries retries again and connects.
+  // "Переподключиться сейчас": allows kMaxRetries retries again and connects. A receiver that
+  // was reached before and is missing now is given up after them, as at start.
   void Reconnect();
+  // Back from sleep: a connection may have died unnoticed meanwhile, so a fresh one is made with
+  // the retries of a new series; a receiver reached before the sleep is still never given up.
+  void Resume();
   // Closes the connection for good (end of the session); no retry follows.
   void Deactivate();
   void OnRetryTimer();
@@ -60,8 +72,14 @@ class ReceiverClient : public SocketEvents {
 
  private:
   enum class State { kInactive, kConnecting, kConnected, kWaitingToRetry };
+  enum Status : unsigned { kLookup = 1, kConnecting = 2, kConnected = 4, kDisconnected = 8 };
 
   void Close();
+  // A new series of attempts: kMaxRetries quick retries again, and every state logged afresh.
+  void StartSeries();
+  void Attempt();
+  void RetryLater();
+  void LogStatus(Status status);
   void ShowConnected(bool connected);
   void HandleLine(const std::string& line);
 
@@ -72,7 +90,10 @@ class ReceiverClient : public SocketEvents {
   std::wstring host_ = kDefaultHost;
   int port_ = kDefaultPort;
   State state_ = State::kInactive;
-  int retries_ = 0;
+  int retries_ = 0;        // in the current series
+  int ticks_waited_ = 0;    // since the pending retry was planned
+  bool keep_trying_ = false;  // the receiver was reached: losing it is never given up
+  unsigned logged_ = 0;     // the Status values logged in the current series
   LineAssembler lines_;
   bool dispatching_ = false;  // a command may pump messages and so deliver more data meanwhile
   StatusLog log_;

@@ -4,11 +4,17 @@ namespace zorvik {
 namespace {
 
 constexpr RegistryRoot kMachine = RegistryRoot::kLocalMachine;
+constexpr RegistryRoot kUser = RegistryRoot::kCurrentUser;
 
 std::wstring ProductKey(const std::wstring& product) { return L"SOFTWARE\\" + product; }
 
 std::wstring InstallEntryKey(const std::wstring& entry) {
   return std::wstring(kInstallRecordKey) + L"\\" + entry;
+}
+
+bool HasRunEntry(Registry& registry, RegistryRoot root, const std::wstring& name) {
+  const std::optional<std::wstring> command = registry.ReadString(root, kRunKey, name);
+  return command && !command->empty();
 }
 
 }  // namespace
@@ -27,19 +33,32 @@ std::wstring ReadParam(Registry& registry, const std::wstring& product, const st
 }
 
 bool IsAutostart(Registry& registry, const std::wstring& name) {
-  const std::optional<std::wstring> command = registry.ReadString(kMachine, kRunKey, name);
-  return command && !command->empty();
+  return HasRunEntry(registry, kMachine, name) || HasRunEntry(registry, kUser, name);
 }
 
+// A standard user may not write the machine's Run key, and Windows does not virtualise it; the
+// user's own Run key starts the program at that user's log-on just as well. Exactly one of the
+// two names the program, so that it never starts twice.
 bool SetAutostart(Registry& registry, const std::wstring& name, const std::wstring& command,
                   UserNotices& notices) {
-  if (registry.WriteString(kMachine, kRunKey, name, command)) return true;
+  if (registry.WriteString(kMachine, kRunKey, name, command) ||
+      registry.ReadString(kMachine, kRunKey, name) == command) {
+    registry.DeleteValue(kUser, kRunKey, name);
+    return true;
+  }
+  if (registry.WriteString(kUser, kRunKey, name, command)) return true;
   notices.ShowError(kAutostartErrorText, kAutostartErrorCaption);
   return false;
 }
 
 bool RemoveAutostart(Registry& registry, const std::wstring& name, UserNotices& notices) {
-  if (registry.DeleteValue(kMachine, kRunKey, name)) return true;
+  const auto remove = [&](RegistryRoot root) {
+    return registry.DeleteValue(root, kRunKey, name) ||
+           !registry.ReadString(root, kRunKey, name).has_value();
+  };
+  const bool from_machine = remove(kMachine);
+  const bool from_user = remove(kUser);
+  if (from_machine && from_user) return true;
   notices.ShowError(kAutostartErrorText, kAutostartErrorCaption);
   return false;
 }

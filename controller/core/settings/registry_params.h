@@ -1,6 +1,7 @@
 // The small registry functions every program of the suite uses: the settings values under
-// HKEY_LOCAL_MACHINE\SOFTWARE\<product>\Param, the autostart entries of the machine's Run key
-// and the installation record that setup writes. Each call acts on the registry at once.
+// HKEY_LOCAL_MACHINE\SOFTWARE\<product>\Param, the autostart entries of the Run key (the
+// machine's, or the user's where the machine's may not be written) and the installation record
+// that setup writes. Each call acts on the registry at once.
 #pragma once
 
 #include <optional>
@@ -28,9 +29,13 @@ void WriteParam(Registry& registry, const std::wstring& product, const std::wstr
 std::wstring ReadParam(Registry& registry, const std::wstring& product, const std::wstring& name,
                        const std::wstring& fallback);
 
-// True when the Run key holds a non-empty value `name`.
+// kRunKey is the same path below HKEY_LOCAL_MACHINE and HKEY_CURRENT_USER.
+// True when either Run key holds a non-empty value `name`.
 bool IsAutostart(Registry& registry, const std::wstring& name);
-// Both show the autostart error message on failure and return false.
+// Writes the machine's entry, or the user's when the machine's Run key refuses the write, and
+// leaves only one of the two. Removing takes the entry out of both keys. Each shows the
+// autostart error message and returns false when the entry could not be set (neither key took
+// it) or could not be removed (a key still holds it).
 bool SetAutostart(Registry& registry, const std::wstring& name, const std::wstring& command,
                   UserNotices& notices);
 bool RemoveAutostart(Registry& registry, const std::wstring& name, UserNotices& notices);

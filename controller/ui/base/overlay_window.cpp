@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "controller/ui/base/monitors.h"
+
 namespace zorvik {
 
 bool OverlayWindow::CreateOverlay(const wchar_t* class_name, const wchar_t* caption, int width,
@@ -25,18 +27,18 @@ bool OverlayWindow::CreateOverlay(const wchar_t* class_name, const wchar_t* capt
   return true;
 }
 
-void OverlayWindow::ShowOnTop(bool centre) {
+void OverlayWindow::ShowOnTop(OverlayPlace place) {
   UINT flags = SWP_NOACTIVATE | SWP_NOSIZE | SWP_SHOWWINDOW;
-  int x = 0, y = 0;
-  if (centre) {
-    RECT place;
-    GetWindowRect(hwnd(), &place);
-    x = (GetSystemMetrics(SM_CXSCREEN) - (place.right - place.left)) / 2;
-    y = (GetSystemMetrics(SM_CYSCREEN) - (place.bottom - place.top)) / 2;
-  } else {
+  ScreenRect target;
+  if (place == OverlayPlace::kWhereItIs) {
     flags |= SWP_NOMOVE;
+  } else {
+    const ScreenRect now = WindowRectOf(hwnd());
+    const ScreenRect monitor = ForegroundMonitor();
+    target = place == OverlayPlace::kCentred ? CentredOn(monitor, now.width(), now.height())
+                                             : SameSpotOn(now, MonitorOfWindow(hwnd()), monitor);
   }
-  SetWindowPos(hwnd(), HWND_TOPMOST, x, y, 0, 0, flags);
+  SetWindowPos(hwnd(), HWND_TOPMOST, target.left, target.top, 0, 0, flags);
 }
 
 const OverlayLabel& OverlayWindow::PlaceOf(int control) const {

@@ -15,6 +15,14 @@
 
 namespace zorvik {
 
+// Where an overlay goes when it is shown.
+enum class OverlayPlace {
+  kCentred,            // in the middle of the foreground window's monitor
+  kWhereItIs,          // not moved
+  kSameSpotOnMonitor,  // where it was (the user may have dragged it), on the foreground
+                       // window's monitor
+};
+
 // Where a line of an overlay stands and how large its text is.
 struct OverlayLabel {
   int control;
@@ -39,9 +47,8 @@ class OverlayWindow : public Window {
   // place, in its font. `labels` must outlive the window.
   bool CreateOverlay(const wchar_t* class_name, const wchar_t* caption, int width, int height,
                      std::span<const OverlayLabel> labels, DWORD label_style);
-  // Shows the window over every other without activating it: centred on the screen when
-  // `centre`, else where it is.
-  void ShowOnTop(bool centre);
+  // Shows the window over every other without activating it, at `place`.
+  void ShowOnTop(OverlayPlace place);
 
   HWND Label(int control) const { return GetDlgItem(hwnd(), control); }
   const OverlayLabel& PlaceOf(int control) const;

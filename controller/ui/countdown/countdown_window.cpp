@@ -88,7 +88,9 @@ void CountdownWindow::OnRemoteRole(int role) {
   countdown_.OnRemoteRole(role);
   Sync();
   // Centred when it appears; while shown, the user may have dragged it.
-  if (countdown_.visible()) ShowOnTop(!IsWindowVisible(hwnd()));
+  if (countdown_.visible()) {
+    ShowOnTop(IsWindowVisible(hwnd()) ? OverlayPlace::kWhereItIs : OverlayPlace::kCentred);
+  }
 }
 
 void CountdownWindow::Close() {
@@ -115,7 +117,7 @@ void CountdownWindow::Sync() {
     timer_running_ = false;
   }
   if (countdown_.visible() && !IsWindowVisible(hwnd())) {
-    ShowOnTop(true);
+    ShowOnTop(OverlayPlace::kCentred);
   } else if (!countdown_.visible() && IsWindowVisible(hwnd())) {
     ShowWindow(hwnd(), SW_HIDE);
   }

@@ -39,7 +39,8 @@ class IndicatorWindow : public Window {
   // it first takes its place (Place) and its counter starts at 0.
   void Present();
   void set_lifetime(int ticks) { lifetime_ = ticks; }
-  // Where the window goes each time it appears: the screen may have changed meanwhile.
+  // Where the window goes each time it appears, on the monitor of the foreground window: the
+  // screen, and the monitor watched, may have changed meanwhile.
   virtual void Place() = 0;
 
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;

@@ -1,5 +1,6 @@
 #include "controller/ui/indicators/info_window.h"
 
+#include "controller/ui/base/monitors.h"
 #include "controller/ui/indicators/IndicatorsRes.h"
 
 namespace zorvik {
@@ -33,8 +34,10 @@ void InfoWindow::SetTextColour(COLORREF colour) {
 }
 
 void InfoWindow::Place() {
-  const int width = GetSystemMetrics(SM_CXSCREEN);
-  SetWindowPos(hwnd(), nullptr, 0, 0, width, kHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  const ScreenRect place = AcrossTheTop(ForegroundMonitor(), kHeight);
+  const int width = place.width();
+  SetWindowPos(hwnd(), nullptr, place.left, place.top, width, kHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   for (HWND label : {title_.hwnd(), text_.hwnd()}) {
     SetWindowPos(label, nullptr, 0, 0, width - kLabelLeft, ShadowLabel::kHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);

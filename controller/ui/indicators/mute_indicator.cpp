@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "controller/ui/base/drawing.h"
+#include "controller/ui/base/monitors.h"
 
 namespace zorvik {
 
@@ -145,8 +146,8 @@ void MuteIndicator::Show(bool muted) {
 }
 
 void MuteIndicator::Place() {
-  SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2,
-               (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2, kWidth, kHeight,
+  const ScreenRect place = CentredOn(ForegroundMonitor(), kWidth, kHeight);
+  SetWindowPos(hwnd(), nullptr, place.left, place.top, kWidth, kHeight,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -1,5 +1,6 @@
 #include "controller/ui/indicators/volume_indicator.h"
 
+#include "controller/ui/base/monitors.h"
 #include "controller/ui/indicators/IndicatorsRes.h"
 
 namespace zorvik {
@@ -41,9 +42,11 @@ void VolumeIndicator::Preview(int position) {
 }
 
 void VolumeIndicator::Place() {
-  const int width = IndicatorWidth();
-  SetWindowPos(hwnd(), nullptr, kSideMargin, GetSystemMetrics(SM_CYSCREEN) - kDistanceFromBottom,
-               width, kHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  const ScreenRect place =
+      NearTheBottom(ForegroundMonitor(), kSideMargin, kDistanceFromBottom, kHeight);
+  const int width = place.width();
+  SetWindowPos(hwnd(), nullptr, place.left, place.top, width, kHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   SetWindowPos(label_.hwnd(), nullptr, 0, 0, width - kLabelLeft, ShadowLabel::kHeight,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
   SetWindowPos(bar_.hwnd(), nullptr, kBarLeft, kBarTop, width - 2 * kBarLeft, kBarHeight,

@@ -401,6 +401,13 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       // receiver and WinLIRC stay, since another program may still cancel the end.
       if (events_.on_query_end_session) events_.on_query_end_session();
       return TRUE;
+    case WM_POWERBROADCAST:
+      // Windows sends the first after every resume, the second too when a user woke it.
+      if ((wparam == PBT_APMRESUMEAUTOMATIC || wparam == PBT_APMRESUMESUSPEND) &&
+          events_.on_resume) {
+        events_.on_resume();
+      }
+      return TRUE;
     case WM_ENDSESSION:
       if (wparam) DestroyWindow(hwnd());  // the session ends: so does the program
       return 0;

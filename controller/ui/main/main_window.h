@@ -32,6 +32,8 @@ class MainWindow : public Window {
     std::function<void()> on_close;  // the shutdown sequence, before the window goes
     // Windows asks whether the session may end: save everything, keep running.
     std::function<void()> on_query_end_session;
+    // The computer is back from sleep or hibernation.
+    std::function<void()> on_resume;
     std::function<void(int)> on_remote_selected;
     std::function<void(int)> on_button_selected;
     // A list operation chosen from a list's menu or by its key.

@@ -95,12 +95,14 @@ void MenuWindow::SetText(int control, const std::wstring& text) {
 void MenuWindow::Show() {
   menu_.Show();
   Sync();
-  ShowOnTop(!std::exchange(placed_, true));
+  // Centred the first time; afterwards where it was left, on the monitor now watched.
+  ShowOnTop(std::exchange(placed_, true) ? OverlayPlace::kSameSpotOnMonitor
+                                         : OverlayPlace::kCentred);
 }
 
 void MenuWindow::Control(int role) {
   if (!menu_.visible()) return;
-  ShowOnTop(false);
+  ShowOnTop(OverlayPlace::kWhereItIs);
   menu_.OnRemoteRole(role);
   Sync();
 }

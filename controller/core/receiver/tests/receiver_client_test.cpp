@@ -54,6 +54,36 @@ class ReceiverClientTest : public testing::Test {
     if (timer_.running) client_.OnRetryTimer();
   }
 
+  // Ticks of the retry timer until the client opens the next connection; 0 when it opens none.
+  int TicksToNextAttempt() {
+    const size_t opens = socket_.opens.size();
+    for (int tick = 1; tick <= 100 && timer_.running; ++tick) {
+      client_.OnRetryTimer();
+      if (socket_.opens.size() > opens) return tick;
+    }
+    return 0;
+  }
+
+  // The ticks before each of the next attempts, every one of which the socket reports as
+  // looking up, connecting and failing; stops at the first attempt that does not come.
+  std::vector<int> PacingOfFailedAttempts(int attempts) {
+    std::vector<int> pacing;
+    for (int i = 0; i < attempts; ++i) {
+      pacing.push_back(TicksToNextAttempt());
+      if (pacing.back() == 0) break;
+      client_.OnLookup();
+      client_.OnConnecting();
+      client_.OnError();
+    }
+    return pacing;
+  }
+
+  void ConnectAndLose(void (ReceiverClient::*loss)()) {
+    client_.Connect();
+    client_.OnConnected();
+    (client_.*loss)();
+  }
+
   FakeClientSocket socket_;
   FakeRepeatingTimer timer_;
   RecordingSink sink_;
@@ -145,23 +175,93 @@ TEST_F(ReceiverClientTest, RetriesTenTimesUntilAReconnect) {
   EXPECT_EQ(socket_.opens.size(), 1u + 10u) << "the first attempt and ten retries";
   EXPECT_FALSE(timer_.running);
 
-  // A connection that succeeds in between does not give the retries back.
   client_.Reconnect();
-  for (int i = 0; i < 5; ++i) FailAttempt();
-  client_.OnConnected();
-  client_.OnError();  // e.g. a read error
-  client_.OnRetryTimer();
   for (int i = 0; i < 15; ++i) FailAttempt();
   EXPECT_EQ(socket_.opens.size(), 1u + 10u + 1u + 10u);
 }
 
-TEST_F(ReceiverClientTest, ADisconnectionByTheServerIsNotRetried) {
+const std::vector<int> kQuickThenSlow = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 5, 5};
+
+// WinLIRC closed or restarted: the connection ends in order, or by an error (a reset).
+TEST_F(ReceiverClientTest, ALostReceiverIsRetriedUntilItIsBack) {
+  for (auto loss : {&ReceiverClient::OnDisconnected, &ReceiverClient::OnError}) {
+    indicator_.clear();
+    ConnectAndLose(loss);
+    EXPECT_EQ(PacingOfFailedAttempts(13), kQuickThenSlow);
+    EXPECT_EQ(TicksToNextAttempt(), 5);
+    client_.OnConnected();
+    EXPECT_TRUE(client_.IsConnected());
+    EXPECT_EQ(std::count(indicator_.begin(), indicator_.end(), true), 2);
+    EXPECT_EQ(indicator_.front(), true);
+    EXPECT_EQ(indicator_.back(), true);
+    EXPECT_EQ(indicator_[1], false) << "the loss shows at once";
+    client_.Deactivate();
+  }
+}
+
+TEST_F(ReceiverClientTest, RetryingALostReceiverEndsWithReconnectOrDeactivate) {
+  ConnectAndLose(&ReceiverClient::OnDisconnected);
+  EXPECT_EQ(PacingOfFailedAttempts(13), kQuickThenSlow);
+  // By hand: ten quick retries and no more, as at start.
+  client_.Reconnect();
+  client_.OnError();
+  EXPECT_EQ(PacingOfFailedAttempts(12), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}));
+
+  ConnectAndLose(&ReceiverClient::OnError);
+  EXPECT_EQ(TicksToNextAttempt(), 1);
+  client_.OnError();
+  client_.Deactivate();
+  EXPECT_EQ(TicksToNextAttempt(), 0);
+}
+
+TEST_F(ReceiverClientTest, TheLogNamesEachStateOnceNotOncePerAttempt) {
   client_.Connect();
+  client_.OnLookup();
+  client_.OnConnecting();
+  client_.OnError();
+  PacingOfFailedAttempts(3);
+  client_.OnLookup();
+  client_.OnConnecting();
   client_.OnConnected();
   client_.OnDisconnected();
-  EXPECT_FALSE(timer_.running);
-  client_.OnRetryTimer();  // a stray tick
-  EXPECT_EQ(socket_.opens.size(), 1u);
+  PacingOfFailedAttempts(14);
+  client_.OnConnected();
+  client_.Reconnect();
+  EXPECT_EQ(LogLines(), (Log{L"Status: Lookup", L"Status: Connecting", L"Status: Connected",
+                             L"Status: Disconnected", L"Status: Lookup", L"Status: Connecting",
+                             L"Status: Connected", L"Status: Disconnected"}));
+}
+
+TEST_F(ReceiverClientTest, ResumeMakesAFreshConnection) {
+  // A connection that looks alive may have died during the sleep.
+  client_.Connect();
+  client_.OnConnected();
+  client_.Resume();
+  EXPECT_EQ(socket_.opens.size(), 2u);
+  EXPECT_EQ(socket_.closes, 1);
+  EXPECT_EQ(indicator_, (std::vector<bool>{true, false}));
+  client_.OnConnected();
+  EXPECT_EQ(indicator_, (std::vector<bool>{true, false, true}));
+
+  // A receiver reached before the sleep is not given up when it is missing after it.
+  client_.Resume();
+  client_.OnError();
+  EXPECT_EQ(PacingOfFailedAttempts(13), kQuickThenSlow);
+
+  // One never reached: the retries of a start, after the last series had given up.
+  ReceiverClient fresh{socket_, timer_, sink_};
+  fresh.Connect();
+  for (int i = 0; i < 15; ++i) {
+    fresh.OnError();
+    if (timer_.running) fresh.OnRetryTimer();
+  }
+  socket_.opens.clear();
+  fresh.Resume();
+  for (int i = 0; i < 15; ++i) {
+    fresh.OnError();
+    if (timer_.running) fresh.OnRetryTimer();
+  }
+  EXPECT_EQ(socket_.opens.size(), 1u + 10u);
 }
 
 TEST_F(ReceiverClientTest, ReconnectAndDeactivateCancelAPendingRetry) {

@@ -368,10 +368,31 @@ TEST_F(SettingsTest, FailedAutostartWriteShowsTheMessageAndTheBoxKeepsItsState) 
   registry.fail_writes = true;
   store.SetStartWithWindows(true);
   EXPECT_TRUE(store.values().autostart);
+  registry.Put(kRunKey, L"WL", kWinlirc);
   registry.fail_deletes = true;
   store.SetStartWinlirc(false);
   EXPECT_FALSE(store.values().start_winlirc);
   EXPECT_EQ(host.errors, (std::vector{message, message}));
+}
+
+TEST_F(SettingsTest, StandardUserAutostartLivesInTheUsersRunKey) {
+  registry.MakeReadOnly(RegistryRoot::kLocalMachine, kRunKey);
+  store.SetStartWithWindows(true);
+  EXPECT_EQ(registry.ReadString(RegistryRoot::kCurrentUser, kRunKey, L"Zorvik"), kProgram);
+
+  // The box of the next opening, and the autostart restore, show the entry that is there.
+  RecordingSettingsHost next_host;
+  SettingsStore next{registry, next_host, next_host, {kProgram, kFolder}};
+  ASSERT_EQ(next.LoadSettings(false), std::nullopt);
+  EXPECT_TRUE(next.values().autostart);
+  next.RestoreAutostartDefaults();
+  EXPECT_EQ(registry.ReadString(RegistryRoot::kCurrentUser, kRunKey, L"WL"), kWinlirc);
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_TRUE(next_host.errors.empty());
+
+  next.SetStartWithWindows(false);
+  ASSERT_EQ(store.LoadSettings(false), std::nullopt);
+  EXPECT_FALSE(store.values().autostart);
 }
 
 TEST_F(SettingsTest, RestoreSetsTouchOnlyTheirOwnControls) {

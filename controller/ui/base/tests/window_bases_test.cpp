@@ -200,7 +200,7 @@ TEST(OverlayWindowTest, ShownCentredThenWhereTheUserDraggedIt) {
   TestOverlay overlay;
   ASSERT_TRUE(overlay.Create());
   const HWND window = overlay.hwnd();
-  overlay.ShowOnTop(true);
+  overlay.ShowOnTop(OverlayPlace::kCentred);
   RECT place;
   GetWindowRect(window, &place);
   EXPECT_EQ(place.left, (GetSystemMetrics(SM_CXSCREEN) - 400) / 2);
@@ -210,7 +210,14 @@ TEST(OverlayWindowTest, ShownCentredThenWhereTheUserDraggedIt) {
   EXPECT_EQ(SendMessageW(window, WM_MOUSEACTIVATE, 0, 0), MA_NOACTIVATE);
 
   SetWindowPos(window, nullptr, 15, 25, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  overlay.ShowOnTop(false);
+  overlay.ShowOnTop(OverlayPlace::kWhereItIs);
+  GetWindowRect(window, &place);
+  EXPECT_EQ(place.left, 15);
+  EXPECT_EQ(place.top, 25);
+
+  // With one monitor the spot the user chose is kept too.
+  ShowWindow(window, SW_HIDE);
+  overlay.ShowOnTop(OverlayPlace::kSameSpotOnMonitor);
   GetWindowRect(window, &place);
   EXPECT_EQ(place.left, 15);
   EXPECT_EQ(place.top, 25);

@@ -4,6 +4,7 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <shlwapi.h>
+#include <sddl.h>
 
 #include "common/testing/reg_exe.h"
 #include "common/win32/win32_registry.h"
@@ -15,6 +16,42 @@ namespace zorvik {
 namespace {
 
 constexpr RegistryRoot kMachine = RegistryRoot::kLocalMachine;
+constexpr RegistryRoot kUser = RegistryRoot::kCurrentUser;
+
+// While it lives, no program may set or delete values or create subkeys in a key of the
+// machine, as a standard user may not; the key's own permissions come back afterwards.
+class WritesDenied {
+ public:
+  explicit WritesDenied(const wchar_t* path) {
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, READ_CONTROL | WRITE_DAC, &key_) !=
+        ERROR_SUCCESS) {
+      return;
+    }
+    DWORD size = 0;
+    RegGetKeySecurity(key_, DACL_SECURITY_INFORMATION, nullptr, &size);
+    saved_.resize(size);
+    if (RegGetKeySecurity(key_, DACL_SECURITY_INFORMATION, saved_.data(), &size) != ERROR_SUCCESS)
+      return;
+    // Everyone: set value, create subkey and delete denied; all other access allowed.
+    PSECURITY_DESCRIPTOR denying = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(
+            L"D:(D;;0x10006;;;WD)(A;;KA;;;WD)", SDDL_REVISION_1, &denying, nullptr)) {
+      return;
+    }
+    applied_ = RegSetKeySecurity(key_, DACL_SECURITY_INFORMATION, denying) == ERROR_SUCCESS;
+    LocalFree(denying);
+  }
+  ~WritesDenied() {
+    if (applied_) RegSetKeySecurity(key_, DACL_SECURITY_INFORMATION, saved_.data());
+    if (key_) RegCloseKey(key_);
+  }
+  bool applied() const { return applied_; }
+
+ private:
+  HKEY key_ = nullptr;
+  std::vector<BYTE> saved_;
+  bool applied_ = false;
+};
 
 class RealSettingsTest : public ::testing::Test {
  protected:
@@ -23,6 +60,8 @@ class RealSettingsTest : public ::testing::Test {
     SHDeleteKeyW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Zorvik");
     registry.DeleteValue(kMachine, kRunKey, kZorvikEntry);
     registry.DeleteValue(kMachine, kRunKey, kWinlircEntry);
+    registry.DeleteValue(kUser, kRunKey, kZorvikEntry);
+    registry.DeleteValue(kUser, kRunKey, kWinlircEntry);
   }
 
   std::wstring Param(const wchar_t* name) {
@@ -119,6 +158,30 @@ TEST_F(RealSettingsTest, AutostartEntriesInTheRunKey) {
                           L"winlirc.exe\""),
             std::wstring::npos);
   EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(RealSettingsTest, StandardUserAutostartInTheUsersRunKey) {
+  const WritesDenied denied(kRunKey);
+  ASSERT_TRUE(denied.applied());
+  if (registry.WriteString(kMachine, kRunKey, L"probe", L"x")) {
+    registry.DeleteValue(kMachine, kRunKey, L"probe");
+    GTEST_SKIP() << "this Wine does not enforce a registry key's permissions";
+  }
+  SettingsStore store{registry, host, host, paths};
+  store.SetStartWithWindows(true);
+  const std::wstring exported =
+      ExportKey(L"HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+  EXPECT_NE(exported.find(L"\"Zorvik\"=\"C:\\\\Program Files\\\\Zorvik\\\\Zorvik.exe\""),
+            std::wstring::npos);
+
+  RecordingSettingsHost next_host;
+  SettingsStore next{registry, next_host, next_host, paths};
+  ASSERT_EQ(next.LoadSettings(false), std::nullopt);
+  EXPECT_TRUE(next.values().autostart);
+  next.SetStartWithWindows(false);
+  EXPECT_EQ(registry.ReadString(kUser, kRunKey, kZorvikEntry), std::nullopt);
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_TRUE(next_host.errors.empty());
 }
 
 TEST_F(RealSettingsTest, InstallationRecordAsOtherProgramsReadIt) {
