@@ -43,7 +43,7 @@ bool WizardDialog::OnInit() {
   SetControlText(IDC_LICENCE, LicenceText());
   SetControlText(IDC_DESCRIPTION, DescriptionText(kSetupVersion));
   SetControlText(IDC_FOLDER, flow_.folder_field());
-  bold_font_.Reset(MakeTahoma(13, true));
+  bold_font_.Reset(MakeTahoma(11, true));
   SetControlFont(IDC_AGREEMENT_LINE_1, bold_font_.Get());
   SetChecked(IDC_WINLIRC, winlirc_shipped_);
   EnableControl(IDC_WINLIRC, winlirc_shipped_);
