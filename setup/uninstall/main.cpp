@@ -57,7 +57,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (GetTempPathW(MAX_PATH, temp)) SetCurrentDirectoryW(temp);
 
   Win32Registry registry;
-  UninstallWindow window(registry, FolderOf(own_file), own_file);
+  UninstallWindow window(registry, FolderOf(own_file));
   window.Show();
   if (window.own_file_left()) RemoveAfterExit(own_file);
   return 0;

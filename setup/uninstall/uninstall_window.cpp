@@ -1,16 +1,14 @@
 #include "setup/uninstall/uninstall_window.h"
 
-#include "common/letter_case.h"
 #include "setup/uninstall/uninstall_res.h"
 #include "setup/win32/setup_shell.h"
 
 namespace zorvik {
 
-UninstallWindow::UninstallWindow(Registry& registry, std::wstring product, std::wstring own_file)
+UninstallWindow::UninstallWindow(Registry& registry, std::wstring product)
     : ModalDialog(IDD_UNINSTALL, L"ZorvikUninstall"),
       registry_(registry),
-      product_(std::move(product)),
-      own_file_(std::move(own_file)) {}
+      product_(std::move(product)) {}
 
 bool UninstallWindow::OnInit() {
   SetControlText(IDC_UNINSTALL_FOLDER, product_);
@@ -30,12 +28,9 @@ void UninstallWindow::Uninstall() {
   if (!report.uninstalled) return;
   std::vector<std::wstring> lines = {L"Программа Zorvik удалена."};
   for (const std::wstring& file : report.not_removed) {
-    if (EqualIgnoringCase(file, own_file_)) {
-      own_file_left_ = true;
-    } else {
-      lines.push_back(L"Не удалось удалить: " + file);
-    }
+    lines.push_back(L"Не удалось удалить: " + file);
   }
+  own_file_left_ = report.uninstaller_left;
   if (own_file_left_) {
     lines.push_back(L"Файл uninstall.exe будет удалён после закрытия этого окна.");
   }

@@ -12,7 +12,7 @@ namespace zorvik {
 
 class UninstallWindow : public ModalDialog, private UninstallHost {
  public:
-  UninstallWindow(Registry& registry, std::wstring product, std::wstring own_file);
+  UninstallWindow(Registry& registry, std::wstring product);
 
   // Once the window closed: whether the uninstaller's own file is still to be removed, which a
   // running program cannot do itself.
@@ -30,7 +30,7 @@ class UninstallWindow : public ModalDialog, private UninstallHost {
   std::wstring ShellFolderPath(ShellFolder folder) override;
 
   Registry& registry_;
-  std::wstring product_, own_file_;
+  std::wstring product_;
   bool own_file_left_ = false;
 };
 
