@@ -36,15 +36,11 @@ WizardDialog::WizardDialog(std::wstring folder_field, bool winlirc_shipped)
       flow_(std::move(folder_field)),
       winlirc_shipped_(winlirc_shipped) {}
 
-WizardDialog::~WizardDialog() { Destroy(); }  // before the font its labels use
-
 bool WizardDialog::OnInit() {
   SetWindowTextW(hwnd(), SetupCaption().c_str());
   SetControlText(IDC_LICENCE, LicenceText());
   SetControlText(IDC_DESCRIPTION, DescriptionText(kSetupVersion));
   SetControlText(IDC_FOLDER, flow_.folder_field());
-  bold_font_.Reset(MakeTahoma(11, true));
-  SetControlFont(IDC_AGREEMENT_LINE_1, bold_font_.Get());
   SetChecked(IDC_WINLIRC, winlirc_shipped_);
   EnableControl(IDC_WINLIRC, winlirc_shipped_);
   if (!winlirc_shipped_) SetControlText(IDC_WINLIRC_MISSING, WinlircMissingText());

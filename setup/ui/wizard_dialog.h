@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "common/win32/unique_handle.h"
 #include "controller/ui/base/window.h"
 #include "setup/core/wizard_flow.h"
 
@@ -17,7 +16,6 @@ class WizardDialog : public ModalDialog {
   // `winlirc_shipped`: the archive holds WinLIRC; without it the option is cleared, disabled
   // and explained.
   WizardDialog(std::wstring folder_field, bool winlirc_shipped);
-  ~WizardDialog() override;
 
   // What the user chose, once Show returned IDOK.
   const std::wstring& folder_field() const { return flow_.folder_field(); }
@@ -36,7 +34,6 @@ class WizardDialog : public ModalDialog {
   WizardFlow flow_;
   bool winlirc_shipped_;
   bool with_winlirc_ = false;
-  UniqueFont bold_font_;
 };
 
 }  // namespace zorvik
