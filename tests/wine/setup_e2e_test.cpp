@@ -380,6 +380,7 @@ class SetupEndToEnd : public ::testing::Test {
       const HWND progress = WaitFor(L"TForm6", nullptr, 10000);
       ASSERT_NE(progress, nullptr) << "no progress window";
       ExpectDraggedByItsTopStrip(progress);
+      ExpectTheStepsToComeBlink(progress);
       const HWND unpacking = WaitFor(L"TForm4", nullptr, 10000);
       ASSERT_NE(unpacking, nullptr) << "no unpacking window";
       Shoot(L"setup_6_unpacking");
@@ -394,6 +395,22 @@ class SetupEndToEnd : public ::testing::Test {
     if (shoot) Shoot(L"setup_7_finished");
     ClickControl(ChildWithText(finished, L"Ok"));
     ASSERT_TRUE(SetupEnded()) << "setup did not end after its last window";
+  }
+
+  // The last of the 7 segments is still to come until the end: it changes its colour every
+  // 500 ms.
+  static void ExpectTheStepsToComeBlink(HWND progress) {
+    RECT place;
+    GetWindowRect(progress, &place);
+    const POINT last_segment = {place.right - 46, place.bottom - 42};
+    std::set<COLORREF> seen;
+    const HDC screen = GetDC(nullptr);
+    for (int i = 0; i < 8; ++i) {
+      Pause(150);
+      seen.insert(GetPixel(screen, last_segment.x, last_segment.y));
+    }
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(seen.size(), 2u) << "colours seen on the segment to come";
   }
 
   static void ExpectDraggedByItsTopStrip(HWND window) {
@@ -625,6 +642,7 @@ TEST_F(SetupEndToEnd, InstallsTheDistributionAndItsUninstallerRemovesItAgain) {
   ASSERT_NE(uninstaller, nullptr) << "setup did not start uninstall.exe";
   Shoot(L"uninstall_1_window");
   ASSERT_NO_FATAL_FAILURE(Uninstall(uninstaller, /*with_user_data=*/false));
+  Pause(2000);  // the message box's picture goes a moment after it hides
   Shoot(L"uninstall_2_done");
   ClickControl(ChildWithText(uninstaller, L"Закрыть"));
   ASSERT_TRUE(Gone(uninstaller));
