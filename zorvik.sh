@@ -51,6 +51,11 @@ build_native() {
   build native
 }
 
+# The native half of the installed suite (the sounds) and the command-line tools into dist/.
+install_native() {
+  cmake --install "$BUILD/native" --prefix "$DIST" >/dev/null
+}
+
 build_sanitize() {
   configure sanitize -DZORVIK_SANITIZE=address,undefined -DCMAKE_BUILD_TYPE=Debug
   build sanitize
@@ -60,6 +65,18 @@ build_windows() {
   configure win32 -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release
   build win32
   cmake --install "$BUILD/win32" --prefix "$DIST" >/dev/null
+  make_setup
+}
+
+# dist/setup.exe: the installed suite dist/Zorvik as one ZIP archive (every file under
+# "Zorvik/"), appended to the setup program. Needs both halves installed: the native build's
+# sounds and the Windows programs.
+make_setup() {
+  local tool="$BUILD/native/tools/zorvik_data/zorvik-data" archive="$BUILD/win32/Zorvik.zip"
+  rm -f "$DIST/setup.exe"
+  "$tool" zip-product "$DIST/Zorvik" "$archive" >/dev/null
+  "$tool" pack-setup "$BUILD/win32/setup/setup.exe" "$archive" "$DIST/setup.exe" >/dev/null
+  echo "== setup program: $DIST/setup.exe"
 }
 
 build_fuzz() {
@@ -189,6 +206,7 @@ check_layout() {
 cmd_test() {
   ensure_packages
   build_native
+  install_native
   run_ctest native "$BUILD/native"
   build_sanitize
   run_ctest sanitize "$BUILD/sanitize"
@@ -223,7 +241,7 @@ cmd_bench() {
 cmd_run() {
   ensure_packages
   build_native
-  cmake --install "$BUILD/native" --prefix "$DIST" >/dev/null
+  install_native
   build_windows
   local controller="$DIST/Zorvik/Zorvik.exe"
   if [ ! -f "$controller" ]; then

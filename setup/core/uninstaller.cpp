@@ -166,8 +166,14 @@ UninstallReport RunUninstall(UninstallHost& host, Registry& registry, const std:
   const Places places{product, host.ShellFolderPath(ShellFolder::kDesktop),
                       programs.empty() ? L"" : ProgramGroupFolder(programs)};
   const Removal removal = PlanRemoval(*log, places, with_user_data, report);
+  const std::wstring own_file = UninstallerPath(product);
   for (const auto& file : removal.files) {
-    if (!RemoveFile(file)) report.not_removed.push_back(file);
+    if (RemoveFile(file)) continue;
+    if (EqualIgnoringCase(file, own_file)) {
+      report.uninstaller_left = true;
+    } else {
+      report.not_removed.push_back(file);
+    }
   }
   for (const auto& folder : removal.folders) RemoveIfEmpty(folder);
   RemoveRegistryEntries(registry, with_user_data);

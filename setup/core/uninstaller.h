@@ -41,8 +41,11 @@ class UninstallHost {
 
 struct UninstallReport {
   bool uninstalled = false;               // false: refused or declined, nothing touched
-  std::vector<std::wstring> not_removed;  // named files still there (uninstall.exe, running)
+  std::vector<std::wstring> not_removed;  // named files still there
   std::vector<std::wstring> skipped;      // log lines naming nothing setup made
+  // The uninstaller's own file when it could not be removed: the running program's, which
+  // Windows keeps while it runs. Not a failure: the program has it removed after its end.
+  bool uninstaller_left = false;
 };
 
 // The user's own files in the product folder.

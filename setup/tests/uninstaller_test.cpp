@@ -113,6 +113,23 @@ TEST_F(UninstallerTest, WithTheUsersAgreementTheirDataGoesAndNothingAboveTheProd
             (std::vector<std::string>{"SERVICE", "SERVICE/CmdModule", "SERVICE/CmdModule/Mine.ZUL"}));
 }
 
+// Windows keeps the running uninstall.exe: it is left to the program, not counted as a failure;
+// any other file that stays is. (A folder in a file's place cannot be removed as a file.)
+TEST_F(UninstallerTest, TheRunningUninstallerIsLeftToItselfOtherFilesThatStayAreReported) {
+  const std::wstring uninstaller = Product() + L"\\uninstall.exe";
+  const std::wstring maker = Product() + L"\\MakerZUL\\MakerZUL.exe";
+  for (const std::wstring& file : {uninstaller, maker}) {
+    fs::remove(OnDisk(file));
+    fs::create_directories(OnDisk(file));
+  }
+  const UninstallReport report = Uninstall();
+  EXPECT_TRUE(report.uninstalled);
+  EXPECT_TRUE(report.uninstaller_left);
+  EXPECT_EQ(report.not_removed, std::vector<std::wstring>{maker});
+  EXPECT_EQ(uninstall_host_.messages.back().text,
+            L"Программа Zorvik удалена. Не удалось удалить файлов: 1.");
+}
+
 TEST_F(UninstallerTest, NothingIsTouchedWhenRefusedOrDeclined) {
   const auto before = Tree(In(""));
   const size_t registry_writes = registry_.writes.size();

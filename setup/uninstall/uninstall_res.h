@@ -1,0 +1,9 @@
+// The uninstaller's window.
+#pragma once
+
+#define IDD_UNINSTALL 300
+
+#define IDC_UNINSTALL_INTRO 3001
+#define IDC_UNINSTALL_FOLDER 3002
+#define IDC_UNINSTALL_RESULTS 3003
+#define IDC_UNINSTALL_REMOVE 3004
