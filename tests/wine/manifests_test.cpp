@@ -99,7 +99,7 @@ class ActivationContext {
     DWORD count = 0;
     std::memcpy(&count, buffer.data(), sizeof(count));
     if (count == 0) return {};
-    size_t offset = 4, stride = 20;  // GUID and type
+    size_t offset = 4, stride = 20;                       // GUID and type
     if (size == 8 + count * 32) offset = 8, stride = 32;  // and a 64-bit MaxVersionTested
     if (size < offset + count * stride) return {"unexpected size " + std::to_string(size)};
     std::set<std::string> ids;
@@ -128,9 +128,9 @@ TEST(ManifestsTest, EveryProgramDeclaresWindowsVersionsAndSystemDpiAwareness) {
     ActivationContext context(program.path);
     ASSERT_TRUE(context.ok()) << "the system refused the manifest, error " << GetLastError();
     EXPECT_EQ(context.SupportedOs(), kSupportedOs);
-    EXPECT_EQ(context.Setting(L"http://schemas.microsoft.com/SMI/2005/WindowsSettings",
-                              L"dpiAware"),
-              L"true");
+    EXPECT_EQ(
+        context.Setting(L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware"),
+        L"true");
     EXPECT_EQ(context.RunLevel(), ACTCTX_RUN_LEVEL_UNSPECIFIED);
   }
 }

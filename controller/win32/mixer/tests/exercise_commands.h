@@ -44,7 +44,7 @@ inline void ExpectMute(const std::optional<LineState>& seen, bool mute) {
 // indicators and, unless the mixer ignores writes to that line, through `seen`. The other
 // lines of the destination must keep their values either way.
 inline void ExerciseCommands(MixerDevice& device, const LineReader& seen, int source = 0,
-                      bool line_keeps_writes = true) {
+                             bool line_keeps_writes = true) {
   MixerTable table;
   table.OpenMixer(&device);
   ASSERT_TRUE(table.available());

@@ -116,7 +116,8 @@ class FakeRenderEndpoints : public RenderEndpoints {
   std::vector<std::unique_ptr<RenderEndpoint>> Active() override {
     std::vector<std::unique_ptr<RenderEndpoint>> active;
     for (const std::shared_ptr<FakeEndpoint>& endpoint : system_->endpoints) {
-      if (endpoint->present) active.push_back(std::make_unique<FakeRenderEndpoint>(system_, endpoint));
+      if (endpoint->present)
+        active.push_back(std::make_unique<FakeRenderEndpoint>(system_, endpoint));
     }
     return active;
   }
