@@ -1,11 +1,5 @@
-// The render endpoints' volume (Windows Vista and later): the system's own volume and mute,
-// which the legacy mixer functions no longer reach.
-#include <windows.h>
-// windows.h first: the COM headers build on it.
-#include <endpointvolume.h>
-#include <mmdeviceapi.h>
-#include <objbase.h>
-
+// The render endpoints' volume (Windows Vista and later) as a mixer device: the system's own
+// volume and mute, which the legacy mixer functions no longer reach.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -14,138 +8,54 @@
 #include <vector>
 
 #include "controller/core/mixer/mixer_values.h"
-#include "controller/win32/mixer/system_mixer.h"
+#include "controller/win32/mixer/render_endpoints.h"
 
 namespace zorvik {
 
 namespace {
 
-// PKEY_Device_FriendlyName, spelt out so that no translation unit has to own its storage.
-const PROPERTYKEY kFriendlyName = {
-    {0xa45c254e, 0xdf1c, 0x4efd, {0x80, 0x20, 0x67, 0xd1, 0x46, 0xa8, 0x50, 0xe0}}, 14};
-
 // Each endpoint has two controls; the ids say which endpoint and which control.
 constexpr uint32_t kVolumeControl = 0;
 constexpr uint32_t kMuteControl = 1;
 
-// Holds one reference to a COM object.
-template <typename T>
-class ComRef {
- public:
-  ComRef() = default;
-  ComRef(const ComRef&) = delete;
-  ComRef& operator=(const ComRef&) = delete;
-  ComRef(ComRef&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
-  ComRef& operator=(ComRef&& other) noexcept {
-    if (this != &other) {
-      Reset();
-      p_ = std::exchange(other.p_, nullptr);
-    }
-    return *this;
-  }
-  ~ComRef() { Reset(); }
-
-  void Reset() {
-    if (p_ != nullptr) std::exchange(p_, nullptr)->Release();
-  }
-  T* operator->() const { return p_; }
-  T* get() const { return p_; }
-  T** Out() {
-    Reset();
-    return &p_;
-  }
-  void** OutVoid() { return reinterpret_cast<void**>(Out()); }
-
- private:
-  T* p_ = nullptr;
-};
-
-// One CoInitializeEx for the device's life, undone only when it succeeded. A thread already
-// in the multithreaded apartment refuses it and can still use the endpoints.
-class ComApartment {
- public:
-  ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-  ~ComApartment() {
-    if (initialised_) CoUninitialize();
-  }
-
- private:
-  bool initialised_;
-};
-
 struct Endpoint {
   std::wstring id;
   std::wstring name;
-  ComRef<IAudioEndpointVolume> volume;
+  std::unique_ptr<EndpointVolume> volume;
 };
 
-std::wstring EndpointId(IMMDevice* device) {
-  LPWSTR id = nullptr;
-  if (FAILED(device->GetId(&id)) || id == nullptr) return L"";
-  std::wstring result = id;
-  CoTaskMemFree(id);
-  return result;
-}
-
-std::wstring FriendlyName(IMMDevice* device) {
-  ComRef<IPropertyStore> store;
-  if (FAILED(device->OpenPropertyStore(STGM_READ, store.Out()))) return L"";
-  PROPVARIANT value;
-  PropVariantInit(&value);
-  std::wstring name;
-  if (SUCCEEDED(store->GetValue(kFriendlyName, &value)) && value.vt == VT_LPWSTR &&
-      value.pwszVal != nullptr) {
-    name = value.pwszVal;
-  }
-  PropVariantClear(&value);
-  return name;
-}
-
-// Whether the endpoint's volume can be set, tried by writing back its current volume: Wine's
+// Whether the endpoint's volume can be set, tried by writing back its current level: Wine's
 // endpoints, for one, answer reads but refuse every volume change.
-bool AcceptsVolume(IAudioEndpointVolume* volume) {
+bool AcceptsVolume(EndpointVolume& volume) {
   float scalar = 0;
-  return SUCCEEDED(volume->GetMasterVolumeLevelScalar(&scalar)) &&
-         SUCCEEDED(volume->SetMasterVolumeLevelScalar(scalar, nullptr));
+  return volume.GetLevel(scalar) && volume.SetLevel(scalar);
 }
 
-std::optional<Endpoint> OpenEndpoint(IMMDevice* device, bool only_settable) {
+std::optional<Endpoint> OpenEndpoint(RenderEndpoint& device, bool only_settable) {
   Endpoint endpoint;
-  if (FAILED(device->Activate(__uuidof(IAudioEndpointVolume), CLSCTX_ALL, nullptr,
-                              endpoint.volume.OutVoid())) ||
-      (only_settable && !AcceptsVolume(endpoint.volume.get()))) {
+  endpoint.volume = device.ActivateVolume();
+  if (!endpoint.volume || (only_settable && !AcceptsVolume(*endpoint.volume))) {
     return std::nullopt;
   }
-  endpoint.id = EndpointId(device);
-  endpoint.name = FriendlyName(device);
+  endpoint.id = device.Id();
+  endpoint.name = device.FriendlyName();
   if (endpoint.name.empty()) endpoint.name = endpoint.id;
   return endpoint;
 }
 
-// The active render endpoints whose volume can be set, the default one first, then the others
-// in the system's order.
-std::vector<Endpoint> RenderEndpoints(IMMDeviceEnumerator* enumerator, bool only_settable) {
+// The default endpoint first, then the others in the system's order.
+std::vector<Endpoint> OpenEndpoints(RenderEndpoints& devices, bool only_settable) {
   std::vector<Endpoint> endpoints;
   std::wstring default_id;
-  ComRef<IMMDevice> default_device;
-  if (SUCCEEDED(enumerator->GetDefaultAudioEndpoint(eRender, eConsole, default_device.Out()))) {
-    if (std::optional<Endpoint> endpoint = OpenEndpoint(default_device.get(), only_settable)) {
+  if (std::unique_ptr<RenderEndpoint> device = devices.Default()) {
+    if (std::optional<Endpoint> endpoint = OpenEndpoint(*device, only_settable)) {
       default_id = endpoint->id;
       endpoints.push_back(std::move(*endpoint));
     }
   }
-  ComRef<IMMDeviceCollection> collection;
-  UINT count = 0;
-  if (FAILED(enumerator->EnumAudioEndpoints(eRender, DEVICE_STATE_ACTIVE, collection.Out())) ||
-      FAILED(collection->GetCount(&count))) {
-    return endpoints;
-  }
-  for (UINT i = 0; i < count; ++i) {
-    ComRef<IMMDevice> device;
-    if (FAILED(collection->Item(i, device.Out()))) continue;
-    std::optional<Endpoint> endpoint = OpenEndpoint(device.get(), only_settable);
+  for (const std::unique_ptr<RenderEndpoint>& device : devices.Active()) {
+    if (!device) continue;
+    std::optional<Endpoint> endpoint = OpenEndpoint(*device, only_settable);
     if (endpoint && (default_id.empty() || endpoint->id != default_id)) {
       endpoints.push_back(std::move(*endpoint));
     }
@@ -155,9 +65,8 @@ std::vector<Endpoint> RenderEndpoints(IMMDeviceEnumerator* enumerator, bool only
 
 class EndpointMixerDevice : public RememberingMixerDevice {
  public:
-  EndpointMixerDevice(std::unique_ptr<ComApartment> apartment, std::vector<Endpoint> endpoints)
-      : apartment_(std::move(apartment)), endpoints_(std::move(endpoints)) {}
-  ~EndpointMixerDevice() override { endpoints_.clear(); }  // released before the apartment
+  EndpointMixerDevice(std::unique_ptr<RenderEndpoints> devices, std::vector<Endpoint> endpoints)
+      : devices_(std::move(devices)), endpoints_(std::move(endpoints)) {}
 
   int DestinationCount() override { return static_cast<int>(endpoints_.size()); }
 
@@ -175,59 +84,52 @@ class EndpointMixerDevice : public RememberingMixerDevice {
 
  private:
   bool ReadAsStored(uint32_t control, std::span<uint32_t> values) override {
-    IAudioEndpointVolume* volume = Volume(control);
+    EndpointVolume* volume = Volume(control);
     if (volume == nullptr || values.empty()) return false;
     uint32_t value = 0;
     if (control % 2 == kVolumeControl) {
       float scalar = 0;
-      if (FAILED(volume->GetMasterVolumeLevelScalar(&scalar))) return false;
+      if (!volume->GetLevel(scalar)) return false;
       value = static_cast<uint32_t>(std::lround(std::clamp(scalar, 0.0f, 1.0f) * 65535.0f));
     } else {
-      BOOL mute = FALSE;
-      if (FAILED(volume->GetMute(&mute))) return false;
-      value = mute ? 1 : 0;
+      bool muted = false;
+      if (!volume->GetMute(muted)) return false;
+      value = muted ? 1 : 0;
     }
     std::fill(values.begin(), values.end(), value);
     return true;
   }
 
   bool WriteAsGiven(uint32_t control, std::span<const uint32_t> values) override {
-    IAudioEndpointVolume* volume = Volume(control);
+    EndpointVolume* volume = Volume(control);
     if (volume == nullptr || values.empty()) return false;
     if (control % 2 == kVolumeControl) {
-      const float scalar = std::min<uint32_t>(values[0], 0xFFFF) / 65535.0f;
-      return SUCCEEDED(volume->SetMasterVolumeLevelScalar(scalar, nullptr));
+      return volume->SetLevel(std::min<uint32_t>(values[0], 0xFFFF) / 65535.0f);
     }
-    return SUCCEEDED(volume->SetMute(values[0] != 0, nullptr));
+    return volume->SetMute(values[0] != 0);
   }
 
   static uint32_t ControlId(int destination, uint32_t control) {
     return static_cast<uint32_t>(destination) * 2 + control;
   }
-  IAudioEndpointVolume* Volume(uint32_t control) const {
+  EndpointVolume* Volume(uint32_t control) const {
     const size_t endpoint = control / 2;
     return endpoint < endpoints_.size() ? endpoints_[endpoint].volume.get() : nullptr;
   }
 
-  std::unique_ptr<ComApartment> apartment_;
+  // Declared first, destroyed last: the volumes are released while what they need still lives.
+  std::unique_ptr<RenderEndpoints> devices_;
   std::vector<Endpoint> endpoints_;
 };
 
 }  // namespace
 
-std::unique_ptr<MixerDevice> OpenEndpointMixer(bool only_settable) {
-  auto apartment = std::make_unique<ComApartment>();
-  std::vector<Endpoint> endpoints;
-  {
-    ComRef<IMMDeviceEnumerator> enumerator;
-    if (FAILED(CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_ALL,
-                                __uuidof(IMMDeviceEnumerator), enumerator.OutVoid()))) {
-      return nullptr;
-    }
-    endpoints = RenderEndpoints(enumerator.get(), only_settable);
-  }
+std::unique_ptr<MixerDevice> OpenEndpointMixer(std::unique_ptr<RenderEndpoints> devices,
+                                               bool only_settable) {
+  if (!devices) return nullptr;
+  std::vector<Endpoint> endpoints = OpenEndpoints(*devices, only_settable);
   if (endpoints.empty()) return nullptr;
-  return std::make_unique<EndpointMixerDevice>(std::move(apartment), std::move(endpoints));
+  return std::make_unique<EndpointMixerDevice>(std::move(devices), std::move(endpoints));
 }
 
 }  // namespace zorvik
