@@ -1,7 +1,8 @@
 // The manifests built into the programs, read by the system's own manifest parser (an
 // activation context made from each program's manifest resource): the Windows versions they
-// declare, system DPI awareness, and no requested execution level, which would end the
-// registry virtualisation that keeps a standard user's settings.
+// declare, system DPI awareness, and the execution level: none for the programs a standard user
+// runs, which would end the registry virtualisation that keeps their settings; an administrator
+// for setup and the uninstaller.
 #undef _WIN32_WINNT
 #define _WIN32_WINNT 0x0601  // QueryActCtxSettingsW
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@ namespace {
 struct Program {
   const char* name;
   const wchar_t* path;
+  // Only the programs that write Program Files and the machine's registry ask for an
+  // administrator; the others keep the registry virtualisation.
+  ACTCTX_REQUESTED_RUN_LEVEL run_level = ACTCTX_RUN_LEVEL_UNSPECIFIED;
 };
 
 const Program kPrograms[] = {
@@ -25,6 +29,8 @@ const Program kPrograms[] = {
     {"MakerZUL", MAKERZUL_EXE},
     {"Buckup", BUCKUP_EXE},
     {"Installer1", INSTALLER1_EXE},
+    {"setup", SETUP_EXE, ACTCTX_RUN_LEVEL_REQUIRE_ADMIN},
+    {"uninstall", UNINSTALL_EXE, ACTCTX_RUN_LEVEL_REQUIRE_ADMIN},
 };
 
 // Windows Vista, 7, 8, 8.1 and 10 (which 11 shares).
@@ -122,7 +128,9 @@ TEST(ManifestsTest, EveryProgramDeclaresWindowsVersionsAndSystemDpiAwareness) {
     SCOPED_TRACE(program.name);
     const std::string text = ManifestText(program.path);
     ASSERT_FALSE(text.empty()) << "no manifest resource";
-    EXPECT_EQ(text.find("requestedExecutionLevel"), std::string::npos);
+    if (program.run_level == ACTCTX_RUN_LEVEL_UNSPECIFIED) {
+      EXPECT_EQ(text.find("requestedExecutionLevel"), std::string::npos);
+    }
     EXPECT_NE(text.find("Microsoft.Windows.Common-Controls"), std::string::npos);
 
     ActivationContext context(program.path);
@@ -131,7 +139,7 @@ TEST(ManifestsTest, EveryProgramDeclaresWindowsVersionsAndSystemDpiAwareness) {
     EXPECT_EQ(
         context.Setting(L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware"),
         L"true");
-    EXPECT_EQ(context.RunLevel(), ACTCTX_RUN_LEVEL_UNSPECIFIED);
+    EXPECT_EQ(context.RunLevel(), program.run_level);
   }
 }
 
