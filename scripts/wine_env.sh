@@ -15,10 +15,6 @@ wine_up() {
   for _ in $(seq 100); do [ -s "$WINE_DIR/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$WINE_DIR/display")"
   wineboot -i >/dev/null 2>&1 && wineserver -w
-  # Xvfb runs no window manager. Windows that Wine leaves to one ("managed") wait up to 2 s at
-  # every hide for a manager that never answers; unmanaged, Wine places and hides them itself.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 &&
-    wineserver -w
 }
 
 wine_down() {
