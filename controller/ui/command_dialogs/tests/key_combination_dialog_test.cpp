@@ -10,6 +10,7 @@
 #include "controller/ui/command_dialogs/key_dialogs_res.h"
 #include "controller/ui/command_dialogs/parameter_dialog_res.h"
 #include "controller/ui/command_dialogs/tests/dialog_driver.h"
+#include "controller/ui/testing/foreground_capture_checks.h"
 #include "controller/ui/testing/pump_messages.h"
 
 namespace zorvik {
@@ -219,52 +220,28 @@ struct PickScene {
   }
 };
 
-void MakeForeground(HWND window) {
-  SetForegroundWindow(window);
-  WaitFor([&] { return GetForegroundWindow() == window; });
-}
-
-// Brings `window` to the front and waits until the class field shows `class_name`.
-::testing::AssertionResult Captures(HWND dialog, HWND window, const std::wstring& class_name) {
-  MakeForeground(window);
-  if (WaitFor([&] { return TextOf(dialog, IDC_WINDOW_CLASS) == class_name; })) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "the class field did not change as expected";
-}
-
-// Brings `window` to the front and checks that the class field stays as it is.
-::testing::AssertionResult Ignores(HWND dialog, HWND window) {
-  const std::wstring before = TextOf(dialog, IDC_WINDOW_CLASS);
-  MakeForeground(window);
-  if (WaitFor([&] { return TextOf(dialog, IDC_WINDOW_CLASS) != before; }, 300)) {
-    return ::testing::AssertionFailure() << "the class field changed";
-  }
-  return ::testing::AssertionSuccess();
-}
-
 TEST(KeyCombinationDialogTest, ThePickerFollowsTheForegroundWindow) {
   PickScene scene;
   KeyCombinationDialog dialog([&] { return scene.main; });
   const auto values = DriveModal(
       kClass, [&] { return dialog.Ask(10); },
       [&](HWND shown) {
-        EXPECT_TRUE(Captures(shown, scene.target, L"ZorvikPickTarget"));
+        EXPECT_TRUE(FieldFollows(shown, IDC_WINDOW_CLASS, scene.target, L"ZorvikPickTarget"));
         const std::wstring caption = TextOf(shown, IDC_WINDOW_CAPTION);
         EXPECT_EQ(caption.size(), 255u);
         EXPECT_EQ(caption.substr(0, 6), L"Цель ы");
-        EXPECT_TRUE(Ignores(shown, shown));
-        EXPECT_TRUE(Ignores(shown, scene.main));
+        EXPECT_TRUE(FieldIgnores(shown, IDC_WINDOW_CLASS, shown));
+        EXPECT_TRUE(FieldIgnores(shown, IDC_WINDOW_CLASS, scene.main));
         // An owned window is taken itself, unless the skin mode is chosen.
-        EXPECT_TRUE(Captures(shown, scene.owned, L"ZorvikPickOwned"));
+        EXPECT_TRUE(FieldFollows(shown, IDC_WINDOW_CLASS, scene.owned, L"ZorvikPickOwned"));
         EXPECT_EQ(TextOf(shown, IDC_WINDOW_CAPTION), L"Подчинённое");
         // The user goes back to the dialog to choose the skin mode, then clicks the window.
         Click(shown, IDC_SKIN_SEARCH);
         ASSERT_TRUE(WaitFor([&] { return Ticked(shown, IDC_SKIN_SEARCH); }));
-        EXPECT_TRUE(Captures(shown, scene.owned, L"ZorvikPickOwner"));
+        EXPECT_TRUE(FieldFollows(shown, IDC_WINDOW_CLASS, scene.owned, L"ZorvikPickOwner"));
         EXPECT_EQ(TextOf(shown, IDC_WINDOW_CAPTION), L"Хозяин");
         // A window without owner is taken itself.
-        EXPECT_TRUE(Captures(shown, scene.target, L"ZorvikPickTarget"));
+        EXPECT_TRUE(FieldFollows(shown, IDC_WINDOW_CLASS, scene.target, L"ZorvikPickTarget"));
         MakeForeground(shown);
         PauseForScreenshot("emulkey_captured");
         Type(shown, IDC_WINDOW_UPPER_TEXT, L"Верх");

@@ -10,6 +10,7 @@
 #include "maker/ui/dialogs/key_command_dialog.h"
 #include "maker/ui/dialogs/message_command_dialog.h"
 #include "maker/ui/dialogs/message_name_dialog.h"
+#include "controller/ui/testing/foreground_capture_checks.h"
 #include "controller/ui/testing/pump_messages.h"
 #include "maker/ui/dialogs/tests/maker_dialogs_driver.h"
 #include "maker/ui/dialogs/window_class_dialog.h"
@@ -311,28 +312,6 @@ struct PickScene {
   }
 };
 
-void MakeForeground(HWND window) {
-  SetForegroundWindow(window);
-  WaitFor([&] { return GetForegroundWindow() == window; });
-}
-
-::testing::AssertionResult Follows(HWND dialog, HWND window, const std::wstring& class_name) {
-  MakeForeground(window);
-  if (WaitFor([&] { return TextOf(dialog, IDC_WINDOW_CLASS) == class_name; })) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "the class field did not follow";
-}
-
-::testing::AssertionResult Ignores(HWND dialog, HWND window) {
-  const std::wstring before = TextOf(dialog, IDC_WINDOW_CLASS);
-  MakeForeground(window);
-  if (WaitFor([&] { return TextOf(dialog, IDC_WINDOW_CLASS) != before; }, 300)) {
-    return ::testing::AssertionFailure() << "the class field changed";
-  }
-  return ::testing::AssertionSuccess();
-}
-
 TEST(WindowClassDialogTest, FollowsTheForegroundWindowAndInSkinModeTakesItsOwner) {
   PickScene scene;
   WindowClassDialog dialog([&] { return scene.own; });
@@ -355,13 +334,14 @@ TEST(WindowClassDialogTest, FollowsTheForegroundWindowAndInSkinModeTakesItsOwner
         EXPECT_TRUE(Ticked(shown, IDC_PLAIN_SEARCH));
         EXPECT_EQ(TextOf(shown, IDC_SKIN_SEARCH), L"Метод поиска класса окна имеющий скин (шкуру)");
         ExpectTextsFit(shown);
-        EXPECT_TRUE(Follows(shown, scene.target, L"MakerTestTarget"));
-        EXPECT_TRUE(Ignores(shown, scene.own)) << "the maker's own window";
-        EXPECT_TRUE(Follows(shown, scene.owned, L"MakerTestSkinned"));
+        EXPECT_TRUE(FieldFollows(shown, IDC_WINDOW_CLASS, scene.target, L"MakerTestTarget"));
+        EXPECT_TRUE(FieldIgnores(shown, IDC_WINDOW_CLASS, scene.own)) << "the maker's own window";
+        EXPECT_TRUE(FieldFollows(shown, IDC_WINDOW_CLASS, scene.owned, L"MakerTestSkinned"));
         Click(shown, IDC_SKIN_SEARCH);
         ASSERT_TRUE(WaitFor([&] { return Ticked(shown, IDC_SKIN_SEARCH); }));
-        EXPECT_TRUE(Follows(shown, scene.owned, L"MakerTestSkinOwner"));
-        EXPECT_TRUE(Follows(shown, scene.target, L"MakerTestTarget")) << "no owner: itself";
+        EXPECT_TRUE(FieldFollows(shown, IDC_WINDOW_CLASS, scene.owned, L"MakerTestSkinOwner"));
+        EXPECT_TRUE(FieldFollows(shown, IDC_WINDOW_CLASS, scene.target, L"MakerTestTarget"))
+            << "no owner: itself";
         Shot(shown, L"maker_TKV_CLass");
         EXPECT_TRUE(Press(shown, IDOK));
       });

@@ -1,0 +1,41 @@
+// For Wine tests of the dialogs that follow the foreground window: a window of the test brought
+// to the front, and what a dialog's field shows then.
+#pragma once
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "controller/ui/testing/dialog_controls.h"
+#include "controller/ui/testing/drive_from_thread.h"
+
+namespace zorvik {
+
+inline void MakeForeground(HWND window) {
+  SetForegroundWindow(window);
+  WaitFor([&] { return GetForegroundWindow() == window; });
+}
+
+// Brings `window` to the front and waits until the dialog's `field` shows `text`.
+inline ::testing::AssertionResult FieldFollows(HWND dialog, int field, HWND window,
+                                               const std::wstring& text) {
+  MakeForeground(window);
+  if (WaitFor([&] { return TextOf(dialog, field) == text; })) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "the field did not follow the window in front";
+}
+
+// Brings `window` to the front and checks that the dialog's `field` stays as it is.
+inline ::testing::AssertionResult FieldIgnores(HWND dialog, int field, HWND window) {
+  const std::wstring before = TextOf(dialog, field);
+  MakeForeground(window);
+  if (WaitFor([&] { return TextOf(dialog, field) != before; }, 300)) {
+    return ::testing::AssertionFailure() << "the field changed";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace zorvik
