@@ -24,6 +24,16 @@ RECT Scaled(const RECT& rect) {
 
 SIZE Scaled(SIZE size) { return {Scaled(size.cx), Scaled(size.cy)}; }
 
+void UseLayoutUnits(HDC dc) {
+  SetMapMode(dc, MM_ANISOTROPIC);
+  SetWindowExtEx(dc, kLayoutDpi, kLayoutDpi, nullptr);
+  SetViewportExtEx(dc, SystemDpi(), SystemDpi(), nullptr);
+}
+
+POINT ToLayoutUnits(POINT point) {
+  return {MulDiv(point.x, kLayoutDpi, SystemDpi()), MulDiv(point.y, kLayoutDpi, SystemDpi())};
+}
+
 HFONT CreateScaledFont(int pixels, int weight, const wchar_t* face, bool italic, bool underline,
                        DWORD quality) {
   return CreateFontW(-Scaled(pixels), 0, 0, 0, weight, italic ? TRUE : FALSE,

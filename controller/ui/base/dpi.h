@@ -26,6 +26,12 @@ int Scaled(int pixels);
 RECT Scaled(const RECT& rect);
 SIZE Scaled(SIZE size);
 
+// Makes `dc` take places, pen widths and font heights in pixels of a 96 DPI display and draw
+// them at the screen's DPI: a picture drawn in shapes and texts stays sharp at every scale.
+void UseLayoutUnits(HDC dc);
+// A point in the screen's pixels (a mouse position in a client area) in 96 DPI pixels.
+POINT ToLayoutUnits(POINT point);
+
 // A font whose characters are `pixels` high on a 96 DPI display, scaled to the screen.
 HFONT CreateScaledFont(int pixels, int weight, const wchar_t* face, bool italic = false,
                        bool underline = false, DWORD quality = CLEARTYPE_QUALITY);
