@@ -1,0 +1,183 @@
+// The real controller and module maker on a display at 96 DPI and at 192 DPI (200 %): every
+// window they open comes out twice as large at 192, and pictures of each are kept for a look
+// side by side. Wine reads the display's DPI from the registry when a program starts.
+#include "tests/wine/controller_fixture.h"
+
+#include <map>
+
+namespace zorvik {
+namespace {
+
+constexpr int kReceiverDriverButton = 140;  // "Настроить" on the main window's settings page
+constexpr wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
+
+// The DPI Wine gives the programs started from now on; the value there before comes back when
+// this goes.
+class DisplayDpi {
+ public:
+  explicit DisplayDpi(DWORD dpi) {
+    RegCreateKeyExW(HKEY_CURRENT_USER, kDesktopKey, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr,
+                    &key_, nullptr);
+    DWORD size = sizeof before_;
+    had_value_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr,
+                                  reinterpret_cast<BYTE*>(&before_), &size) == ERROR_SUCCESS;
+    RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                   sizeof dpi);
+  }
+  ~DisplayDpi() {
+    if (had_value_) {
+      RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&before_),
+                     sizeof before_);
+    } else {
+      RegDeleteValueW(key_, L"LogPixels");
+    }
+    RegCloseKey(key_);
+  }
+  DisplayDpi(const DisplayDpi&) = delete;
+  DisplayDpi& operator=(const DisplayDpi&) = delete;
+
+ private:
+  HKEY key_ = nullptr;
+  DWORD before_ = 0;
+  bool had_value_ = false;
+};
+
+SIZE ClientSize(HWND window) {
+  RECT client = {};
+  GetClientRect(window, &client);
+  return {client.right, client.bottom};
+}
+
+// A window of `window_class` (or, with none, captioned `caption`) that is visible; waited for.
+HWND VisibleWindow(const wchar_t* window_class, const wchar_t* caption = nullptr) {
+  HWND found = nullptr;
+  PumpUntil([&] {
+    found = FindWindowW(window_class, caption);
+    return found && IsWindowVisible(found);
+  }, 10000);
+  return found && IsWindowVisible(found) ? found : nullptr;
+}
+
+using Sizes = std::map<std::string, SIZE>;
+
+class DpiEndToEnd : public ControllerEndToEnd {
+ protected:
+  void SetUp() override {
+    ControllerEndToEnd::SetUp();
+    RemoteDatabase database;
+    database.AppendRemote(L"R");
+    const std::pair<int, const wchar_t*> roles[] = {{kRoleOpenMenu, L"MENU"},
+                                                    {kRoleDown, L"DOWN"},
+                                                    {kRoleRight, L"NEXT"},
+                                                    {kRoleLeft, L"BACK"}};
+    for (const auto& [role, button] : roles) {
+      database.AppendButton(0, button);
+      database.Roles().SetEntry(role, L"R", button);
+    }
+    SaveDatabase(database);
+    fs::create_directories(folder_ / "MakerZUL");
+    fs::copy_file(MAKERZUL_EXE, folder_ / "MakerZUL" / "MakerZUL.exe");
+  }
+
+  void TearDown() override {
+    if (maker_.hProcess) {
+      TerminateProcess(maker_.hProcess, 1);
+      WaitForSingleObject(maker_.hProcess, 5000);
+      CloseHandle(maker_.hProcess);
+      CloseHandle(maker_.hThread);
+    }
+    ControllerEndToEnd::TearDown();
+  }
+
+  // Keeps a picture of `window` named after it and the DPI, and notes its client size.
+  void Record(Sizes& sizes, const std::string& name, HWND window, int dpi) {
+    ASSERT_NE(window, nullptr) << name << " at " << dpi << " DPI";
+    PumpUntil([] { return false; }, 700);
+    sizes[name] = ClientSize(window);
+    const std::wstring shot = std::wstring(name.begin(), name.end()) + L"_" + std::to_wstring(dpi);
+    EXPECT_TRUE(SaveWindowShot(window, ZORVIK_SHOTS_DIR L"\\dpi", shot)) << name;
+  }
+
+  // Starts the controller at `dpi`, opens each of its windows in turn, then the maker's.
+  Sizes OpenEveryWindow(int dpi) {
+    Sizes sizes;
+    const DisplayDpi display(dpi);
+    Start();
+    const HWND main = MainWindow();
+    Record(sizes, "main_window", main, dpi);
+
+    Command(main, kFirstPageButton + 2);  // the settings page
+    PostMessageW(FindControl(main, kOpenSettings), BM_CLICK, 0, 0);
+    const HWND settings = VisibleWindow(nullptr, L"Настройки Zorvik");
+    Record(sizes, "settings_window", settings, dpi);
+    PostMessageW(settings, WM_COMMAND, IDOK, 0);
+    PumpUntil([&] { return !IsWindowVisible(settings); }, 5000);
+
+    PostMessageW(FindControl(main, kOpenMenuPrograms), BM_CLICK, 0, 0);
+    const HWND programs = VisibleWindow(L"TKV_MENUPROGRAM");
+    Record(sizes, "menu_programs", programs, dpi);
+    PostMessageW(programs, WM_COMMAND, IDOK, 0);
+    PumpUntil([&] { return !IsWindowVisible(programs); }, 5000);
+
+    // A dialog laid out by its template alone.
+    PostMessageW(FindControl(main, kReceiverDriverButton), BM_CLICK, 0, 0);
+    const HWND driver = VisibleWindow(L"TKV_IRDADRIVER");
+    Record(sizes, "receiver_dialog", driver, dpi);
+    PostMessageW(driver, WM_COMMAND, IDCANCEL, 0);
+    PumpUntil([&] { return !IsWindowVisible(driver); }, 5000);
+
+    // The on-screen menu, then "ВЫКЛЮЧИТЬ" (its fourth item) opens the countdown.
+    Press("MENU", "R");
+    Record(sizes, "menu", VisibleWindow(L"TKV_MENU"), dpi);
+    for (int i = 0; i < 3; ++i) Press("DOWN", "R");
+    Press("NEXT", "R");
+    Record(sizes, "countdown", VisibleWindow(L"TKV_OFF"), dpi);
+    Press("BACK", "R");  // the countdown's "Отмена"
+    EXPECT_TRUE(PumpUntil([] { return !Shown(L"TKV_OFF"); }, 5000)) << "countdown cancelled";
+    Close();
+    Forget();  // the next start connects to the same receiver again
+
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    const fs::path maker_folder = folder_ / "MakerZUL";
+    std::wstring command = L"\"" + (maker_folder / "MakerZUL.exe").wstring() + L"\"";
+    EXPECT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               maker_folder.wstring().c_str(), &startup, &maker_));
+    Record(sizes, "maker_window", VisibleWindow(L"TKV_Make"), dpi);
+    TerminateProcess(maker_.hProcess, 0);
+    WaitForSingleObject(maker_.hProcess, 5000);
+    CloseHandle(maker_.hProcess);
+    CloseHandle(maker_.hThread);
+    maker_ = {};
+    return sizes;
+  }
+
+  PROCESS_INFORMATION maker_ = {};
+};
+
+TEST_F(DpiEndToEnd, EveryWindowIsTwiceAsLargeAt192DpiAsAt96) {
+  Configure();
+  const Sizes normal = OpenEveryWindow(96);
+  ASSERT_FALSE(HasFailure());
+  const Sizes doubled = OpenEveryWindow(192);
+
+  // The windows that set their size in pixels have it at 96 DPI.
+  const std::pair<const char*, SIZE> layouts[] = {
+      {"main_window", {950, 644}}, {"settings_window", {751, 463}},
+      {"menu_programs", {754, 570}}, {"menu", {870, 544}},
+      {"countdown", {838, 361}}, {"maker_window", {860, 620}}};
+  for (const auto& [name, size] : layouts) {
+    EXPECT_EQ(normal.at(name).cx, size.cx) << name;
+    EXPECT_EQ(normal.at(name).cy, size.cy) << name;
+  }
+  // At 192 every one, drawn or from a template, is twice as large, within a few pixels.
+  for (const auto& [name, size] : normal) {
+    ASSERT_TRUE(doubled.count(name)) << name;
+    const SIZE large = doubled.at(name);
+    EXPECT_NEAR(large.cx, 2 * size.cx, 4) << name << " width at 192 DPI";
+    EXPECT_NEAR(large.cy, 2 * size.cy, 4) << name << " height at 192 DPI";
+  }
+}
+
+}  // namespace
+}  // namespace zorvik
