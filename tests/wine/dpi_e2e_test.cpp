@@ -121,7 +121,7 @@ class DpiEndToEnd : public ControllerEndToEnd {
 
     // A dialog laid out by its template alone.
     PostMessageW(FindControl(main, kReceiverDriverButton), BM_CLICK, 0, 0);
-    const HWND driver = VisibleWindow(L"TKV_IRDADRIVER");
+    const HWND driver = VisibleWindow(nullptr, L"Настройка способа приема ИК - сигнала");
     Record(sizes, "receiver_dialog", driver, dpi);
     PostMessageW(driver, WM_COMMAND, IDCANCEL, 0);
     PumpUntil([&] { return !IsWindowVisible(driver); }, 5000);
