@@ -106,6 +106,12 @@ class DpiEndToEnd : public ControllerEndToEnd {
     const HWND main = MainWindow();
     Record(sizes, "main_window", main, dpi);
 
+    // Every page once (as a user looks around first), the drawn virtual remote kept in a picture.
+    for (int page = 0; page < 5; ++page) {
+      Command(main, kFirstPageButton + page);
+      PumpUntil([] { return false; }, 300);
+    }
+    Record(sizes, "main_window_remote_page", main, dpi);
     Command(main, kFirstPageButton + 2);  // the settings page
     PostMessageW(FindControl(main, kOpenSettings), BM_CLICK, 0, 0);
     const HWND settings = VisibleWindow(nullptr, L"Настройки Zorvik");
@@ -170,12 +176,14 @@ TEST_F(DpiEndToEnd, EveryWindowIsTwiceAsLargeAt192DpiAsAt96) {
     EXPECT_EQ(normal.at(name).cx, size.cx) << name;
     EXPECT_EQ(normal.at(name).cy, size.cy) << name;
   }
-  // At 192 every one, drawn or from a template, is twice as large, within a few pixels.
+  // At 192 every one is twice as large: those sized in pixels within a few pixels, a dialog
+  // laid out by its template within what its font's metrics round to.
   for (const auto& [name, size] : normal) {
     ASSERT_TRUE(doubled.count(name)) << name;
     const SIZE large = doubled.at(name);
-    EXPECT_NEAR(large.cx, 2 * size.cx, 4) << name << " width at 192 DPI";
-    EXPECT_NEAR(large.cy, 2 * size.cy, 4) << name << " height at 192 DPI";
+    const double tolerance = name == "receiver_dialog" ? 0.05 * 2 * size.cy : 4;
+    EXPECT_NEAR(large.cx, 2 * size.cx, tolerance) << name << " width at 192 DPI";
+    EXPECT_NEAR(large.cy, 2 * size.cy, tolerance) << name << " height at 192 DPI";
   }
 }
 

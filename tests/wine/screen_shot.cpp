@@ -123,6 +123,9 @@ bool SaveWindowShot(HWND window, const std::wstring& folder, const std::wstring&
   if (width <= 0 || height <= 0) return false;
   if (place.left >= 0 && place.top >= 0 && place.right <= screen_width &&
       place.bottom <= screen_height) {
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    Settle(300);
     return WritePng(folder, name, CaptureScreen(place), width, height);
   }
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0);

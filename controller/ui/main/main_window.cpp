@@ -173,6 +173,7 @@ void MainWindow::AddHints() {
     tool.lpszText = name.data();
     SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
+  SendMessageW(tips, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_.Get()), FALSE);
 }
 
 HWND MainWindow::MakeList(int id, int x, int y, int w, int h,

@@ -32,6 +32,8 @@ class MainWindowPage : public Window {
   // sizes are of a 96 DPI display: the page scales them to the screen.
   HWND AddControl(const wchar_t* window_class, const wchar_t* text, DWORD style, int id, int x,
                   int y, int width, int height, DWORD ex_style = 0);
+  // The window's text font, which scales with the display.
+  HFONT text_font() const { return text_font_; }
   // A label on the background.
   HWND AddLabel(const wchar_t* text, int x, int y, int width, int height);
   // A drawn button that lights up under the mouse.

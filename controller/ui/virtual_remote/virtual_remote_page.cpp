@@ -197,6 +197,8 @@ bool VirtualRemotePage::Create(HWND parent, int x, int y) {
     tool.lpszText = const_cast<wchar_t*>(kVirtualButtons[i].name);
     SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
+  hint_font_.Reset(CreateScaledFont(13, FW_NORMAL, L"Tahoma"));
+  SendMessageW(tips, WM_SETFONT, reinterpret_cast<WPARAM>(hint_font_.Get()), FALSE);
   return true;
 }
 

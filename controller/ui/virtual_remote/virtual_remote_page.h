@@ -62,6 +62,7 @@ class VirtualRemotePage : public Window {
   std::function<void()> open_help_;
   bool tracking_leave_ = false;
   UniqueFont fonts_[6];
+  UniqueFont hint_font_;  // the buttons' hints
 };
 
 }  // namespace zorvik
