@@ -3,6 +3,7 @@
 // side by side. Wine reads the display's DPI from the registry when a program starts.
 #include "tests/wine/controller_fixture.h"
 
+#include <cstdlib>
 #include <map>
 
 namespace zorvik {
@@ -89,13 +90,15 @@ class DpiEndToEnd : public ControllerEndToEnd {
     ControllerEndToEnd::TearDown();
   }
 
-  // Keeps a picture of `window` named after it and the DPI, and notes its client size.
+  // Keeps a picture of `window` (in pictures_ and in a file named after it and the DPI) and
+  // notes its client size.
   void Record(Sizes& sizes, const std::string& name, HWND window, int dpi) {
     ASSERT_NE(window, nullptr) << name << " at " << dpi << " DPI";
     PumpUntil([] { return false; }, 700);
     sizes[name] = ClientSize(window);
     const std::wstring shot = std::wstring(name.begin(), name.end()) + L"_" + std::to_wstring(dpi);
-    EXPECT_TRUE(SaveWindowShot(window, ZORVIK_SHOTS_DIR L"\\dpi", shot)) << name;
+    pictures_[name].push_back(CaptureWindow(window));
+    EXPECT_TRUE(SavePicture(pictures_[name].back(), ZORVIK_SHOTS_DIR L"\\dpi", shot)) << name;
   }
 
   // Starts the controller at `dpi`, opens each of its windows in turn, then the maker's.
@@ -159,7 +162,33 @@ class DpiEndToEnd : public ControllerEndToEnd {
   }
 
   PROCESS_INFORMATION maker_ = {};
+  std::map<std::string, std::vector<Picture>> pictures_;  // by window, in the order taken
 };
+
+// How far `large`, shrunk to half its size (each 2 x 2 square averaged), is from `small`: the
+// mean difference of the colour channels over the part both cover, 0 (alike) to 255.
+double DifferenceAtHalf(const Picture& small, const Picture& large) {
+  const int width = std::min(small.width, large.width / 2);
+  const int height = std::min(small.height, large.height / 2);
+  if (width <= 0 || height <= 0) return 255;
+  double total = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t pixel = small.pixels[static_cast<size_t>(y) * small.width + x];
+      for (int shift : {0, 8, 16}) {
+        int sum = 0;
+        for (int dy = 0; dy < 2; ++dy) {
+          for (int dx = 0; dx < 2; ++dx) {
+            const size_t at = static_cast<size_t>(2 * y + dy) * large.width + 2 * x + dx;
+            sum += (large.pixels[at] >> shift) & 0xFF;
+          }
+        }
+        total += std::abs(sum / 4.0 - ((pixel >> shift) & 0xFF));
+      }
+    }
+  }
+  return total / (3.0 * width * height);
+}
 
 TEST_F(DpiEndToEnd, EveryWindowIsTwiceAsLargeAt192DpiAsAt96) {
   Configure();
@@ -184,6 +213,15 @@ TEST_F(DpiEndToEnd, EveryWindowIsTwiceAsLargeAt192DpiAsAt96) {
     const double tolerance = name == "receiver_dialog" ? 0.05 * 2 * size.cy : 4;
     EXPECT_NEAR(large.cx, 2 * size.cx, tolerance) << name << " width at 192 DPI";
     EXPECT_NEAR(large.cy, 2 * size.cy, tolerance) << name << " height at 192 DPI";
+  }
+  // And it looks the same, only larger: shrunk by half, its picture is close to the one at 96
+  // (texts differ in their smoothing; a part drawn at the wrong scale or left out does not).
+  // A dialog laid out by its template is not exactly twice as large: it is left out.
+  for (const auto& [name, pictures] : pictures_) {
+    if (name == "receiver_dialog") continue;
+    ASSERT_EQ(pictures.size(), 2u) << name;
+    const double difference = DifferenceAtHalf(pictures[0], pictures[1]);
+    EXPECT_LT(difference, 12) << name << " at 192 DPI, shrunk, against 96 DPI";
   }
 }
 

@@ -114,41 +114,46 @@ bool SaveScreenShot(const std::wstring& folder, const std::wstring& name) {
   return WritePng(folder, name, CaptureScreen({0, 0, width, height}), width, height);
 }
 
-bool SaveWindowShot(HWND window, const std::wstring& folder, const std::wstring& name) {
+Picture CaptureWindow(HWND window) {
   RECT place;
-  if (!GetWindowRect(window, &place)) return false;
-  const int width = place.right - place.left, height = place.bottom - place.top;
+  if (!GetWindowRect(window, &place)) return {};
+  Picture picture{place.right - place.left, place.bottom - place.top, {}};
   const int screen_width = GetSystemMetrics(SM_CXSCREEN);
   const int screen_height = GetSystemMetrics(SM_CYSCREEN);
-  if (width <= 0 || height <= 0) return false;
+  if (picture.width <= 0 || picture.height <= 0) return {};
+  const UINT redraw = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN;
   if (place.left >= 0 && place.top >= 0 && place.right <= screen_width &&
       place.bottom <= screen_height) {
-    RedrawWindow(window, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    RedrawWindow(window, nullptr, nullptr, redraw);
     Settle(300);
-    return WritePng(folder, name, CaptureScreen(place), width, height);
+    picture.pixels = CaptureScreen(place);
+    return picture.pixels.empty() ? Picture{} : picture;
   }
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0);
+  picture.pixels.assign(static_cast<size_t>(picture.width) * picture.height, 0);
   bool captured = true;
   const UINT flags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
-  for (int top = 0; top < height && captured; top += screen_height) {
-    for (int left = 0; left < width && captured; left += screen_width) {
+  for (int top = 0; top < picture.height && captured; top += screen_height) {
+    for (int left = 0; left < picture.width && captured; left += screen_width) {
       SetWindowPos(window, nullptr, -left, -top, 0, 0, flags);
-      RedrawWindow(window, nullptr, nullptr,
-                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+      RedrawWindow(window, nullptr, nullptr, redraw);
       Settle(500);
-      const int part_width = std::min(screen_width, width - left);
-      const int part_height = std::min(screen_height, height - top);
+      const int part_width = std::min(screen_width, picture.width - left);
+      const int part_height = std::min(screen_height, picture.height - top);
       const std::vector<uint32_t> part = CaptureScreen({0, 0, part_width, part_height});
       captured = !part.empty();
       for (int row = 0; row < part_height && captured; ++row) {
         std::copy_n(part.begin() + static_cast<ptrdiff_t>(row) * part_width, part_width,
-                    pixels.begin() + static_cast<ptrdiff_t>(top + row) * width + left);
+                    picture.pixels.begin() +
+                        static_cast<ptrdiff_t>(top + row) * picture.width + left);
       }
     }
   }
   SetWindowPos(window, nullptr, place.left, place.top, 0, 0, flags);
-  return captured && WritePng(folder, name, pixels, width, height);
+  return captured ? picture : Picture{};
+}
+
+bool SavePicture(const Picture& picture, const std::wstring& folder, const std::wstring& name) {
+  return WritePng(folder, name, picture.pixels, picture.width, picture.height);
 }
 
 }  // namespace zorvik

@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zorvik {
 
@@ -12,9 +14,17 @@ namespace zorvik {
 // nothing could be captured or written.
 bool SaveScreenShot(const std::wstring& folder, const std::wstring& name);
 
-// Captures `window` (of any program) into `folder`\`name`.png, also one larger than the screen:
-// such a window is moved so that each screen-sized part of it comes into view in turn, then put
-// back where it was.
-bool SaveWindowShot(HWND window, const std::wstring& folder, const std::wstring& name);
+// Pixels 0x00RRGGBB, rows from the top.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+};
+
+// `window` (of any program) as it shows, also one larger than the screen: such a window is moved
+// so that each screen-sized part of it comes into view in turn, then put back where it was.
+// Empty when it cannot be read.
+Picture CaptureWindow(HWND window);
+// Writes `picture` to `folder`\`name`.png; false when it is empty or cannot be written.
+bool SavePicture(const Picture& picture, const std::wstring& folder, const std::wstring& name);
 
 }  // namespace zorvik
