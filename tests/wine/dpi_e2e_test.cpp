@@ -75,6 +75,11 @@ class DpiEndToEnd : public ControllerEndToEnd {
       database.AppendButton(0, button);
       database.Roles().SetEntry(role, L"R", button);
     }
+    // Two buttons that bring up the indicators.
+    database.AppendButton(0, L"VOL");
+    database.Scenario(0, 4, 0) = {L"VOLUME_.+______.0000000.0000000.0000010.0000000.FALSE__"};
+    database.AppendButton(0, L"MUTE");
+    database.Scenario(0, 5, 0) = {L"VOLUME_.MUTE___.0000000.FALSE__"};
     SaveDatabase(database);
     fs::create_directories(folder_ / "MakerZUL");
     fs::copy_file(MAKERZUL_EXE, folder_ / "MakerZUL" / "MakerZUL.exe");
@@ -90,15 +95,16 @@ class DpiEndToEnd : public ControllerEndToEnd {
     ControllerEndToEnd::TearDown();
   }
 
-  // Keeps a picture of `window` (in pictures_ and in a file named after it and the DPI) and
-  // notes its client size.
-  void Record(Sizes& sizes, const std::string& name, HWND window, int dpi) {
+  // Keeps a picture of `window` (in a file named after it and the DPI, and in pictures_ when it
+  // is to be compared) and notes its client size.
+  void Record(Sizes& sizes, const std::string& name, HWND window, int dpi, bool compare = true) {
     ASSERT_NE(window, nullptr) << name << " at " << dpi << " DPI";
     PumpUntil([] { return false; }, 700);
     sizes[name] = ClientSize(window);
     const std::wstring shot = std::wstring(name.begin(), name.end()) + L"_" + std::to_wstring(dpi);
-    pictures_[name].push_back(CaptureWindow(window));
-    EXPECT_TRUE(SavePicture(pictures_[name].back(), ZORVIK_SHOTS_DIR L"\\dpi", shot)) << name;
+    const Picture picture = CaptureWindow(window);
+    EXPECT_TRUE(SavePicture(picture, ZORVIK_SHOTS_DIR L"\\dpi", shot)) << name;
+    if (compare) pictures_[name].push_back(picture);
   }
 
   // Starts the controller at `dpi`, opens each of its windows in turn, then the maker's.
@@ -143,6 +149,15 @@ class DpiEndToEnd : public ControllerEndToEnd {
     Record(sizes, "countdown", VisibleWindow(L"TKV_OFF"), dpi);
     Press("BACK", "R");  // the countdown's "Отмена"
     EXPECT_TRUE(PumpUntil([] { return !Shown(L"TKV_OFF"); }, 5000)) << "countdown cancelled";
+
+    // The volume indicator spans the screen: only its height is of the layout.
+    Press("VOL", "R");
+    const HWND volume = VisibleWindow(L"TZORVIK_VL");
+    Record(sizes, "volume_indicator", volume, dpi, false);
+    sizes["volume_indicator"].cx = 0;
+    Press("MUTE", "R");
+    Record(sizes, "mute_indicator", VisibleWindow(L"TKV_MUTE"), dpi);
+    Press("MUTE", "R");  // the sound back on
     Close();
     Forget();  // the next start connects to the same receiver again
 
@@ -200,7 +215,8 @@ TEST_F(DpiEndToEnd, EveryWindowIsTwiceAsLargeAt192DpiAsAt96) {
   const std::pair<const char*, SIZE> layouts[] = {
       {"main_window", {950, 644}}, {"settings_window", {751, 463}},
       {"menu_programs", {754, 570}}, {"menu", {870, 544}},
-      {"countdown", {838, 361}}, {"maker_window", {860, 620}}};
+      {"countdown", {838, 361}}, {"maker_window", {860, 620}},
+      {"mute_indicator", {171, 162}}, {"volume_indicator", {0, 140}}};
   for (const auto& [name, size] : layouts) {
     EXPECT_EQ(normal.at(name).cx, size.cx) << name;
     EXPECT_EQ(normal.at(name).cy, size.cy) << name;

@@ -24,14 +24,14 @@ RECT Scaled(const RECT& rect) {
 
 SIZE Scaled(SIZE size) { return {Scaled(size.cx), Scaled(size.cy)}; }
 
-void UseLayoutUnits(HDC dc) {
+void UseLayoutUnits(HDC dc, int dpi) {
   SetMapMode(dc, MM_ANISOTROPIC);
   SetWindowExtEx(dc, kLayoutDpi, kLayoutDpi, nullptr);
-  SetViewportExtEx(dc, SystemDpi(), SystemDpi(), nullptr);
+  SetViewportExtEx(dc, dpi, dpi, nullptr);
 }
 
-POINT ToLayoutUnits(POINT point) {
-  return {MulDiv(point.x, kLayoutDpi, SystemDpi()), MulDiv(point.y, kLayoutDpi, SystemDpi())};
+POINT ToLayoutUnits(POINT point, int dpi) {
+  return {MulDiv(point.x, kLayoutDpi, dpi), MulDiv(point.y, kLayoutDpi, dpi)};
 }
 
 HFONT CreateScaledFont(int pixels, int weight, const wchar_t* face, bool italic, bool underline,

@@ -27,10 +27,12 @@ RECT Scaled(const RECT& rect);
 SIZE Scaled(SIZE size);
 
 // Makes `dc` take places, pen widths and font heights in pixels of a 96 DPI display and draw
-// them at the screen's DPI: a picture drawn in shapes and texts stays sharp at every scale.
-void UseLayoutUnits(HDC dc);
-// A point in the screen's pixels (a mouse position in a client area) in 96 DPI pixels.
-POINT ToLayoutUnits(POINT point);
+// them at `dpi` (the screen's unless told): a picture drawn in shapes and texts stays sharp at
+// every scale.
+void UseLayoutUnits(HDC dc, int dpi = SystemDpi());
+// A point in the pixels of a display of `dpi` (a mouse position in a client area) in 96 DPI
+// pixels.
+POINT ToLayoutUnits(POINT point, int dpi = SystemDpi());
 
 // A font whose characters are `pixels` high on a 96 DPI display, scaled to the screen.
 HFONT CreateScaledFont(int pixels, int weight, const wchar_t* face, bool italic = false,
