@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "controller/ui/base/dpi.h"
 #include "controller/ui/base/drawing.h"
 #include "stubs/common/stub_res.h"
 
@@ -18,8 +19,11 @@ constexpr int kProgressMax = PackageSteps::kLastCounter;
 constexpr COLORREF kFrame = RGB(20, 40, 82);
 constexpr COLORREF kValueText = RGB(20, 40, 82);
 
-// The picture at the left of the title strip: a small remote with its buttons.
+// The picture at the left of the title strip: a small remote with its buttons. Drawn in pixels
+// of a 96 DPI display, scaled to the screen.
 void DrawRemotePicture(HDC dc, int left, int top) {
+  const int saved = SaveDC(dc);
+  UseLayoutUnits(dc);
   UniqueBrush body(CreateSolidBrush(RGB(60, 60, 66)));
   UniquePen edge(CreatePen(PS_SOLID, 1, RGB(200, 210, 230)));
   {
@@ -34,6 +38,7 @@ void DrawRemotePicture(HDC dc, int left, int top) {
       FillSolid(dc, {x, y, x + 4, y + 3}, RGB(170, 200, 240));
     }
   }
+  RestoreDC(dc, saved);
 }
 
 bool IsTitleLabel(int control) { return control == IDC_TITLE || control == IDC_TITLE_PRODUCT; }
@@ -56,10 +61,8 @@ StubWindow::~StubWindow() { Destroy(); }  // before the fonts and brush its cont
 
 bool StubWindow::OnInit() {
   MakeBorderless(look_.width, look_.height, kDragStrip);
-  title_font_.Reset(CreateFontW(-16, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
-                                CLEARTYPE_QUALITY, 0, L"Tahoma"));
-  bold_font_.Reset(CreateFontW(-13, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
-                               CLEARTYPE_QUALITY, 0, L"Tahoma"));
+  title_font_.Reset(CreateScaledFont(16, FW_BOLD, L"Tahoma"));
+  bold_font_.Reset(CreateScaledFont(13, FW_BOLD, L"Tahoma"));
   body_brush_.Reset(CreateSolidBrush(kPanelBody));
   for (int control : {IDC_TITLE, IDC_TITLE_PRODUCT}) SetControlFont(control, title_font_.Get());
   for (int control : {IDC_INFO_VALUE_1, IDC_INFO_VALUE_2, IDC_INFO_VALUE_3, IDC_STEP}) {
@@ -127,7 +130,7 @@ void StubWindow::AdvanceProgress() {
 void StubWindow::PaintBackground(HDC dc) {
   RECT client;
   GetClientRect(hwnd(), &client);
-  PaintPanelBackground(dc, client, kDragStrip);
+  PaintPanelBackground(dc, client, Scaled(kDragStrip));
   DrawRemotePicture(dc, 10, 3);
   UniqueBrush frame(CreateSolidBrush(kFrame));
   FrameRect(dc, &client, frame.Get());

@@ -16,7 +16,7 @@ namespace zorvik {
 struct StubLook {
   int template_id;
   const wchar_t* class_name;
-  int width, height;  // pixels
+  int width, height;  // pixels at 96 DPI, scaled to the screen
   const wchar_t* cancel_question;
 };
 

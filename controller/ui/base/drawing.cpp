@@ -41,7 +41,10 @@ void PaintOffScreen(HDC target, const RECT& area, const std::function<void(HDC)>
   UniqueMemoryDc dc(CreateCompatibleDC(target));
   UniqueBitmap bitmap(CreateCompatibleBitmap(target, width, height));
   ScopedSelect select(dc.Get(), bitmap.Get());
+  // Whatever `draw` sets (a scale of its own) stays inside it: the copy is pixel for pixel.
+  const int saved = SaveDC(dc.Get());
   draw(dc.Get());
+  RestoreDC(dc.Get(), saved);
   BitBlt(target, area.left, area.top, width, height, dc.Get(), 0, 0, SRCCOPY);
 }
 

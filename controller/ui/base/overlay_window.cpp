@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controller/ui/base/dpi.h"
 #include "controller/ui/base/monitors.h"
 
 namespace zorvik {
@@ -10,13 +11,23 @@ bool OverlayWindow::CreateOverlay(const wchar_t* class_name, const wchar_t* capt
                                   int height, std::span<const OverlayLabel> labels,
                                   DWORD label_style) {
   const DWORD ex_style = WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW;
-  if (!CreateWindowOfClass(class_name, ex_style, WS_POPUP | WS_CLIPCHILDREN, 0, 0, width, height,
-                           nullptr, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)))) {
+  if (!CreateWindowOfClass(class_name, ex_style, WS_POPUP | WS_CLIPCHILDREN, 0, 0, Scaled(width),
+                           Scaled(height), nullptr, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)))) {
     return false;
   }
   SetWindowTextW(hwnd(), caption);
   SetLayeredWindowAttributes(hwnd(), 0, kOpacity, LWA_ALPHA);
-  labels_ = labels;
+  labels_.clear();
+  for (OverlayLabel place : labels) {
+    const RECT box = Scaled(RECT{place.x, place.y, place.x + place.width, place.y + place.height});
+    place.x = box.left;
+    place.y = box.top;
+    place.width = box.right - box.left;
+    place.height = box.bottom - box.top;
+    place.font_pixels = Scaled(place.font_pixels);
+    place.smallest = Scaled(place.smallest);
+    labels_.push_back(place);
+  }
   for (const OverlayLabel& place : labels_) {
     const HWND label = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | label_style,
                                        place.x, place.y, place.width, place.height, hwnd(),
@@ -80,7 +91,7 @@ LRESULT OverlayWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
     case WM_NCHITTEST:
-      return DragStripHitTest(hwnd(), lparam, kDragStripHeight);
+      return DragStripHitTest(hwnd(), lparam, Scaled(kDragStripHeight));
     default:
       return Window::OnMessage(message, wparam, lparam);
   }

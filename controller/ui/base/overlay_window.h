@@ -9,6 +9,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "controller/ui/base/drawing.h"
 #include "controller/ui/base/window.h"
@@ -23,7 +24,7 @@ enum class OverlayPlace {
                        // window's monitor
 };
 
-// Where a line of an overlay stands and how large its text is.
+// Where a line of an overlay stands and how large its text is, in pixels of a 96 DPI display.
 struct OverlayLabel {
   int control;
   int x, y, width, height;  // a height of 0: the window sizes the line to its text
@@ -36,7 +37,7 @@ struct OverlayLabel {
 class OverlayWindow : public Window {
  public:
   static constexpr BYTE kOpacity = 200;
-  // Dragging the window by this strip at its top moves it.
+  // Dragging the window by this strip at its top moves it (96 DPI pixels).
   static constexpr int kDragStripHeight = 28;
 
   // The lines use the fonts until the window is gone.
@@ -44,13 +45,15 @@ class OverlayWindow : public Window {
 
  protected:
   // Creates the hidden window and its lines, each a STATIC control of `label_style` at its
-  // place, in its font. `labels` must outlive the window.
+  // place, in its font. The size and the places are of a 96 DPI display; the window keeps
+  // them scaled to the screen, as PlaceOf gives them.
   bool CreateOverlay(const wchar_t* class_name, const wchar_t* caption, int width, int height,
                      std::span<const OverlayLabel> labels, DWORD label_style);
   // Shows the window over every other without activating it, at `place`.
   void ShowOnTop(OverlayPlace place);
 
   HWND Label(int control) const { return GetDlgItem(hwnd(), control); }
+  // A line's place and font sizes scaled to the screen.
   const OverlayLabel& PlaceOf(int control) const;
   HFONT Font(int pixels) { return fonts_.Get(pixels); }
   // The largest size, from the line's own down to its smallest, at which `text` is at most
@@ -65,7 +68,7 @@ class OverlayWindow : public Window {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  std::span<const OverlayLabel> labels_;
+  std::vector<OverlayLabel> labels_;
   BoldArialFonts fonts_;
 };
 

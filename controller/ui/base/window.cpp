@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "controller/ui/base/dpi.h"
+
 namespace zorvik {
 namespace {
 
@@ -164,13 +166,15 @@ void ModalDialog::SetMessageResult(LRESULT result) {
   SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, result);
 }
 
-void ModalDialog::MakeBorderless(int width, int height, int drag_strip, const RECT& except) {
+void ModalDialog::MakeBorderless(int layout_width, int layout_height, int drag_strip,
+                                 const RECT& except) {
+  const int width = Scaled(layout_width), height = Scaled(layout_height);
   SetWindowLongW(hwnd_, GWL_STYLE,
                  GetWindowLongW(hwnd_, GWL_STYLE) & ~(WS_CAPTION | WS_THICKFRAME | WS_BORDER));
   SetWindowPos(hwnd_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
                (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  drag_strip_ = drag_strip;
+  drag_strip_ = Scaled(drag_strip);
   drag_except_ = except;
 }
 

@@ -94,7 +94,9 @@ class ModalDialog {
   void SetMessageResult(LRESULT result);
   // Makes the dialog one with no border or title bar (the template's caption still names it),
   // exactly `width` x `height` pixels whatever its dialog units come to, centred on the screen,
-  // and dragged by its top `drag_strip` pixels except over `except` (client coordinates).
+  // and dragged by its top `drag_strip` pixels except over `except` (client coordinates, in the
+  // screen's pixels). The size and the strip are pixels of a 96 DPI display, scaled to the
+  // screen.
   void MakeBorderless(int width, int height, int drag_strip, const RECT& except = {});
 
   HWND Item(int control) const { return GetDlgItem(hwnd_, control); }

@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <string>
 
+#include "controller/ui/base/dpi.h"
 #include "controller/ui/base/drawing.h"
 
 namespace zorvik {
 namespace {
 
 // The pictures of the window's own buttons, centred: a cross for close, a bar at the bottom for
-// minimise; for hide to the tray an arrow down into an open box.
+// minimise; for hide to the tray an arrow down into an open box. Drawn in pixels of a 96 DPI
+// display, scaled to the screen.
 void DrawPicture(HDC dc, ButtonPicture picture, int width, int height, bool pressed, COLORREF ink) {
-  const int cx = width / 2, cy = height / 2 + (pressed ? 1 : 0);
+  const int saved = SaveDC(dc);
+  UseLayoutUnits(dc);
+  const POINT size = ToLayoutUnits({width, height});
+  const int cx = size.x / 2, cy = size.y / 2 + (pressed ? 1 : 0);
   HBRUSH brush = CreateSolidBrush(ink);
   if (picture == ButtonPicture::kClose) {
     HPEN pen = CreatePen(PS_SOLID, 2, ink);
@@ -41,6 +46,7 @@ void DrawPicture(HDC dc, ButtonPicture picture, int width, int height, bool pres
     DeleteObject(pen);
   }
   DeleteObject(brush);
+  RestoreDC(dc, saved);
 }
 
 }  // namespace
@@ -172,14 +178,14 @@ void DrawButton(const DRAWITEMSTRUCT& item, bool active, int glow, HFONT font, H
   bottom = BlendColour(bottom, lit, glow, ButtonGlow::kFullGlow * 3);
   const bool pressed = item.itemState & ODS_SELECTED;
 
-  HRGN face = CreateRoundRectRgn(0, 0, width + 1, height + 1, 12, 12);
+  HRGN face = CreateRoundRectRgn(0, 0, width + 1, height + 1, Scaled(12), Scaled(12));
   SelectClipRgn(dc, face);
   RECT inner = {0, 0, width, height};
   FillGradient(dc, inner, pressed ? bottom : top, pressed ? top : bottom);
   SelectClipRgn(dc, nullptr);
   HBRUSH edge = CreateSolidBrush(active ? RGB(225, 240, 255) : BlendColour(RGB(80, 110, 190), lit, glow,
                                                                    ButtonGlow::kFullGlow));
-  FrameRgn(dc, face, edge, 1, 1);
+  FrameRgn(dc, face, edge, Scaled(1), Scaled(1));
   DeleteObject(edge);
   DeleteObject(face);
 
@@ -192,7 +198,8 @@ void DrawButton(const DRAWITEMSTRUCT& item, bool active, int glow, HFONT font, H
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ink);
   HGDIOBJ old = SelectObject(dc, active ? bold_font : font);
-  RECT text_box = {0, pressed ? 1 : 0, width, height + (pressed ? 1 : 0)};
+  const int shift = pressed ? Scaled(1) : 0;
+  RECT text_box = {0, shift, width, height + shift};
   DrawTextW(dc, text, -1, &text_box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SelectObject(dc, old);
 }

@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <string>
 
+#include "controller/ui/base/dpi.h"
 #include "controller/ui/command_dialogs/key_dialogs_res.h"
 
 namespace zorvik {
@@ -81,7 +82,8 @@ void MouseFixWindow::ShowAt(HWND owner, POINT corner) {
   if (!hwnd()) {
     if (!lime_) lime_ = CreateSolidBrush(kLime);
     if (!CreateWindowOfClass(kClassName, WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
-                             WS_POPUP, corner.x, corner.y, kWidth, kHeight, owner, lime_)) {
+                             WS_POPUP, corner.x, corner.y, Scaled(kWidth), Scaled(kHeight), owner,
+                             lime_)) {
       return;
     }
     NONCLIENTMETRICSW metrics = {};

@@ -35,6 +35,7 @@ class NumberEntryDialog : public ModalDialog {
 class MouseFixWindow : public Window {
  public:
   static constexpr wchar_t kClassName[] = L"TMouse_w";
+  // At 96 DPI, scaled to the screen.
   static constexpr int kWidth = 140;
   static constexpr int kHeight = 22;
 

@@ -4,6 +4,7 @@
 
 #include "common/float_text.h"
 #include "controller/ui/base/bitmap_file.h"
+#include "controller/ui/base/dpi.h"
 #include "controller/ui/command_dialogs/control_snapshot.h"
 #include "controller/ui/command_dialogs/module_dialog_res.h"
 
@@ -18,7 +19,7 @@ ModuleCommandDialog::~ModuleCommandDialog() { Destroy(); }
 bool ModuleCommandDialog::OnInit() {
   ParameterDialog::OnInit();
   SetChecked(IDC_SHOW_COMMAND_INFO, true);
-  SetWindowPos(Item(IDC_MODULE_ICON), nullptr, 0, 0, kIconSize, kIconSize,
+  SetWindowPos(Item(IDC_MODULE_ICON), nullptr, 0, 0, Scaled(kIconSize), Scaled(kIconSize),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   return true;
 }
@@ -30,8 +31,9 @@ void ModuleCommandDialog::ShowModule(const ModuleDetails& details) {
   SetControlText(IDC_VERSION, FloatText(module.header.ver_module.ToDouble(), UserDecimalSeparator()));
   SetControlText(IDC_COMMAND_COUNT, std::to_wstring(module.CommandCount()));
   SetControlText(IDC_MODULE_FILE, details.file_name);
-  // The old picture goes only once the control has let it go.
-  UniqueBitmap icon = BitmapFromFileImage(module.icon, kIconSize, kIconSize);
+  // The old picture goes only once the control has let it go. A module brings one small
+  // picture: it is enlarged to the screen's scale.
+  UniqueBitmap icon = BitmapFromFileImage(module.icon, Scaled(kIconSize), Scaled(kIconSize));
   SendDlgItemMessageW(hwnd(), IDC_MODULE_ICON, STM_SETIMAGE, IMAGE_BITMAP,
                       reinterpret_cast<LPARAM>(icon.Get()));
   icon_ = std::move(icon);

@@ -15,7 +15,7 @@ namespace zorvik {
 class ModuleCommandDialog : public ParameterDialog, public ModuleDialog {
  public:
   static constexpr wchar_t kClassName[] = L"TKV_MODULE";
-  static constexpr int kIconSize = 80;
+  static constexpr int kIconSize = 80;  // at 96 DPI, scaled to the screen
   ModuleCommandDialog();
   ~ModuleCommandDialog() override;
 

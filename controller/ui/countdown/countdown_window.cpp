@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "controller/core/database/menu_roles.h"
+#include "controller/ui/base/dpi.h"
 #include "controller/ui/countdown/CountdownRes.h"
 
 namespace zorvik {
@@ -58,7 +59,7 @@ bool CountdownWindow::Create() {
 
 void CountdownWindow::SetLabel(int control, const std::wstring& text) {
   HWND label = Label(control);
-  const int padding = control == IDC_COUNTDOWN_SECONDS ? 2 * kTypingBoxPadding : 0;
+  const int padding = control == IDC_COUNTDOWN_SECONDS ? 2 * Scaled(kTypingBoxPadding) : 0;
   const int pixels = FittingFont(PlaceOf(control), text, PlaceOf(control).width - padding);
   SIZE size = TextSize(pixels, text);
   if (reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)) != Font(pixels)) {

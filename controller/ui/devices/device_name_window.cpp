@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "controller/core/devices/device_names.h"
+#include "controller/ui/base/dpi.h"
 #include "controller/ui/base/drawing.h"
 #include "controller/ui/devices/device_names_res.h"
 
@@ -29,8 +30,7 @@ DeviceNameWindow::~DeviceNameWindow() {
 
 bool DeviceNameWindow::OnInit() {
   MakeBorderless(kWidth, kHeight, kDragStripHeight);
-  title_font_.Reset(CreateFontW(-15, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
-                                CLEARTYPE_QUALITY, 0, L"Tahoma"));
+  title_font_.Reset(CreateScaledFont(15, FW_BOLD, L"Tahoma"));
   body_brush_.Reset(CreateSolidBrush(kPanelBody));
   prompt_.Create(hwnd());  // made once, so that the name typed last stays in it
 
@@ -40,7 +40,7 @@ bool DeviceNameWindow::OnInit() {
   for (int column = 0; column < 2; ++column) {
     LVCOLUMNW lvc = {};
     lvc.mask = LVCF_WIDTH | LVCF_SUBITEM;
-    lvc.cx = widths[column];
+    lvc.cx = Scaled(widths[column]);
     lvc.iSubItem = column;
     ListView_InsertColumn(grid_, column, &lvc);
   }
@@ -114,10 +114,11 @@ void DeviceNameWindow::Paint() {
   HDC dc = BeginPaint(hwnd(), &ps);
   RECT client;
   GetClientRect(hwnd(), &client);
-  PaintPanelBackground(dc, client, kDragStripHeight);
+  const int strip = Scaled(kDragStripHeight);
+  PaintPanelBackground(dc, client, strip);
 
-  DrawPanelTitle(dc, {kMargin, 0, client.right - kMargin, kDragStripHeight}, title_font_.Get(),
-                 WindowTextOf(hwnd()));
+  DrawPanelTitle(dc, {Scaled(kMargin), 0, client.right - Scaled(kMargin), strip},
+                 title_font_.Get(), WindowTextOf(hwnd()));
   // A thin frame stands in for the missing window border.
   UniqueBrush frame(CreateSolidBrush(kFrame));
   FrameRect(dc, &client, frame.Get());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controller/core/indicators/indicator_logic.h"
+#include "controller/ui/base/dpi.h"
 #include "controller/ui/base/drawing.h"
 
 namespace zorvik {
@@ -60,11 +61,11 @@ uint32_t ShadedPixel(COLORREF colour, int row, int height) {
 }  // namespace
 
 bool ShadowLabel::Create(HWND parent, int id, int left, int top, int width) {
-  font_.Reset(CreateFontW(-kFontHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+  font_.Reset(CreateFontW(-Scaled(kFontHeight), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                           OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
                           DEFAULT_PITCH | FF_SWISS, L"Arial"));
-  if (!CreateWindowOfClass(kLabelClass, 0, WS_CHILD | WS_VISIBLE, left, top, width, kHeight, parent,
-                           BlackBrush())) {
+  if (!CreateWindowOfClass(kLabelClass, 0, WS_CHILD | WS_VISIBLE, left, top, width,
+                           Scaled(kHeight), parent, BlackBrush())) {
     return false;
   }
   SetWindowLongPtrW(hwnd(), GWLP_ID, id);
@@ -94,10 +95,10 @@ LRESULT ShadowLabel::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         SetBkMode(dc, TRANSPARENT);
         const UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
         RECT shadow = client;
-        OffsetRect(&shadow, kShadowOffset, kShadowOffset);
+        OffsetRect(&shadow, Scaled(kShadowOffset), Scaled(kShadowOffset));
         SetTextColor(dc, kShadowColour);
         DrawTextW(dc, text.c_str(), -1, &shadow, format);
-        client.right -= kShadowOffset;
+        client.right -= Scaled(kShadowOffset);
         SetTextColor(dc, colour_);
         DrawTextW(dc, text.c_str(), -1, &client, format);
       });
@@ -153,7 +154,9 @@ void SegmentBar::Paint(HDC dc, RECT client) {
   const int width = client.right, height = client.bottom;
   if (width <= 0 || height <= 0) return;
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0);
-  for (const BarBlock& block : FilledBlocks(width, position_, block_width_, gap_)) {
+  // The blocks' width and gap are set in pixels of a 96 DPI display.
+  for (const BarBlock& block :
+       FilledBlocks(width, position_, Scaled(block_width_), Scaled(gap_))) {
     const COLORREF colour = BlockColour(block, width, start_, final_);
     for (int row = 0; row < height; ++row) {
       const uint32_t pixel = ShadedPixel(colour, row, height);

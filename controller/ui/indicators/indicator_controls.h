@@ -14,6 +14,7 @@ namespace zorvik {
 
 // A line of Arial 48 px bold on black with a 3-pixel shadow to the lower right. The shadow has
 // colour 1, not black, so it stays visible when black is the window's transparent colour.
+// Sizes are of a 96 DPI display; the label scales them to the screen.
 class ShadowLabel : public Window {
  public:
   static constexpr int kHeight = 56;

@@ -1,5 +1,6 @@
 #include "controller/ui/indicators/info_window.h"
 
+#include "controller/ui/base/dpi.h"
 #include "controller/ui/base/monitors.h"
 #include "controller/ui/indicators/IndicatorsRes.h"
 
@@ -14,10 +15,10 @@ constexpr int kTextTop = 64;
 }  // namespace
 
 bool InfoWindow::Create() {
-  const int width = GetSystemMetrics(SM_CXSCREEN);
-  return CreateIndicator(L"TKV_INFO_TABLE", L"Info", width, kHeight) &&
-         title_.Create(hwnd(), IDC_INFO_TITLE, kLabelLeft, kTitleTop, width - kLabelLeft) &&
-         text_.Create(hwnd(), IDC_INFO_TEXT, kLabelLeft, kTextTop, width - kLabelLeft);
+  const int width = GetSystemMetrics(SM_CXSCREEN), left = Scaled(kLabelLeft);
+  return CreateIndicator(L"TKV_INFO_TABLE", L"Info", width, Scaled(kHeight)) &&
+         title_.Create(hwnd(), IDC_INFO_TITLE, left, Scaled(kTitleTop), width - left) &&
+         text_.Create(hwnd(), IDC_INFO_TEXT, left, Scaled(kTextTop), width - left);
 }
 
 void InfoWindow::Show(const std::wstring& title, const std::wstring& text, int seconds) {
@@ -34,12 +35,12 @@ void InfoWindow::SetTextColour(COLORREF colour) {
 }
 
 void InfoWindow::Place() {
-  const ScreenRect place = AcrossTheTop(ForegroundMonitor(), kHeight);
+  const ScreenRect place = AcrossTheTop(ForegroundMonitor(), Scaled(kHeight));
   const int width = place.width();
-  SetWindowPos(hwnd(), nullptr, place.left, place.top, width, kHeight,
+  SetWindowPos(hwnd(), nullptr, place.left, place.top, width, Scaled(kHeight),
                SWP_NOZORDER | SWP_NOACTIVATE);
   for (HWND label : {title_.hwnd(), text_.hwnd()}) {
-    SetWindowPos(label, nullptr, 0, 0, width - kLabelLeft, ShadowLabel::kHeight,
+    SetWindowPos(label, nullptr, 0, 0, width - Scaled(kLabelLeft), Scaled(ShadowLabel::kHeight),
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
   }
 }

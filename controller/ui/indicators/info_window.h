@@ -11,7 +11,7 @@ namespace zorvik {
 
 class InfoWindow : public IndicatorWindow {
  public:
-  static constexpr int kHeight = 131;
+  static constexpr int kHeight = 131;  // at 96 DPI, scaled to the screen
 
   InfoWindow() : IndicatorWindow(200, 1) {}
   bool Create();

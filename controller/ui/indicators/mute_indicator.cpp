@@ -5,6 +5,7 @@
 #include <numbers>
 #include <utility>
 
+#include "controller/ui/base/dpi.h"
 #include "controller/ui/base/drawing.h"
 #include "controller/ui/base/monitors.h"
 
@@ -32,16 +33,11 @@ Dib CreateDib(int width, int height) {
   return dib;
 }
 
-HPEN RoundPen(double width, COLORREF colour) {
-  LOGBRUSH brush = {BS_SOLID, colour, 0};
-  return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
-                      static_cast<DWORD>(width * kScale), &brush, 0, nullptr);
-}
-
-// Drawing in the picture's own units; everything is scaled up by kScale.
+// Drawing in the picture's own units (pixels at 96 DPI); everything is scaled to the display's
+// DPI and up by kScale.
 class Canvas {
  public:
-  explicit Canvas(HDC dc) : dc_(dc) {}
+  Canvas(HDC dc, int dpi) : dc_(dc), factor_(kScale * double(dpi) / kLayoutDpi) {}
 
   void Panel() {
     UniqueBrush fill(CreateSolidBrush(RGB(22, 30, 44)));
@@ -79,12 +75,18 @@ class Canvas {
   }
 
  private:
-  static int S(double units) { return static_cast<int>(std::lround(units * kScale)); }
+  int S(double units) const { return static_cast<int>(std::lround(units * factor_)); }
+  HPEN RoundPen(double width, COLORREF colour) const {
+    LOGBRUSH brush = {BS_SOLID, colour, 0};
+    return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
+                        static_cast<DWORD>(S(width)), &brush, 0, nullptr);
+  }
   void Line(double x1, double y1, double x2, double y2) {
     MoveToEx(dc_, S(x1), S(y1), nullptr);
     LineTo(dc_, S(x2), S(y2));
   }
   HDC dc_;
+  double factor_;
 };
 
 // Each kScale x kScale square of `large` becomes one pixel of `small`.
@@ -109,14 +111,15 @@ void Shrink(const uint32_t* large, uint32_t* small, int width, int height) {
 
 }  // namespace
 
-UniqueBitmap DrawMuteFrame(bool muted) {
-  const int width = MuteIndicator::kWidth, height = MuteIndicator::kHeight;
+UniqueBitmap DrawMuteFrame(bool muted, int dpi) {
+  const int width = ScaleForDpi(MuteIndicator::kWidth, dpi);
+  const int height = ScaleForDpi(MuteIndicator::kHeight, dpi);
   Dib large = CreateDib(width * kScale, height * kScale);
   Dib small = CreateDib(width, height);
   if (!large.bitmap || !small.bitmap) return std::move(small.bitmap);
   UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
   ScopedSelect select(dc.Get(), large.bitmap.Get());
-  Canvas canvas(dc.Get());
+  Canvas canvas(dc.Get(), dpi);
   canvas.Panel();
   if (muted) {
     canvas.Speaker(RGB(150, 158, 170));
@@ -131,10 +134,11 @@ UniqueBitmap DrawMuteFrame(bool muted) {
 }
 
 bool MuteIndicator::Create() {
-  frames_[kSoundOn] = DrawMuteFrame(false);
-  frames_[kSoundOff] = DrawMuteFrame(true);
-  if (!CreateIndicator(L"TKV_MUTE", L"mute", kWidth, kHeight)) return false;
-  SetWindowRgn(hwnd(), CreateRoundRectRgn(0, 0, kWidth + 1, kHeight + 1, kCorner, kCorner), FALSE);
+  frames_[kSoundOn] = DrawMuteFrame(false, SystemDpi());
+  frames_[kSoundOff] = DrawMuteFrame(true, SystemDpi());
+  const int width = Scaled(kWidth), height = Scaled(kHeight), corner = Scaled(kCorner);
+  if (!CreateIndicator(L"TKV_MUTE", L"mute", width, height)) return false;
+  SetWindowRgn(hwnd(), CreateRoundRectRgn(0, 0, width + 1, height + 1, corner, corner), FALSE);
   return true;
 }
 
@@ -146,8 +150,9 @@ void MuteIndicator::Show(bool muted) {
 }
 
 void MuteIndicator::Place() {
-  const ScreenRect place = CentredOn(ForegroundMonitor(), kWidth, kHeight);
-  SetWindowPos(hwnd(), nullptr, place.left, place.top, kWidth, kHeight,
+  const int width = Scaled(kWidth), height = Scaled(kHeight);
+  const ScreenRect place = CentredOn(ForegroundMonitor(), width, height);
+  SetWindowPos(hwnd(), nullptr, place.left, place.top, width, height,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -161,7 +166,7 @@ LRESULT MuteIndicator::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       {
         UniqueMemoryDc memory(CreateCompatibleDC(target));
         ScopedSelect select(memory.Get(), frames_[frame_].Get());
-        BitBlt(target, 0, 0, kWidth, kHeight, memory.Get(), 0, 0, SRCCOPY);
+        BitBlt(target, 0, 0, Scaled(kWidth), Scaled(kHeight), memory.Get(), 0, 0, SRCCOPY);
       }
       EndPaint(hwnd(), &ps);
       return 0;

@@ -9,6 +9,7 @@ namespace zorvik {
 
 class MuteIndicator : public IndicatorWindow {
  public:
+  // The size on a 96 DPI display; the window and its pictures scale with the screen.
   static constexpr int kWidth = 171;
   static constexpr int kHeight = 162;
   static constexpr int kSoundOn = 0;
@@ -29,7 +30,8 @@ class MuteIndicator : public IndicatorWindow {
   int frame_ = kSoundOn;
 };
 
-// One picture of the mute indicator, kWidth x kHeight, drawn with GDI and smoothed.
-UniqueBitmap DrawMuteFrame(bool muted);
+// One picture of the mute indicator, kWidth x kHeight scaled to `dpi`, drawn with GDI at that
+// size and smoothed.
+UniqueBitmap DrawMuteFrame(bool muted, int dpi);
 
 }  // namespace zorvik

@@ -1,5 +1,6 @@
 #include "controller/ui/indicators/volume_indicator.h"
 
+#include "controller/ui/base/dpi.h"
 #include "controller/ui/base/monitors.h"
 #include "controller/ui/indicators/IndicatorsRes.h"
 
@@ -16,15 +17,17 @@ constexpr int kBarTop = 72;
 constexpr int kBarHeight = 57;
 constexpr wchar_t kPreviewText[] = L"ПРОВЕРКА ";
 
-int IndicatorWidth() { return GetSystemMetrics(SM_CXSCREEN) - 2 * kSideMargin; }
+int IndicatorWidth() { return GetSystemMetrics(SM_CXSCREEN) - 2 * Scaled(kSideMargin); }
 
 }  // namespace
 
 bool VolumeIndicator::Create() {
   const int width = IndicatorWidth();
-  return CreateIndicator(L"TZORVIK_VL", L"Volume", width, kHeight) &&
-         label_.Create(hwnd(), IDC_VOLUME_TEXT, kLabelLeft, kLabelTop, width - kLabelLeft) &&
-         bar_.Create(hwnd(), IDC_VOLUME_BAR, kBarLeft, kBarTop, width - 2 * kBarLeft, kBarHeight);
+  const int label_left = Scaled(kLabelLeft), bar_left = Scaled(kBarLeft);
+  return CreateIndicator(L"TZORVIK_VL", L"Volume", width, Scaled(kHeight)) &&
+         label_.Create(hwnd(), IDC_VOLUME_TEXT, label_left, Scaled(kLabelTop), width - label_left) &&
+         bar_.Create(hwnd(), IDC_VOLUME_BAR, bar_left, Scaled(kBarTop), width - 2 * bar_left,
+                     Scaled(kBarHeight));
 }
 
 void VolumeIndicator::Show(int position, const std::wstring& text) {
@@ -42,15 +45,15 @@ void VolumeIndicator::Preview(int position) {
 }
 
 void VolumeIndicator::Place() {
-  const ScreenRect place =
-      NearTheBottom(ForegroundMonitor(), kSideMargin, kDistanceFromBottom, kHeight);
+  const ScreenRect place = NearTheBottom(ForegroundMonitor(), Scaled(kSideMargin),
+                                         Scaled(kDistanceFromBottom), Scaled(kHeight));
   const int width = place.width();
-  SetWindowPos(hwnd(), nullptr, place.left, place.top, width, kHeight,
+  SetWindowPos(hwnd(), nullptr, place.left, place.top, width, Scaled(kHeight),
                SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(label_.hwnd(), nullptr, 0, 0, width - kLabelLeft, ShadowLabel::kHeight,
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-  SetWindowPos(bar_.hwnd(), nullptr, kBarLeft, kBarTop, width - 2 * kBarLeft, kBarHeight,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(label_.hwnd(), nullptr, 0, 0, width - Scaled(kLabelLeft),
+               Scaled(ShadowLabel::kHeight), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  SetWindowPos(bar_.hwnd(), nullptr, Scaled(kBarLeft), Scaled(kBarTop),
+               width - 2 * Scaled(kBarLeft), Scaled(kBarHeight), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace zorvik

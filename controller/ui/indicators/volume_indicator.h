@@ -11,7 +11,7 @@ namespace zorvik {
 
 class VolumeIndicator : public IndicatorWindow {
  public:
-  static constexpr int kHeight = 140;
+  static constexpr int kHeight = 140;  // at 96 DPI, scaled to the screen
   static constexpr int kPreviewCounter = -10;
 
   VolumeIndicator() : IndicatorWindow(200, 2) {}

@@ -7,10 +7,12 @@
 
 #include "common/base64.h"
 #include "common/random_source.h"
+#include "controller/ui/base/dpi.h"
 
 namespace zorvik {
 namespace {
 
+// The layout in pixels of a 96 DPI display; the window scales it to the screen.
 constexpr int kWidth = 950, kHeight = 644;
 constexpr int kTitleStrip = 51;  // the window is dragged by this strip only
 constexpr RECT kPageArea = {280, 140, 930, 624};
@@ -95,13 +97,14 @@ MainWindow::MainWindow()
 bool MainWindow::Create(const std::wstring& title, Events events) {
   title_ = title;
   events_ = std::move(events);
-  const int x = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
-  const int y = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
+  const int width = Scaled(kWidth), height = Scaled(kHeight);
+  const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+  const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
   // The system menu and minimise box draw nothing on the borderless window; they let the
   // taskbar minimise and restore it as any other.
   if (!CreateWindowOfClass(kMainWindowClass, 0,
-                           WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, x, y, kWidth,
-                           kHeight, nullptr)) {
+                           WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, x, y, width,
+                           height, nullptr)) {
     return false;
   }
   SetWindowTextW(hwnd(), RandomCaption().c_str());
@@ -114,18 +117,14 @@ bool MainWindow::Create(const std::wstring& title, Events events) {
 }
 
 HWND MainWindow::MakeButton(const wchar_t* text, int id, int x, int y, int width, int height) {
-  return glow_.Make(hwnd(), text, id, {x, y, x + width, y + height}, text_font_.Get());
+  return glow_.Make(hwnd(), text, id, Scaled(RECT{x, y, x + width, y + height}), text_font_.Get());
 }
 
 void MainWindow::CreateControls() {
-  title_font_.Reset(CreateFontW(-26, 0, 0, 0, FW_BLACK, TRUE, 0, 0, DEFAULT_CHARSET, 0, 0,
-                                CLEARTYPE_QUALITY, 0, L"Arial Black"));
-  text_font_.Reset(CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                               CLEARTYPE_QUALITY, 0, L"Tahoma"));
-  bold_font_.Reset(CreateFontW(-13, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                               CLEARTYPE_QUALITY, 0, L"Tahoma"));
-  heading_font_.Reset(CreateFontW(-17, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                                  CLEARTYPE_QUALITY, 0, L"Tahoma"));
+  title_font_.Reset(CreateScaledFont(26, FW_BLACK, L"Arial Black", true));
+  text_font_.Reset(CreateScaledFont(13, FW_NORMAL, L"Tahoma"));
+  bold_font_.Reset(CreateScaledFont(13, FW_BOLD, L"Tahoma"));
+  heading_font_.Reset(CreateScaledFont(17, FW_BOLD, L"Tahoma"));
   // The window's own buttons, named by their hints; they show small pictures.
   minimise_button_ = MakeButton(L"Свернуть", kMinimise, kWidth - 78, 14, 28, 24);
   hide_button_ = MakeButton(L"Свернуть в трей", kHideToTray, kWidth - 44, 14, 28, 24);
@@ -139,10 +138,12 @@ void MainWindow::CreateControls() {
   }
   remotes_ = MakeList(kRemoteList, 20, 104, 240, 190, {L"Имя пульта"});
   buttons_ = MakeList(kButtonList, 20, 304, 240, 320, {L"Имя кнопки", L"Наличие задания"});
-  ListView_SetColumnWidth(buttons_, 0, 90);
-  ListView_SetColumnWidth(buttons_, 1, 125);
-  page_title_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE, 280, 104, 650, 24,
-                                hwnd(), nullptr, nullptr, nullptr);
+  ListView_SetColumnWidth(buttons_, 0, Scaled(90));
+  ListView_SetColumnWidth(buttons_, 1, Scaled(125));
+  const RECT title = Scaled(RECT{280, 104, 930, 128});
+  page_title_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE, title.left, title.top,
+                                title.right - title.left, title.bottom - title.top, hwnd(),
+                                nullptr, nullptr, nullptr);
   SendMessageW(page_title_, WM_SETFONT, reinterpret_cast<WPARAM>(heading_font_.Get()), TRUE);
 }
 
@@ -172,21 +173,24 @@ void MainWindow::AddHints() {
     tool.lpszText = name.data();
     SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
+  SendMessageW(tips, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_.Get()), FALSE);
 }
 
 HWND MainWindow::MakeList(int id, int x, int y, int w, int h,
                           std::initializer_list<const wchar_t*> columns) {
-  HWND list =
-      CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-                      WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, x, y,
-                      w, h, hwnd(), reinterpret_cast<HMENU>(id), nullptr, nullptr);
+  const RECT place = Scaled(RECT{x, y, x + w, y + h});
+  HWND list = CreateWindowExW(
+      WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+      WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, place.left,
+      place.top, place.right - place.left, place.bottom - place.top, hwnd(),
+      reinterpret_cast<HMENU>(id), nullptr, nullptr);
   ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
   SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_.Get()), TRUE);
   int index = 0;
   for (const wchar_t* heading : columns) {
     LVCOLUMNW column = {};
     column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.cx = columns.size() == 1 ? w - 24 : 100;
+    column.cx = Scaled(columns.size() == 1 ? w - 24 : 100);
     column.pszText = const_cast<wchar_t*>(heading);
     ListView_InsertColumn(list, index++, &column);
   }
@@ -358,7 +362,7 @@ void MainWindow::Paint() {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(255, 255, 255));
   HGDIOBJ old = SelectObject(dc, title_font_.Get());
-  TextOutW(dc, 20, 12, title_.c_str(), static_cast<int>(title_.size()));
+  TextOutW(dc, Scaled(20), Scaled(12), title_.c_str(), static_cast<int>(title_.size()));
   SelectObject(dc, old);
   EndPaint(hwnd(), &ps);
 }
@@ -395,7 +399,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       OnListNotify(reinterpret_cast<const NMHDR*>(lparam));
       return 0;
     case WM_NCHITTEST:
-      return DragStripHitTest(hwnd(), lparam, kTitleStrip);
+      return DragStripHitTest(hwnd(), lparam, Scaled(kTitleStrip));
     case WM_QUERYENDSESSION:
       // The data is saved now: after the answer the session may end at any moment. The
       // receiver and WinLIRC stay, since another program may still cancel the end.

@@ -1,5 +1,7 @@
 #include "controller/ui/main/menu_roles_page.h"
 
+#include "controller/ui/base/dpi.h"
+
 namespace zorvik {
 namespace {
 
@@ -8,8 +10,7 @@ enum : int { kRoleList = 130, kAssignRole = 131, kClearRole = 132 };
 }  // namespace
 
 void MenuRolesPage::CreateControls() {
-  RECT area;
-  GetClientRect(hwnd(), &area);
+  const RECT area = {0, 0, LayoutSize().cx, LayoutSize().cy};
   AddLabel(kMenuRolesCaption, 0, 0, area.right, 22);
   roles_ = AddControl(WC_LISTVIEWW, L"", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, kRoleList,
                       0, 30, 460, area.bottom - 30, WS_EX_CLIENTEDGE);
@@ -21,7 +22,7 @@ void MenuRolesPage::CreateControls() {
   for (int i = 0; i < 3; ++i) {
     LVCOLUMNW column = {};
     column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.cx = columns[i].width;
+    column.cx = Scaled(columns[i].width);
     column.pszText = const_cast<wchar_t*>(columns[i].heading);
     ListView_InsertColumn(roles_, i, &column);
   }

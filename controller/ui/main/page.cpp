@@ -1,13 +1,17 @@
 #include "controller/ui/main/page.h"
 
+#include "controller/ui/base/dpi.h"
+
 namespace zorvik {
 
 bool MainWindowPage::Create(HWND main, const RECT& area, HFONT text_font, HFONT bold_font) {
   text_font_ = text_font;
   bold_font_ = bold_font;
+  layout_size_ = {area.right - area.left, area.bottom - area.top};
+  const RECT place = Scaled(area);
   if (!CreateWindowOfClass(kMainWindowPageClass, WS_EX_CONTROLPARENT, WS_CHILD | WS_CLIPCHILDREN,
-                           area.left, area.top, area.right - area.left, area.bottom - area.top,
-                           main)) {
+                           place.left, place.top, place.right - place.left,
+                           place.bottom - place.top, main)) {
     return false;
   }
   CreateControls();
@@ -16,9 +20,12 @@ bool MainWindowPage::Create(HWND main, const RECT& area, HFONT text_font, HFONT 
 
 HWND MainWindowPage::AddControl(const wchar_t* window_class, const wchar_t* text, DWORD style,
                                 int id, int x, int y, int width, int height, DWORD ex_style) {
-  HWND control = CreateWindowExW(
-      ex_style, window_class, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, hwnd(),
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+  const RECT place = Scaled(RECT{x, y, x + width, y + height});
+  HWND control = CreateWindowExW(ex_style, window_class, text, WS_CHILD | WS_VISIBLE | style,
+                                 place.left, place.top, place.right - place.left,
+                                 place.bottom - place.top, hwnd(),
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr,
+                                 nullptr);
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), TRUE);
   return control;
 }

@@ -16,8 +16,8 @@ inline constexpr wchar_t kMainWindowPageClass[] = L"TKV_Page";
 
 class MainWindowPage : public Window {
  public:
-  // Creates the page hidden, as a child of `main` over `area` (in its client coordinates), and
-  // its controls with these fonts.
+  // Creates the page hidden, as a child of `main` over `area` (in its client coordinates, in
+  // pixels of a 96 DPI display, scaled to the screen), and its controls with these fonts.
   bool Create(HWND main, const RECT& area, HFONT text_font, HFONT bold_font);
 
  protected:
@@ -26,9 +26,14 @@ class MainWindowPage : public Window {
   virtual void OnCommand(int /*control*/) {}
   virtual void OnNotify(const NMHDR& /*header*/) {}
 
-  // A control of the page in the text font; `id` is its control id (0 for none).
+  // The page's size in pixels of a 96 DPI display, as the places of its controls are given.
+  const SIZE& LayoutSize() const { return layout_size_; }
+  // A control of the page in the text font; `id` is its control id (0 for none). Places and
+  // sizes are of a 96 DPI display: the page scales them to the screen.
   HWND AddControl(const wchar_t* window_class, const wchar_t* text, DWORD style, int id, int x,
                   int y, int width, int height, DWORD ex_style = 0);
+  // The window's text font, which scales with the display.
+  HFONT text_font() const { return text_font_; }
   // A label on the background.
   HWND AddLabel(const wchar_t* text, int x, int y, int width, int height);
   // A drawn button that lights up under the mouse.
@@ -37,6 +42,7 @@ class MainWindowPage : public Window {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
+  SIZE layout_size_ = {};
   HFONT text_font_ = nullptr;
   HFONT bold_font_ = nullptr;
   GlowingButtons glow_;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "controller/core/menu_programs/program_list.h"
+#include "controller/ui/base/dpi.h"
 #include "controller/ui/base/drawing.h"
 #include "controller/ui/menu_programs/menu_programs_res.h"
 
@@ -33,13 +34,12 @@ MenuProgramWindow::~MenuProgramWindow() {
 
 RECT MenuProgramWindow::ClosePictureRect() {
   const int top = (kDragStripHeight - kCloseSize) / 2;
-  return {kWidth - 8 - kCloseSize, top, kWidth - 8, top + kCloseSize};
+  return Scaled(RECT{kWidth - 8 - kCloseSize, top, kWidth - 8, top + kCloseSize});
 }
 
 bool MenuProgramWindow::OnInit() {
   MakeBorderless(kWidth, kHeight, kDragStripHeight, ClosePictureRect());
-  title_font_.Reset(CreateFontW(-15, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
-                                CLEARTYPE_QUALITY, 0, L"Tahoma"));
+  title_font_.Reset(CreateScaledFont(15, FW_BOLD, L"Tahoma"));
   context_menu_ = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_PROGRAM_GRID_MENU));
 
   grid_ = Item(IDC_PROGRAM_GRID);
@@ -48,7 +48,7 @@ bool MenuProgramWindow::OnInit() {
   for (int column = 0; column < 2; ++column) {
     LVCOLUMNW lvc = {};
     lvc.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-    lvc.cx = kColumnWidth;
+    lvc.cx = Scaled(kColumnWidth);
     lvc.pszText = const_cast<wchar_t*>(headings[column]);
     lvc.iSubItem = column;
     ListView_InsertColumn(grid_, column, &lvc);
@@ -141,27 +141,28 @@ void MenuProgramWindow::Paint() {
   RECT client;
   GetClientRect(hwnd(), &client);
 
-  PaintPanelBackground(dc, client, kDragStripHeight);
+  const int strip = Scaled(kDragStripHeight);
+  PaintPanelBackground(dc, client, strip);
 
-  DrawPanelTitle(dc, {kMargin, 0, ClosePictureRect().left - 8, kDragStripHeight}, title_font_.Get(),
-                 WindowTextOf(hwnd()));
+  DrawPanelTitle(dc, {Scaled(kMargin), 0, ClosePictureRect().left - Scaled(8), strip},
+                 title_font_.Get(), WindowTextOf(hwnd()));
 
   // The close picture: a red tile with a white cross.
   const RECT close = ClosePictureRect();
   UniqueBrush face(CreateSolidBrush(kCloseFace));
-  UniquePen edge(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
-  UniquePen cross(CreatePen(PS_SOLID, 2, RGB(255, 255, 255)));
+  UniquePen edge(CreatePen(PS_SOLID, Scaled(1), RGB(255, 255, 255)));
+  UniquePen cross(CreatePen(PS_SOLID, Scaled(2), RGB(255, 255, 255)));
   {
     ScopedSelect select_face(dc, face.Get());
     ScopedSelect select_edge(dc, edge.Get());
-    RoundRect(dc, close.left, close.top, close.right, close.bottom, 6, 6);
+    RoundRect(dc, close.left, close.top, close.right, close.bottom, Scaled(6), Scaled(6));
   }
   ScopedSelect select_cross(dc, cross.Get());
-  const int inset = 6;
+  const int inset = Scaled(6), one = Scaled(1);
   MoveToEx(dc, close.left + inset, close.top + inset, nullptr);
   LineTo(dc, close.right - inset, close.bottom - inset);
-  MoveToEx(dc, close.right - inset - 1, close.top + inset, nullptr);
-  LineTo(dc, close.left + inset - 1, close.bottom - inset);
+  MoveToEx(dc, close.right - inset - one, close.top + inset, nullptr);
+  LineTo(dc, close.left + inset - one, close.bottom - inset);
 
   // A thin frame stands in for the missing window border.
   UniqueBrush frame(CreateSolidBrush(kFrame));

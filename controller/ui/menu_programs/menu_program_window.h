@@ -27,7 +27,7 @@ class MenuProgramWindow : public ModalDialog {
   // program list of PREPEAR.BKV) and returns the list as the user left it on closing. Every
   // change is kept: the window has no cancel.
   TextGrid ShowModal(TextGrid programs);
-  // Where the close picture sits, in client coordinates.
+  // Where the close picture sits, in client coordinates (the screen's pixels).
   static RECT ClosePictureRect();
 
  protected:

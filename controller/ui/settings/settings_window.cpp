@@ -11,6 +11,7 @@
 #include "common/file_paths.h"
 #include "controller/core/settings/data_folder.h"
 #include "controller/core/settings/settings_table.h"
+#include "controller/ui/base/dpi.h"
 #include "controller/ui/base/drawing.h"
 #include "controller/ui/base/file_dialogs.h"
 #include "controller/ui/settings/SettingsRes.h"
@@ -109,15 +110,19 @@ std::optional<std::wstring> OpenFileDialog(HWND owner, const std::wstring& filte
   return AskForExistingFile(owner, FileFilterFromBars(filter).c_str());
 }
 
+// Drawn in pixels of a 96 DPI display at the screen's scale.
 HIMAGELIST MakeSectionIcons() {
-  const HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 8, 0);
+  const int size = Scaled(16);
+  const HIMAGELIST list = ImageList_Create(size, size, ILC_COLOR24 | ILC_MASK, 8, 0);
   const HDC screen = GetDC(nullptr);
   UniqueMemoryDc dc(CreateCompatibleDC(screen));
   for (const COLORREF colour : kIconColours) {
-    UniqueBitmap bitmap(CreateCompatibleBitmap(screen, 16, 16));
+    UniqueBitmap bitmap(CreateCompatibleBitmap(screen, size, size));
     {
       ScopedSelect select_bitmap(dc.Get(), bitmap.Get());
-      FillSolid(dc.Get(), {0, 0, 16, 16}, RGB(255, 0, 255));
+      FillSolid(dc.Get(), {0, 0, size, size}, RGB(255, 0, 255));
+      const int saved = SaveDC(dc.Get());
+      UseLayoutUnits(dc.Get());
       UniqueBrush fill(CreateSolidBrush(colour));
       UniquePen pen(CreatePen(PS_SOLID, 1, RGB(40, 40, 40)));
       ScopedSelect select_fill(dc.Get(), fill.Get());
@@ -129,6 +134,7 @@ HIMAGELIST MakeSectionIcons() {
       LineTo(dc.Get(), 12, 6);
       MoveToEx(dc.Get(), 4, 10, nullptr);
       LineTo(dc.Get(), 10, 10);
+      RestoreDC(dc.Get(), saved);
     }
     ImageList_AddMasked(list, bitmap.Get(), RGB(255, 0, 255));
   }
@@ -140,12 +146,13 @@ HIMAGELIST MakeSectionIcons() {
 void DrawLamp(HDC dc, const RECT& rect, bool on) {
   FillSolid(dc, rect, GetSysColor(COLOR_BTNFACE));
   UniqueBrush body(CreateSolidBrush(on ? RGB(40, 200, 60) : RGB(150, 30, 30)));
-  UniquePen rim(CreatePen(PS_SOLID, 2, RGB(60, 60, 60)));
+  UniquePen rim(CreatePen(PS_SOLID, Scaled(2), RGB(60, 60, 60)));
   UniqueBrush shine(CreateSolidBrush(on ? RGB(200, 255, 200) : RGB(220, 120, 120)));
   {
     ScopedSelect select_body(dc, body.Get());
     ScopedSelect select_rim(dc, rim.Get());
-    Ellipse(dc, rect.left + 3, rect.top + 3, rect.right - 3, rect.bottom - 3);
+    const int inset = Scaled(3);
+    Ellipse(dc, rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset);
   }
   ScopedSelect select_shine(dc, shine.Get());
   ScopedSelect no_outline(dc, GetStockObject(NULL_PEN));
@@ -162,10 +169,11 @@ void DrawRemote(HDC dc, const RECT& rect, int frame) {
   ScopedSelect white_outline(dc, GetStockObject(WHITE_PEN));
   {
     ScopedSelect select_body(dc, body.Get());
-    RoundRect(dc, middle - 7, rect.top + 2, middle + 7, rect.bottom - 2, 6, 6);
+    RoundRect(dc, middle - Scaled(7), rect.top + Scaled(2), middle + Scaled(7),
+              rect.bottom - Scaled(2), Scaled(6), Scaled(6));
   }
   ScopedSelect select_lamp(dc, lamp.Get());
-  Ellipse(dc, middle - 3, rect.top + 5, middle + 3, rect.top + 11);
+  Ellipse(dc, middle - Scaled(3), rect.top + Scaled(5), middle + Scaled(3), rect.top + Scaled(11));
 }
 
 }  // namespace
@@ -195,7 +203,7 @@ SettingsWindow::~SettingsWindow() {
 bool SettingsWindow::OnInit() {
   strip_brush_.Reset(CreateSolidBrush(kStripColour));
   LOGFONTW font = {};
-  font.lfHeight = -16;
+  font.lfHeight = -Scaled(16);
   font.lfWeight = FW_BOLD;
   font.lfCharSet = RUSSIAN_CHARSET;
   lstrcpyW(font.lfFaceName, L"Tahoma");
@@ -415,7 +423,7 @@ void SettingsWindow::PaintFrame() {
   RECT client;
   GetClientRect(hwnd(), &client);
   RECT strip = client;
-  strip.bottom = kDragStrip;
+  strip.bottom = Scaled(kDragStrip);
   FillRect(dc, &strip, strip_brush_.Get());
   UniqueBrush frame(CreateSolidBrush(kFrameColour));
   FrameRect(dc, &client, frame.Get());

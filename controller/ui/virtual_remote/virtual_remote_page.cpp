@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "controller/ui/base/drawing.h"
+#include "controller/ui/base/dpi.h"
 #include "controller/win32/input/win32_repeating_timer.h"
 
 namespace zorvik {
@@ -179,8 +180,8 @@ VirtualRemotePage::~VirtualRemotePage() { timer_->Stop(); }
 
 bool VirtualRemotePage::Create(HWND parent, int x, int y) {
   if (!CreateWindowOfClass(kVirtualRemotePageClass, WS_EX_CONTROLPARENT,
-                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, x, y, kWidth, kHeight,
-                           parent)) {
+                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, Scaled(x), Scaled(y),
+                           Scaled(kWidth), Scaled(kHeight), parent)) {
     return false;
   }
   // The hint of each button is the name it sends.
@@ -192,18 +193,21 @@ bool VirtualRemotePage::Create(HWND parent, int x, int y) {
     tool.uFlags = TTF_SUBCLASS;
     tool.hwnd = hwnd();
     tool.uId = static_cast<UINT_PTR>(i + 1);
-    tool.rect = ButtonRect(i);
+    tool.rect = Scaled(ButtonRect(i));
     tool.lpszText = const_cast<wchar_t*>(kVirtualButtons[i].name);
     SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
+  hint_font_.Reset(CreateScaledFont(13, FW_NORMAL, L"Tahoma"));
+  SendMessageW(tips, WM_SETFONT, reinterpret_cast<WPARAM>(hint_font_.Get()), FALSE);
   return true;
 }
 
 RECT VirtualRemotePage::ButtonRect(int index) { return LookOf(index).rect; }
 
 RECT VirtualRemotePage::HelpLinkRect() {
-  // Measured with the font the page draws it in.
+  // Measured with the font the page draws it in, at the scale it is drawn.
   UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+  UseLayoutUnits(dc.Get());
   UniqueFont font(CreateFontW(-kTextPixels, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
                               CLEARTYPE_QUALITY, 0, L"Tahoma"));
   UniqueFont bold(CreateFontW(-kTextPixels, 0, 0, 0, FW_BOLD, 0, TRUE, 0, DEFAULT_CHARSET, 0, 0,
@@ -253,8 +257,10 @@ HFONT VirtualRemotePage::Font(int pixels, int weight, bool underline) {
 }
 
 void VirtualRemotePage::Paint(HDC target) {
-  // Drawn off screen first, so holding a button does not flicker the page.
-  PaintOffScreen(target, {0, 0, kWidth, kHeight}, [this](HDC dc) {
+  // Drawn off screen first, so holding a button does not flicker the page; drawn in pixels of
+  // a 96 DPI display, scaled to the screen.
+  PaintOffScreen(target, Scaled(RECT{0, 0, kWidth, kHeight}), [this](HDC dc) {
+    UseLayoutUnits(dc);
     SetBkMode(dc, TRANSPARENT);
     PaintBackground(dc);
     PaintRemote(dc);
@@ -420,11 +426,12 @@ void VirtualRemotePage::OnButtonUp(POINT at) {
 
 void VirtualRemotePage::OnTick() {
   remote_->Tick();
-  InvalidateRect(hwnd(), &kPulseArea, FALSE);
+  const RECT pulses = Scaled(kPulseArea);
+  InvalidateRect(hwnd(), &pulses, FALSE);
 }
 
 LRESULT VirtualRemotePage::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  const POINT at = {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+  const POINT at = ToLayoutUnits({GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
@@ -463,6 +470,7 @@ LRESULT VirtualRemotePage::OnMessage(UINT message, WPARAM wparam, LPARAM lparam)
       POINT cursor;
       GetCursorPos(&cursor);
       ScreenToClient(hwnd(), &cursor);
+      cursor = ToLayoutUnits(cursor);
       if (ButtonAt(cursor) != VirtualRemote::kNone || Inside(HelpLinkRect(), cursor)) {
         SetCursor(LoadCursorW(nullptr, IDC_HAND));
         return TRUE;

@@ -29,7 +29,8 @@ class VirtualRemotePage : public Window {
   VirtualRemotePage(PressSink& sink, std::function<void()> open_help);
   ~VirtualRemotePage() override;
 
-  // Creates the page as a visible child of `parent` at (x, y), kWidth x kHeight.
+  // Creates the page as a visible child of `parent` at (x, y), kWidth x kHeight: pixels of a
+  // 96 DPI display, scaled to the screen, as are the places below.
   bool Create(HWND parent, int x, int y);
 
   // Where button `index` of kVirtualButtons sits, in page coordinates.
@@ -61,6 +62,7 @@ class VirtualRemotePage : public Window {
   std::function<void()> open_help_;
   bool tracking_leave_ = false;
   UniqueFont fonts_[6];
+  UniqueFont hint_font_;  // the buttons' hints
 };
 
 }  // namespace zorvik

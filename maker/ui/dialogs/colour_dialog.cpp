@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controller/ui/base/bitmap_file.h"
+#include "controller/ui/base/dpi.h"
 #include "controller/ui/base/drawing.h"
 #include "maker/core/dialog_fields.h"
 #include "maker/ui/dialogs/module_info_res.h"
@@ -12,7 +13,7 @@
 namespace zorvik {
 namespace {
 
-constexpr int kZoomedSide = kIconSide * kIconZoom;
+constexpr int kZoomedSide = kIconSide * kIconZoom;  // at 96 DPI, scaled to the screen
 
 RECT RectInDialog(HWND dialog, HWND control) {
   RECT rect;
@@ -40,12 +41,12 @@ bool ColourDialog::OnInit() {
   return true;
 }
 
-// The picture gets exactly 384 x 384 pixels inside its border, whatever the dialog units come
-// to; the hint, the swatch and the buttons follow below it.
+// The picture gets exactly 384 x 384 pixels (at 96 DPI) inside its border, whatever the dialog
+// units come to; the hint, the swatch and the buttons follow below it.
 void ColourDialog::PlaceBelowPicture() {
   const HWND picture = Item(IDC_ZOOMED_ICON);
   const RECT before = RectInDialog(hwnd(), picture);
-  SetClientSize(IDC_ZOOMED_ICON, kZoomedSide, kZoomedSide);
+  SetClientSize(IDC_ZOOMED_ICON, Scaled(kZoomedSide), Scaled(kZoomedSide));
   const RECT after = RectInDialog(hwnd(), picture);
   const int width = after.right - after.left, height = after.bottom - after.top;
   const int shift = before.top + height - before.bottom;
@@ -65,7 +66,7 @@ void ColourDialog::PlaceBelowPicture() {
 
 std::optional<COLORREF> ColourDialog::Ask(const std::string& icon, COLORREF colour) {
   if (!Ready()) return std::nullopt;
-  UniqueBitmap zoomed = BitmapFromFileImage(icon, kZoomedSide, kZoomedSide);
+  UniqueBitmap zoomed = BitmapFromFileImage(icon, Scaled(kZoomedSide), Scaled(kZoomedSide));
   SendDlgItemMessageW(hwnd(), IDC_ZOOMED_ICON, STM_SETIMAGE, IMAGE_BITMAP,
                       reinterpret_cast<LPARAM>(zoomed.Get()));
   // The old picture goes only once the control has let it go.
@@ -80,6 +81,7 @@ void ColourDialog::TakeColourAt(POINT in_dialog) {
   if (!pixels_.Get()) return;
   POINT in_picture = in_dialog;
   MapWindowPoints(hwnd(), Item(IDC_ZOOMED_ICON), &in_picture, 1);
+  in_picture = ToLayoutUnits(in_picture);
   const std::optional<IconPixel> pixel = IconPixelAt(in_picture.x, in_picture.y);
   if (pixel) swatch_.SetColour(hwnd(), PixelOf(pixels_.Get(), pixel->x, pixel->y));
 }

@@ -6,6 +6,7 @@
 #include "common/module/bitmap_image.h"
 #include "common/package/package_payloads.h"
 #include "controller/ui/base/bitmap_file.h"
+#include "controller/ui/base/dpi.h"
 #include "controller/ui/base/file_dialogs.h"
 #include "maker/core/dialog_fields.h"
 #include "maker/ui/dialogs/module_info_res.h"
@@ -32,7 +33,7 @@ ModuleInfoDialog::ModuleInfoDialog(ColourDialog& colours)
 ModuleInfoDialog::~ModuleInfoDialog() { Destroy(); }
 
 bool ModuleInfoDialog::OnInit() {
-  SetClientSize(IDC_ICON_PICTURE, kIconSide, kIconSide);
+  SetClientSize(IDC_ICON_PICTURE, Scaled(kIconSide), Scaled(kIconSide));
   return true;
 }
 
@@ -71,7 +72,8 @@ void ModuleInfoDialog::Store(ModuleInfo& info) const {
 
 void ModuleInfoDialog::SetIcon(const std::string& icon) {
   icon_ = icon;
-  UniqueBitmap picture = BitmapFromFileImage(icon_, kIconSide, kIconSide);
+  // The module's small picture, enlarged to the screen's scale.
+  UniqueBitmap picture = BitmapFromFileImage(icon_, Scaled(kIconSide), Scaled(kIconSide));
   SendDlgItemMessageW(hwnd(), IDC_ICON_PICTURE, STM_SETIMAGE, IMAGE_BITMAP,
                       reinterpret_cast<LPARAM>(picture.Get()));
   // The old picture goes only once the control has let it go.

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "common/module/module_file.h"
+#include "controller/ui/base/dpi.h"
 #include "controller/ui/base/drawing.h"
 
 namespace zorvik {
 namespace {
 
+// The layout in pixels of a 96 DPI display; the window scales it to the screen.
 constexpr int kWidth = 860, kHeight = 620;
 constexpr int kTitleStrip = 34;  // the window is dragged by this strip
 constexpr int kTableTop = 92, kTableBottom = 560;
@@ -137,13 +139,14 @@ constexpr COLORREF kWarningText = RGB(255, 214, 90);
 
 bool MakerWindow::Create(const std::wstring& start_project) {
   start_project_ = start_project;
-  const int x = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
-  const int y = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
+  const int width = Scaled(kWidth), height = Scaled(kHeight);
+  const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+  const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
   // The system menu and minimise box draw nothing on the borderless window; they let the
   // taskbar minimise and restore it as any other.
   if (!CreateWindowOfClass(kMakerWindowClass, WS_EX_ACCEPTFILES,
-                           WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, x, y, kWidth,
-                           kHeight, nullptr)) {
+                           WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, x, y, width,
+                           height, nullptr)) {
     return false;
   }
   SetWindowTextW(hwnd(), kMakerTitle);
@@ -157,22 +160,25 @@ bool MakerWindow::Create(const std::wstring& start_project) {
 }
 
 HWND MakerWindow::MakeButton(const wchar_t* text, int id, int x, int y, int width, int height) {
-  return glow_.Make(hwnd(), text, id, {x, y, x + width, y + height}, text_font_.Get());
+  return glow_.Make(hwnd(), text, id, Scaled(RECT{x, y, x + width, y + height}), text_font_.Get());
 }
 
 HWND MakerWindow::MakeLabel(const wchar_t* text, int x, int y, int width) {
-  HWND label = CreateWindowExW(0, WC_STATICW, text, WS_CHILD | SS_NOPREFIX, x, y, width, 18,
-                               hwnd(), nullptr, nullptr, nullptr);
+  const RECT place = Scaled(RECT{x, y, x + width, y + 18});
+  HWND label = CreateWindowExW(0, WC_STATICW, text, WS_CHILD | SS_NOPREFIX, place.left, place.top,
+                               place.right - place.left, place.bottom - place.top, hwnd(),
+                               nullptr, nullptr, nullptr);
   SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(bold_font_.Get()), TRUE);
   return label;
 }
 
 HWND MakerWindow::MakeTable(int id, int kind) {
+  const RECT place = Scaled(RECT{16, kTableTop, kWidth - 16, kTableBottom});
   HWND table = CreateWindowExW(
       WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-      WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 16, kTableTop,
-      kWidth - 32, kTableBottom - kTableTop, hwnd(), reinterpret_cast<HMENU>(id), nullptr,
-      nullptr);
+      WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, place.left,
+      place.top, place.right - place.left, place.bottom - place.top, hwnd(),
+      reinterpret_cast<HMENU>(id), nullptr, nullptr);
   ListView_SetExtendedListViewStyle(table, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   SendMessageW(table, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_.Get()), TRUE);
   const bool keys = kind == kKeyProject;
@@ -180,7 +186,7 @@ HWND MakerWindow::MakeTable(int id, int kind) {
   for (int i = 0; i < columns; ++i) {
     LVCOLUMNW column = {};
     column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.cx = keys ? kKeyWidths[i] : kMessageWidths[i];
+    column.cx = Scaled(keys ? kKeyWidths[i] : kMessageWidths[i]);
     column.pszText = const_cast<wchar_t*>(keys ? kKeyHeadings[i] : kMessageHeadings[i]);
     ListView_InsertColumn(table, i, &column);
   }
@@ -188,12 +194,9 @@ HWND MakerWindow::MakeTable(int id, int kind) {
 }
 
 void MakerWindow::CreateControls() {
-  title_font_.Reset(CreateFontW(-19, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                                CLEARTYPE_QUALITY, 0, L"Tahoma"));
-  text_font_.Reset(CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                               CLEARTYPE_QUALITY, 0, L"Tahoma"));
-  bold_font_.Reset(CreateFontW(-13, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                               CLEARTYPE_QUALITY, 0, L"Tahoma"));
+  title_font_.Reset(CreateScaledFont(19, FW_BOLD, L"Tahoma"));
+  text_font_.Reset(CreateScaledFont(13, FW_NORMAL, L"Tahoma"));
+  bold_font_.Reset(CreateScaledFont(13, FW_BOLD, L"Tahoma"));
   // The window's own buttons, named by their window texts; they show small pictures.
   minimise_button_ = MakeButton(L"Свернуть", kMinimiseButton, kWidth - 74, 5, 28, 24);
   close_button_ = MakeButton(L"Закрыть", kCloseButton, kWidth - 40, 5, 28, 24);
@@ -360,12 +363,12 @@ void MakerWindow::Paint() {
   RECT client;
   GetClientRect(hwnd(), &client);
   PaintBackground(dc, ps.rcPaint, client.bottom);
-  RECT strip = {0, 0, client.right, kTitleStrip};
+  RECT strip = {0, 0, client.right, Scaled(kTitleStrip)};
   FillGradient(dc, strip, kPanelStripTop, kPanelStripBottom);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(255, 255, 255));
   ScopedSelect font(dc, title_font_.Get());
-  TextOutW(dc, 14, 7, kMakerTitle, lstrlenW(kMakerTitle));
+  TextOutW(dc, Scaled(14), Scaled(7), kMakerTitle, lstrlenW(kMakerTitle));
   EndPaint(hwnd(), &ps);
 }
 
@@ -407,7 +410,7 @@ LRESULT MakerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       Refresh();
       return 0;
     case WM_NCHITTEST:
-      return DragStripHitTest(hwnd(), lparam, kTitleStrip);
+      return DragStripHitTest(hwnd(), lparam, Scaled(kTitleStrip));
     case WM_CLOSE:
       if (editor_.MayClose()) DestroyWindow(hwnd());
       return 0;
