@@ -204,50 +204,57 @@ TEST_F(Win32ReceiverTest, LineSplitOverTwoWrites) {
   EXPECT_EQ(sink_.presses, std::vector<Press>{kVolumeUp});
 }
 
-TEST_F(Win32ReceiverTest, DisconnectionByTheServerIsNotRetried) {
+TEST_F(Win32ReceiverTest, DisconnectionByTheServerIsRetriedUntilItIsBack) {
   ConnectToServer();
   // A report written just before the close still counts.
   server_.Send("0000000000001234 00 VOL+ EUR511211\n");
   server_.CloseClient();
   ASSERT_TRUE(PumpUntil([&] { return LogCount(L"Status: Disconnected") == 1; }));
   EXPECT_EQ(sink_.presses, std::vector<Press>{kVolumeUp});
-  EXPECT_FALSE(client().IsConnected());
   EXPECT_EQ(indicator_, (std::vector<bool>{true, false}));
 
-  // Well past the retry delay: no new attempt.
-  PumpFor(1500, [&] { server_.TryAccept(); });
-  EXPECT_EQ(server_.accepted(), 1);
-  EXPECT_EQ(LogCount(L"Status: Connecting"), 1u);
+  // The receiver still listens: the next try, a second later, reaches it again.
+  ASSERT_TRUE(PumpUntil([&] { return server_.TryAccept(); }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return client().IsConnected(); }));
+  EXPECT_EQ(server_.accepted(), 2);
+  EXPECT_EQ(indicator_.back(), true);
+  server_.Send("0000000000001234 00 VOL+ EUR511211\n");
+  ASSERT_TRUE(WaitForPresses(2));
 }
 
-TEST_F(Win32ReceiverTest, NothingListeningGivesTenRetriesASecondApart) {
-  // Bound but not listening: the port stays ours, and every connection is refused.
-  int port = 0;
-  const SOCKET reserved = BindLoopback(port);
-  client().SetServer(L"127.0.0.1", port);
+// A socket bound but not listening refuses every connection until it listens.
+class NothingListening : public Win32ReceiverTest {
+ protected:
+  NothingListening() : reserved_(BindLoopback(port_)) { client().SetServer(L"127.0.0.1", port_); }
+  ~NothingListening() override { closesocket(reserved_); }
+  void StartListening() { ASSERT_EQ(listen(reserved_, 4), 0); }
 
-  std::vector<DWORD> attempts;
-  const auto record_attempts = [&] {
-    while (LogCount(L"Status: Connecting") > attempts.size()) attempts.push_back(GetTickCount());
-  };
-  // The first attempt and ten retries take ten seconds; then silence.
-  const DWORD round_ms = 13000;
+  int port_ = 0;
+  SOCKET reserved_;
+};
 
+TEST_F(NothingListening, TheTriesGoOnASecondApart) {
   client().Connect();
-  PumpFor(round_ms, record_attempts);
-  ASSERT_EQ(attempts.size(), 1u + 10u);
-  for (size_t i = 1; i < attempts.size(); ++i) {
-    const DWORD gap = attempts[i] - attempts[i - 1];
-    EXPECT_GE(gap, 800u) << "retry " << i;
-    EXPECT_LE(gap, 2000u) << "retry " << i;
-  }
+  PumpFor(2500);
   EXPECT_FALSE(client().IsConnected());
+  StartListening();
+  const DWORD listening = GetTickCount();
+  ASSERT_TRUE(PumpUntil([&] { return client().IsConnected(); }, 3000));
+  EXPECT_LE(GetTickCount() - listening, 1600u) << "the next try came late";
+  EXPECT_EQ(LogCount(L"Status: Connecting"), 1u) << "each state once, not once a try";
+}
+
+TEST_F(NothingListening, TenRetriesThenSilenceUntilReconnectedByHand) {
+  client().Connect();
+  // The first try and ten retries a second apart take ten seconds.
+  PumpFor(12500);
+  StartListening();
+  PumpFor(2500);
+  EXPECT_FALSE(client().IsConnected()) << "tried again after the tenth retry";
   EXPECT_TRUE(std::all_of(indicator_.begin(), indicator_.end(), [](bool on) { return !on; }));
 
   client().Reconnect();
-  PumpFor(round_ms, record_attempts);
-  EXPECT_EQ(attempts.size(), 2 * (1u + 10u));
-  closesocket(reserved);
+  EXPECT_TRUE(PumpUntil([&] { return client().IsConnected(); }, 3000));
 }
 
 }  // namespace
