@@ -3,17 +3,23 @@
 #   ./zorvik.sh run     build the suite and start the controller under Wine
 #   ./zorvik.sh test    build and run every test tier
 #   ./zorvik.sh bench   build and run the benchmarks
+#   ./zorvik.sh shots   build and take pictures of the windows that only show on demand
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 BUILD="$ROOT/build"
 DIST="$ROOT/dist"
 FUZZ_SECONDS=${FUZZ_SECONDS:-30}
+FUZZ_JOBS=${FUZZ_JOBS:-$(nproc)}
 PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
   nlohmann-json3-dev zlib1g-dev mingw-w64 libz-mingw-w64-dev wine wine32:i386 wine64 xvfb imagemagick locales
-  zip unzip python3)
+  zip unzip python3 ccache libx11-dev)
 
 source "$ROOT/scripts/wine_env.sh"
+
+# Every tree compiles through ccache; a clone anywhere on the machine shares one cache.
+export CCACHE_BASEDIR="$ROOT"
+CCACHE=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -38,7 +44,7 @@ ensure_packages() {
 configure() {  # configure DIR [cmake options...]
   local dir=$1
   shift
-  cmake -S "$ROOT" -B "$BUILD/$dir" -G Ninja "$@" >/dev/null
+  cmake -S "$ROOT" -B "$BUILD/$dir" -G Ninja "${CCACHE[@]}" "$@" >/dev/null
 }
 
 build() {  # build DIR: ninja's progress lines left out, its errors kept
@@ -46,19 +52,31 @@ build() {  # build DIR: ninja's progress lines left out, its errors kept
   return "${PIPESTATUS[0]}"
 }
 
+# The native tools that make the data files of dist/ (sounds, documents, PREPEAR.BKV), for `run`.
 build_native() {
-  configure native -DZORVIK_BENCH=ON
+  configure native -DZORVIK_TESTS=OFF
   build native
 }
 
-# The native half of the installed suite (the sounds) and the command-line tools into dist/.
-install_native() {
-  cmake --install "$BUILD/native" --prefix "$DIST" >/dev/null
+# The tests' native tree: the portable tests and the fuzz harnesses, all under ASan and UBSan,
+# built once with clang. Its tools also make the data files of dist/ for the test run.
+build_check() {
+  CC=clang CXX=clang++ configure check -DZORVIK_SANITIZE=address,undefined -DZORVIK_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=Debug
+  build check
 }
 
-build_sanitize() {
-  configure sanitize -DZORVIK_SANITIZE=address,undefined -DCMAKE_BUILD_TYPE=Debug
-  build sanitize
+# The benchmarks, optimised.
+build_bench() {
+  configure bench -DZORVIK_BENCH=ON -DZORVIK_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+  build bench
+}
+
+# The native half of the installed suite (the sounds) and the command-line tools into dist/,
+# from the native tree of this command (NATIVE: native for run, check for test).
+NATIVE=native
+install_native() {
+  cmake --install "$BUILD/$NATIVE" --prefix "$DIST" >/dev/null
 }
 
 build_windows() {
@@ -72,16 +90,11 @@ build_windows() {
 # "Zorvik/"), appended to the setup program. Needs both halves installed: the native build's
 # sounds and the Windows programs.
 make_setup() {
-  local tool="$BUILD/native/tools/zorvik_data/zorvik-data" archive="$BUILD/win32/Zorvik.zip"
+  local tool="$BUILD/$NATIVE/tools/zorvik_data/zorvik-data" archive="$BUILD/win32/Zorvik.zip"
   rm -f "$DIST/setup.exe"
   "$tool" zip-product "$DIST/Zorvik" "$archive" >/dev/null
   "$tool" pack-setup "$BUILD/win32/setup/setup.exe" "$archive" "$DIST/setup.exe" >/dev/null
   echo "== setup program: $DIST/setup.exe"
-}
-
-build_fuzz() {
-  CC=clang CXX=clang++ configure fuzz -DZORVIK_FUZZ=ON -DZORVIK_TESTS=OFF
-  build fuzz
 }
 
 # Test results, summed over the tiers.
@@ -132,13 +145,14 @@ count_skips() {  # count_skips TIER BUILD_DIR
   done < <(skipped_cases "$2")
 }
 
-run_ctest() {  # run_ctest TIER BUILD_DIR [JOBS]
-  local log="$BUILD/$1-ctest.log"
-  echo "== $1 tests"
-  (cd "$2" && ctest --output-on-failure --timeout 600 -j "${3:-$(nproc)}") 2>&1 | tee "$log" |
+run_ctest() {  # run_ctest TIER BUILD_DIR [JOBS [CTEST_OPTIONS...]]
+  local tier=$1 dir=$2 jobs=${3:-$(nproc)} log="$BUILD/$1-ctest.log"
+  shift $(($# < 3 ? $# : 3))
+  echo "== $tier tests"
+  (cd "$dir" && ctest --output-on-failure --timeout 600 -j "$jobs" "$@") 2>&1 | tee "$log" |
     grep -vE '^ *(Start +[0-9]+:|[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed)' || true
-  count_ctest "$1" "$log"
-  count_skips "$1" "$2"
+  count_ctest "$tier" "$log"
+  count_skips "$tier" "$dir"
 }
 
 fuzz_failed() {  # fuzz_failed NAME
@@ -147,34 +161,53 @@ fuzz_failed() {  # fuzz_failed NAME
   FAILED_TIERS+=("fuzz:$1")
 }
 
+# One harness for FUZZ_SECONDS from its corpus and every fuzz/seeds folder of the tree; its
+# output in $BUILD/fuzz-logs/NAME.log, and NAME.rc, NAME.seconds beside it.
+fuzz_one() {  # fuzz_one NAME HARNESS
+  local name=$1 harness=$2 logs="$BUILD/fuzz-logs" corpus="$BUILD/check/corpus/$1" start rc=0
+  mkdir -p "$corpus" "$BUILD/fuzz-artifacts"
+  start=$SECONDS
+  # Small memory limits: a damaged count must never turn into a large allocation.
+  # Undefined behaviour ends the run as a failure, not as a printed note.
+  # shellcheck disable=SC2046  # every fuzz/seeds folder of the tree starts the corpus
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$harness" "$corpus" \
+    $(find "$ROOT" -path "$BUILD" -prune -o -type d -path '*/fuzz/seeds' -print) \
+    -max_total_time="$FUZZ_SECONDS" \
+    -artifact_prefix="$BUILD/fuzz-artifacts/" -timeout=10 \
+    -malloc_limit_mb=64 -rss_limit_mb=1024 -print_final_stats=0 \
+    >"$logs/$name.log" 2>&1 || rc=$?
+  echo "$rc" >"$logs/$name.rc"
+  echo $((SECONDS - start)) >"$logs/$name.seconds"
+}
+
+# Every harness, FUZZ_JOBS at a time (one a core); the verdicts are read afterwards, in order.
 run_fuzzers() {
-  local source harness name corpus
-  echo "== fuzzing, ${FUZZ_SECONDS} s a harness"
+  local source harness name names=() logs="$BUILD/fuzz-logs"
+  echo "== fuzzing, ${FUZZ_SECONDS} s a harness, ${FUZZ_JOBS} at a time"
+  rm -rf "$logs"
+  mkdir -p "$logs"
   # Every harness source of the tree must have been built: one left out of the build fails.
   for source in $(find "$ROOT" -path "$BUILD" -prune -o -type f -path '*/fuzz/fuzz_*.cpp' -print |
       sort); do
     name=$(basename "$source" .cpp)
-    harness=$(find "$BUILD/fuzz" -type f -name "$name" -perm -u+x | head -n 1)
+    harness=$(find "$BUILD/check" -type f -name "$name" -perm -u+x | head -n 1)
     if [ -z "$harness" ]; then
       echo "$name: not built ($source)"
       fuzz_failed "$name"
       continue
     fi
-    corpus="$BUILD/fuzz/corpus/$name"
-    mkdir -p "$corpus" "$BUILD/fuzz-artifacts"
-    # Small memory limits: a damaged count must never turn into a large allocation.
-    # Undefined behaviour ends the run as a failure, not as a printed note.
-    # shellcheck disable=SC2046  # every fuzz/seeds folder of the tree starts the corpus
-    if UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$harness" "$corpus" \
-        $(find "$ROOT" -path "$BUILD" -prune -o -type d -path '*/fuzz/seeds' -print) \
-        -max_total_time="$FUZZ_SECONDS" \
-        -artifact_prefix="$BUILD/fuzz-artifacts/" -timeout=10 \
-        -malloc_limit_mb=64 -rss_limit_mb=1024 -print_final_stats=0 \
-        >"$BUILD/$name.log" 2>&1; then
-      echo "$name: ok ($(grep -oE '#[0-9]+' "$BUILD/$name.log" | tail -n 1 | tr -d '#') runs)"
+    while [ "$(jobs -rp | wc -l)" -ge "$FUZZ_JOBS" ]; do wait -n || true; done
+    fuzz_one "$name" "$harness" &
+    names+=("$name")
+  done
+  wait
+  for name in "${names[@]}"; do
+    if [ "$(cat "$logs/$name.rc")" = 0 ]; then
+      echo "$name: ok ($(grep -oE '#[0-9]+' "$logs/$name.log" | tail -n 1 | tr -d '#') runs" \
+        "in $(cat "$logs/$name.seconds") s)"
       PASSED=$((PASSED + 1))
     else
-      tail -n 40 "$BUILD/$name.log"
+      tail -n 40 "$logs/$name.log"
       fuzz_failed "$name"
     fi
   done
@@ -188,14 +221,14 @@ check_layout() {
   echo "== installed layout"
   rm -rf "$prefix"
   cmake --install "$BUILD/win32" --prefix "$prefix" >/dev/null
-  cmake --install "$BUILD/native" --prefix "$prefix" >/dev/null
+  cmake --install "$BUILD/$NATIVE" --prefix "$prefix" >/dev/null
   targets=$(ninja -C "$BUILD/win32" -t targets all 2>/dev/null || true)
   if grep -qE '(^|/)uninstall\.exe:' <<<"$targets"; then flags+=(--uninstaller); fi
   winlirc=$(sed -n 's/^ZORVIK_WINLIRC_DIR:[A-Z]*=//p' "$BUILD/win32/CMakeCache.txt" \
-    "$BUILD/native/CMakeCache.txt")
+    "$BUILD/$NATIVE/CMakeCache.txt")
   [ -z "$winlirc" ] || flags+=(--winlirc)
   if python3 "$ROOT/distribution/check_layout.py" "$prefix/Zorvik" \
-      "$BUILD/native/tools/zorvik_data/zorvik-data" "$ROOT/distribution/modules" "${flags[@]}"; then
+      "$BUILD/$NATIVE/tools/zorvik_data/zorvik-data" "$ROOT/distribution/modules" "${flags[@]}"; then
     PASSED=$((PASSED + 1))
   else
     FAILED=$((FAILED + 1))
@@ -203,37 +236,56 @@ check_layout() {
   fi
 }
 
-cmd_test() {
-  ensure_packages
-  build_native
-  install_native
-  run_ctest native "$BUILD/native"
-  build_sanitize
-  run_ctest sanitize "$BUILD/sanitize"
-  build_windows
-  check_layout
-  wine_up
+# Each phase's seconds, for the table printed at the end of the run.
+PHASES=()
+timed() {  # timed PHASE COMMAND...
+  local name=$1 start=$SECONDS
+  shift
+  "$@"
+  PHASES+=("$(printf '%-46s %5d s' "$name" $((SECONDS - start)))")
+}
+
+# The Windows test programs under Wine, WINE_TEST_LANES at a time: ctest hands each program a
+# lane (tests/xvfb/wine_lane.sh), so that no two share a display or a prefix, and keeps one log.
+WINE_TEST_LANES=${WINE_TEST_LANES:-2}
+run_wine_tests() {
+  local spec="$BUILD/wine-lanes.json" lane groups=()
+  for ((lane = 0; lane < WINE_TEST_LANES; lane++)); do groups+=("{\"id\": \"$lane\", \"slots\": 1}"); done
+  printf '{"version": {"major": 1, "minor": 0}, "local": [{"lane": [%s]}]}\n' \
+    "$(IFS=,; echo "${groups[*]}")" >"$spec"
+  wine_up "$WINE_TEST_LANES"
   trap wine_down EXIT
-  # One at a time: the programs share one display, and one's windows would take the
-  # foreground from another's.
   rm -rf "$BUILD/win32/screenshots"
-  run_ctest wine "$BUILD/win32" 1
+  run_ctest wine "$BUILD/win32" "$WINE_TEST_LANES" --resource-spec-file "$spec"
   wine_down
-  echo "== screenshots of the program's windows: $BUILD/win32/screenshots"
   trap - EXIT
-  build_fuzz
-  run_fuzzers
+  echo "== screenshots of the program's windows: $BUILD/win32/screenshots"
+}
+
+cmd_test() {
+  local start=$SECONDS
+  NATIVE=check
+  timed "packages" ensure_packages
+  timed "native: configure+build (ASan+UBSan, fuzzers)" build_check
+  timed "native: install into dist/" install_native
+  timed "native tests" run_ctest native "$BUILD/check"
+  timed "win32: configure+build, dist/, setup.exe" build_windows
+  timed "installed layout" check_layout
+  timed "wine tests, $WINE_TEST_LANES lanes" run_wine_tests
+  timed "fuzzing, $FUZZ_JOBS at a time" run_fuzzers
   echo
+  echo "Phases:"
+  printf '  %s\n' "${PHASES[@]}"
   [ ${#FAILED_TIERS[@]} -eq 0 ] || echo "failed: ${FAILED_TIERS[*]}"
-  echo "Total: $PASSED passed, $FAILED failed, $SKIPPED skipped"
+  echo "Total: $PASSED passed, $FAILED failed, $SKIPPED skipped, in $((SECONDS - start)) s"
   [ "$FAILED" -eq 0 ]
 }
 
 cmd_bench() {
   ensure_packages
-  build_native
+  build_bench
   local bench
-  find "$BUILD/native" -type f -name '*_bench' -perm -u+x | sort | while read -r bench; do
+  find "$BUILD/bench" -type f -name '*_bench' -perm -u+x | sort | while read -r bench; do
     "$bench" --benchmark_min_time=0.2
   done
 }

@@ -14,8 +14,11 @@ function(zorvik_add_tests target)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE GTest::gtest_main)
   if(WIN32)
-    # Not brief: the full report names the skipped cases, which zorvik.sh counts.
-    add_test(NAME ${target} COMMAND ${target})
+    # Not brief: the full report names the skipped cases, which zorvik.sh counts. Each program
+    # takes one Wine lane (a display and a prefix of its own) when ctest is given the lanes.
+    add_test(NAME ${target}
+             COMMAND ${PROJECT_SOURCE_DIR}/tests/xvfb/wine_lane.sh $<TARGET_FILE:${target}>)
+    set_tests_properties(${target} PROPERTIES RESOURCE_GROUPS lane:1)
   else()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30)
   endif()
