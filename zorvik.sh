@@ -10,7 +10,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 BUILD="$ROOT/build"
 DIST="$ROOT/dist"
 FUZZ_SECONDS=${FUZZ_SECONDS:-30}
-FUZZ_JOBS=${FUZZ_JOBS:-$(nproc)}
+FUZZ_JOBS=${FUZZ_JOBS:-1}
 PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
   nlohmann-json3-dev zlib1g-dev mingw-w64 libz-mingw-w64-dev wine wine32:i386 wine64 xvfb imagemagick locales
   zip unzip python3 ccache libx11-dev)
@@ -180,29 +180,47 @@ fuzz_one() {  # fuzz_one NAME HARNESS
   echo $((SECONDS - start)) >"$logs/$name.seconds"
 }
 
-# Every harness, FUZZ_JOBS at a time (one a core); the verdicts are read afterwards, in order.
-run_fuzzers() {
-  local source harness name names=() logs="$BUILD/fuzz-logs"
-  echo "== fuzzing, ${FUZZ_SECONDS} s a harness, ${FUZZ_JOBS} at a time"
+# The harness sources of the tree, one "NAME SOURCE" a line.
+harness_sources() {
+  local source
+  find "$ROOT" -path "$BUILD" -prune -o -type f -path '*/fuzz/fuzz_*.cpp' -print | sort |
+    while read -r source; do echo "$(basename "$source" .cpp) $source"; done
+}
+
+built_harness() {  # built_harness NAME: its program in the check tree, or nothing
+  find "$BUILD/check" -type f -name "$1" -perm -u+x | head -n 1
+}
+
+# Every built harness, FUZZ_JOBS at a time, in the background and at the lowest priority: the
+# fuzzers take what the Wine tier leaves of the cores. finish_fuzzers waits and counts.
+start_fuzzers() {
+  local logs="$BUILD/fuzz-logs"
+  echo "== fuzzing in the background, ${FUZZ_SECONDS} s a harness, ${FUZZ_JOBS} at a time"
   rm -rf "$logs"
   mkdir -p "$logs"
-  # Every harness source of the tree must have been built: one left out of the build fails.
-  for source in $(find "$ROOT" -path "$BUILD" -prune -o -type f -path '*/fuzz/fuzz_*.cpp' -print |
-      sort); do
-    name=$(basename "$source" .cpp)
-    harness=$(find "$BUILD/check" -type f -name "$name" -perm -u+x | head -n 1)
-    if [ -z "$harness" ]; then
+  (
+    renice -n 19 "$BASHPID" >/dev/null
+    while read -r name _; do
+      harness=$(built_harness "$name")
+      [ -n "$harness" ] || continue
+      while [ "$(jobs -rp | wc -l)" -ge "$FUZZ_JOBS" ]; do wait -n || true; done
+      fuzz_one "$name" "$harness" &
+    done < <(harness_sources)
+    wait
+  ) &
+  FUZZ_PID=$!
+}
+
+# Every harness source of the tree must have been built: one left out of the build fails.
+finish_fuzzers() {
+  local name source logs="$BUILD/fuzz-logs"
+  wait "$FUZZ_PID" || true
+  echo "== fuzzing"
+  while read -r name source; do
+    if [ ! -f "$logs/$name.rc" ]; then
       echo "$name: not built ($source)"
       fuzz_failed "$name"
-      continue
-    fi
-    while [ "$(jobs -rp | wc -l)" -ge "$FUZZ_JOBS" ]; do wait -n || true; done
-    fuzz_one "$name" "$harness" &
-    names+=("$name")
-  done
-  wait
-  for name in "${names[@]}"; do
-    if [ "$(cat "$logs/$name.rc")" = 0 ]; then
+    elif [ "$(cat "$logs/$name.rc")" = 0 ]; then
       echo "$name: ok ($(grep -oE '#[0-9]+' "$logs/$name.log" | tail -n 1 | tr -d '#') runs" \
         "in $(cat "$logs/$name.seconds") s)"
       PASSED=$((PASSED + 1))
@@ -210,7 +228,7 @@ run_fuzzers() {
       tail -n 40 "$logs/$name.log"
       fuzz_failed "$name"
     fi
-  done
+  done < <(harness_sources)
 }
 
 # The installed layout: both builds installed into a fresh prefix (dist/ may hold the user's
@@ -271,8 +289,9 @@ cmd_test() {
   timed "native tests" run_ctest native "$BUILD/check"
   timed "win32: configure+build, dist/, setup.exe" build_windows
   timed "installed layout" check_layout
-  timed "wine tests, $WINE_TEST_LANES lanes" run_wine_tests
-  timed "fuzzing, $FUZZ_JOBS at a time" run_fuzzers
+  start_fuzzers
+  timed "wine tests, $WINE_TEST_LANES lanes (fuzzers beside them)" run_wine_tests
+  timed "fuzzing: the rest after the Wine tests" finish_fuzzers
   echo
   echo "Phases:"
   printf '  %s\n' "${PHASES[@]}"
