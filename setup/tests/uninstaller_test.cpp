@@ -281,7 +281,9 @@ TEST_F(UninstallLogReadTest, RawBytesToLines) {
     WriteFileBytes(In("uninstall.log"), test.bytes);
     const auto lines = ReadUninstallLog(In("uninstall.log"));
     ASSERT_EQ(lines.has_value(), test.lines.has_value());
-    if (lines) EXPECT_TRUE(*lines == *test.lines) << lines->size() << " lines";
+    if (lines) {
+      EXPECT_TRUE(*lines == *test.lines) << lines->size() << " lines";  // no 4 MiB printouts
+    }
   }
   EXPECT_EQ(ReadUninstallLog(In("missing.log")), std::nullopt);
 }
