@@ -21,9 +21,9 @@ inline bool IsSeparator(wchar_t c, PathRules rules) {
   return c == L'/' || (rules == PathRules::kWindows && c == L'\\');
 }
 
-// A name Windows opens as a device in every folder: the part before the first dot, blanks
-// after it dropped, is CON, PRN, AUX, NUL, CONIN$, CONOUT$, or COM or LPT with a digit 1-9 or
-// a superscript 1-3.
+// A name Windows opens as a device in every folder: the part before the first dot, without
+// the blanks at its end, is CON, PRN, AUX, NUL, CONIN$, CONOUT$, or COM or LPT with a digit
+// 1-9 or a superscript 1-3.
 inline bool IsWindowsDevice(std::wstring_view part) {
   std::wstring base = UpperCase(part.substr(0, part.find(L'.')));
   while (!base.empty() && base.back() == L' ') base.pop_back();
