@@ -5,11 +5,28 @@
 #include <limits>
 #include <vector>
 
-#include "common/safe_save.h"
 #include "common/file_paths.h"
+#include "common/letter_case.h"
+#include "common/safe_save.h"
 #include "common/zip/zip_reader.h"
 
 namespace zorvik {
+namespace {
+
+// Takes an entry's bytes only to check them.
+class DiscardStream : public ByteStream {
+ public:
+  size_t Read(void*, size_t) override { return 0; }
+  void Write(const void*, size_t count) override { size_ += count; }
+  uint64_t Position() const override { return size_; }
+  uint64_t Size() const override { return size_; }
+  bool Seek(uint64_t position) override { return position == size_; }
+
+ private:
+  uint64_t size_ = 0;
+};
+
+}  // namespace
 
 bool WritePackage(const std::wstring& package, const std::wstring& stub,
                   const std::function<bool(ByteStream&)>& write_payload) {
@@ -58,6 +75,21 @@ bool PayloadStream::Seek(uint64_t position) {
   if (position > Size()) return false;
   position_ = position;
   return true;
+}
+
+std::optional<std::string> ArchiveProblem(ByteStream& archive) {
+  ZipReader reader(archive);
+  ZipResult result = reader.Open();
+  if (!result.ok()) return result.detail.empty() ? "not an archive" : result.detail;
+  for (const ZipEntry& entry : reader.entries()) {
+    if (!IsPlainFileName(entry.name) || EqualIgnoringCase(entry.name, kTempArchiveName)) {
+      return "entry " + ToUtf8(entry.name) + " is no plain file name";
+    }
+    DiscardStream sink;
+    result = reader.Extract(entry, sink);
+    if (!result.ok()) return "entry " + ToUtf8(entry.name) + ": " + result.detail;
+  }
+  return std::nullopt;
 }
 
 bool SaveTempArchive(const MemoryStream& archive, const std::wstring& folder) {

@@ -46,6 +46,10 @@ class PayloadStream : public ByteStream {
 // The archive's temporary name in the folder it is extracted into, and the three steps of
 // extracting it there: save, extract every entry (replacing files), delete.
 inline constexpr wchar_t kTempArchiveName[] = L"temp.zip";
+// Why the archive cannot be extracted so: nothing when it can (every entry a plain file name
+// other than temp.zip, its data whole and matching its CRC-32). The stubs check a payload's
+// archive with it before temp.zip is written, so a damaged package writes nothing.
+std::optional<std::string> ArchiveProblem(ByteStream& archive);
 bool SaveTempArchive(const MemoryStream& archive, const std::wstring& folder);
 ZipResult ExtractTempArchive(const std::wstring& folder);
 bool DeleteTempArchive(const std::wstring& folder);

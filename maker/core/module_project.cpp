@@ -65,6 +65,8 @@ constexpr wchar_t kModuleFileMessage[] =
     L"FATAL ERROR: Невозможно раскомпилить фаил команд Zorvik V 2+";
 constexpr wchar_t kExtensionMessage[] = L"FATAL ERROR: Фаил с неверным расширением =  ";
 constexpr wchar_t kExtensionMessageEnd[] = L"  Должно быть MCA";
+constexpr wchar_t kTooLargeMessage[] =
+    L"FATAL ERROR: Фаил слишком велик, это не проект модуля команд";
 constexpr wchar_t kVerFormatMessage[] =
     L"FATAL ERROR: Не правильные данные версии формата или нет данных о версии формата";
 constexpr wchar_t kNoVersionMessage[] = L"WARNING: Нет данных версии модуля";
@@ -402,6 +404,10 @@ ProjectOpenResult OpenProjectFile(const std::wstring& path, const ProjectLocale&
   FileStream file;
   if (!file.Open(path, FileStream::Mode::kRead)) {
     return {ProjectOpenResult::Outcome::kUnreadable, {}};
+  }
+  if (file.Size() > kMaxProjectFileSize) {
+    refused.messages.push_back(kTooLargeMessage);
+    return refused;
   }
   const std::string bytes = file.ReadBytes(file.Size());
   if (bytes.size() != file.Size()) return {ProjectOpenResult::Outcome::kUnreadable, {}};

@@ -98,6 +98,10 @@ class ProjectLines {
 
 inline constexpr wchar_t kOpenErrorsCaption[] = L"Ошибки в чтении данных";
 
+// A project is some kilobytes, a few hundred with a large icon (a line for each of its bytes);
+// a larger file is no project and is not read.
+inline constexpr uint64_t kMaxProjectFileSize = 4 * 1024 * 1024;
+
 struct ProjectOpenResult {
   enum class Outcome {
     kLoaded,      // the project was read; `messages` may still hold problems
@@ -113,7 +117,8 @@ struct ProjectOpenResult {
 // kRefused or kUnreadable; kCleared leaves ModuleProject()).
 ProjectOpenResult ReadProjectLines(const ProjectLines& lines, const ProjectLocale& locale,
                                    ModuleProject& project);
-// The same from a file, after refusing a folder and a name that does not end in "MCA".
+// The same from a file, after refusing a folder, a name that does not end in "MCA" and a file
+// larger than kMaxProjectFileSize.
 ProjectOpenResult OpenProjectFile(const std::wstring& path, const ProjectLocale& locale,
                                   ModuleProject& project);
 

@@ -157,6 +157,43 @@ TEST(ProjectReader, PathsThatAreRefusedBeforeReading) {
   EXPECT_EQ(OpenProjectFile(L"/no/such/file.mca", kComma, project).outcome, Outcome::kUnreadable);
 }
 
+// A project file is read up to 4 MiB; a larger one is refused before it is read, as the other
+// files that are no project are, and the project shown stays.
+TEST(ProjectReader, AFileOverTheSizeCapIsRefused) {
+  constexpr size_t kCap = 4 * 1024 * 1024;
+  const auto path = std::filesystem::temp_directory_path() / "zorvik_large_project.mca";
+  const std::wstring wide = FromUtf8(path.string());
+  ASSERT_TRUE(SaveProjectFile(wide, SampleKeyProject(), kComma, L"9:00:00"));
+  ModuleProject saved;
+  ASSERT_EQ(OpenProjectFile(wide, kComma, saved).outcome, Outcome::kLoaded);
+  FileStream file;
+  ASSERT_TRUE(file.Open(wide, FileStream::Mode::kRead));
+  const std::string bytes = file.ReadBytes(file.Size());
+  file.Close();
+
+  // A last line of blanks, which the reader passes over, brings the file to the size wanted.
+  const auto write = [&](size_t size) {
+    FileStream out;
+    ASSERT_TRUE(out.Open(wide, FileStream::Mode::kCreate));
+    out.WriteBytes(bytes + std::string(size - bytes.size(), ' '));
+    ASSERT_TRUE(out.Close());
+  };
+  write(kCap);
+  ModuleProject read;
+  const auto at_cap = OpenProjectFile(wide, kComma, read);
+  EXPECT_EQ(at_cap.outcome, Outcome::kLoaded);
+  EXPECT_TRUE(at_cap.messages.empty());
+  EXPECT_EQ(read, saved);
+
+  write(kCap + 1);
+  read = SampleMessageProject();
+  const auto over = OpenProjectFile(wide, kComma, read);
+  EXPECT_EQ(over.outcome, Outcome::kRefused);
+  EXPECT_EQ(over.messages, Lines{L"FATAL ERROR: Фаил слишком велик, это не проект модуля команд"});
+  EXPECT_EQ(read, SampleMessageProject()) << "nothing is loaded";
+  std::filesystem::remove(path);
+}
+
 TEST(ProjectReader, MissingOrBadFormatClearsTheProject) {
   const Lines lines = ProjectFileLines(SampleMessageProject(), kComma, L"");
   for (const auto& value : {std::optional<std::wstring>(), std::optional<std::wstring>(L"x")}) {

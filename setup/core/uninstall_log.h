@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorvik {
@@ -17,7 +18,10 @@ inline constexpr uint64_t kMaxUninstallLogSize = 4 * 1024 * 1024;
 std::string FormatUninstallLog(const std::vector<std::wstring>& lines);
 // Writes the log at `path` (a Windows path), replacing it only once complete.
 bool SaveUninstallLog(const std::wstring& path, const std::vector<std::wstring>& lines);
-// The log's non-empty lines (CR LF or LF ends them); nothing when the file is missing,
+// The non-empty lines of the log's bytes (CR LF or LF ends them, the last may have no end);
+// nothing when there are more than kMaxUninstallLogSize bytes.
+std::optional<std::vector<std::wstring>> ParseUninstallLog(std::string_view bytes);
+// The lines of the log file `path` (a Windows path); nothing when the file is missing,
 // unreadable or larger than kMaxUninstallLogSize.
 std::optional<std::vector<std::wstring>> ReadUninstallLog(const std::wstring& path);
 

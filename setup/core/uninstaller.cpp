@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr wchar_t kCaption[] = L"Удаление  ";
 
-// Where setup put things.
-struct Places {
-  std::wstring product, desktop, group;
-};
-
 bool IsSetupShortcutName(const std::wstring& name) {
   const auto shortcuts = SetupShortcuts(L"", /*with_winlirc=*/true);
   return std::any_of(shortcuts.begin(), shortcuts.end(), [&](const Shortcut& shortcut) {
@@ -49,8 +44,8 @@ bool ResolvesInside(const std::wstring& path, const std::wstring& folder) {
   if (error) return false;
   const fs::path base = fs::canonical(NativePath(DiskPath(folder)), error);
   if (error) return false;
-  const auto [mismatch, ignored] = std::mismatch(base.begin(), base.end(), parent.begin(),
-                                                 parent.end());
+  const auto [mismatch, ignored] =
+      std::mismatch(base.begin(), base.end(), parent.begin(), parent.end());
   return mismatch == base.end();
 }
 
@@ -86,40 +81,6 @@ std::vector<std::wstring> FoldersUpTo(const std::wstring& path, const std::wstri
   return folders;
 }
 
-struct Removal {
-  std::vector<std::wstring> files;    // to remove
-  std::vector<std::wstring> folders;  // to remove when empty, deepest first
-};
-
-Removal PlanRemoval(const std::vector<std::wstring>& log, const Places& places,
-                    bool with_user_data, UninstallReport& report) {
-  Removal removal;
-  std::vector<std::wstring> lines = log;
-  if (with_user_data) {
-    const auto data = UserDataFiles(places.product);
-    lines.insert(lines.end(), data.begin(), data.end());
-  }
-  // Each folder once (letter case aside), deepest first.
-  std::map<std::pair<size_t, std::wstring>, std::wstring, std::greater<>> folders;
-  for (const std::wstring& line : lines) {
-    if (IsShortcutIn(line, places.desktop) || IsShortcutIn(line, places.group)) {
-      removal.files.push_back(line);
-    } else if (!PartsBelow(line, places.product).empty() &&
-               ResolvesInside(line, places.product)) {
-      if (!with_user_data && IsUserData(line, places.product)) continue;
-      removal.files.push_back(line);
-      for (const auto& folder : FoldersUpTo(line, places.product)) {
-        folders.try_emplace({PathParts(folder).size(), UpperCase(folder)}, folder);
-      }
-    } else {
-      report.skipped.push_back(line);
-    }
-  }
-  for (const auto& [key, folder] : folders) removal.folders.push_back(folder);
-  if (!places.group.empty()) removal.folders.push_back(places.group);
-  return removal;
-}
-
 void RemoveRegistryEntries(Registry& registry, bool with_user_data) {
   constexpr RegistryRoot kMachine = RegistryRoot::kLocalMachine;
   constexpr RegistryRoot kClasses = RegistryRoot::kClassesRoot;
@@ -143,18 +104,57 @@ std::vector<std::wstring> UserDataFiles(const std::wstring& product) {
   return {AppendPath(product, L"SERVICE\\PULT.PUL"), AppendPath(product, L"SERVICE\\PREPEAR.BKV")};
 }
 
+std::vector<PlannedPath> PlanUninstall(const std::vector<std::wstring>& log,
+                                       const UninstallPlaces& places, bool with_user_data) {
+  std::vector<std::wstring> lines = log;
+  if (with_user_data) {
+    const auto data = UserDataFiles(places.product);
+    lines.insert(lines.end(), data.begin(), data.end());
+  }
+  std::vector<PlannedPath> plan;
+  plan.reserve(lines.size());
+  for (std::wstring& line : lines) {
+    PlannedUse use = PlannedUse::kSkipped;
+    if (IsShortcutIn(line, places.desktop) || IsShortcutIn(line, places.group)) {
+      use = PlannedUse::kShortcut;
+    } else if (!PartsBelow(line, places.product).empty()) {
+      use = !with_user_data && IsUserData(line, places.product) ? PlannedUse::kUserData
+                                                                : PlannedUse::kProductFile;
+    }
+    plan.push_back({std::move(line), use});
+  }
+  return plan;
+}
+
+std::vector<std::wstring> FoldersToRemove(const std::vector<std::wstring>& product_files,
+                                          const UninstallPlaces& places) {
+  // Each folder once (letter case aside), deepest first.
+  std::map<std::pair<size_t, std::wstring>, std::wstring, std::greater<>> folders;
+  for (const std::wstring& file : product_files) {
+    if (PartsBelow(file, places.product).empty()) continue;
+    for (const auto& folder : FoldersUpTo(file, places.product)) {
+      folders.try_emplace({PathParts(folder).size(), UpperCase(folder)}, folder);
+    }
+  }
+  std::vector<std::wstring> removal;
+  for (const auto& [key, folder] : folders) removal.push_back(folder);
+  if (!places.group.empty()) removal.push_back(places.group);
+  return removal;
+}
+
 UninstallReport RunUninstall(UninstallHost& host, Registry& registry, const std::wstring& product) {
   UninstallReport report;
   const auto log = ReadUninstallLog(AppendPath(product, kUninstallLogName));
   if (!log) {
-    host.ShowMessage({L"Не найден журнал установки uninstall.log (или он повреждён). Удалить "
-                      L"программу невозможно.",
-                      kCaption});
+    host.ShowMessage(
+        {L"Не найден журнал установки uninstall.log (или он повреждён). Удалить "
+         L"программу невозможно.",
+         kCaption});
     return report;
   }
   if (host.ControllerRunning()) {
-    host.ShowMessage({L"Программа Zorvik сейчас работает. Закройте её и повторите удаление.",
-                      kCaption});
+    host.ShowMessage(
+        {L"Программа Zorvik сейчас работает. Закройте её и повторите удаление.", kCaption});
     return report;
   }
   if (!host.Ask(Question(L"Удалить программу Zorvik с компьютера?"))) return report;
@@ -163,11 +163,32 @@ UninstallReport RunUninstall(UninstallHost& host, Registry& registry, const std:
                L"\"Нет\", чтобы сохранить их для новой установки."));
 
   const std::wstring programs = host.ShellFolderPath(ShellFolder::kPrograms);
-  const Places places{product, host.ShellFolderPath(ShellFolder::kDesktop),
-                      programs.empty() ? L"" : ProgramGroupFolder(programs)};
-  const Removal removal = PlanRemoval(*log, places, with_user_data, report);
+  const UninstallPlaces places{product, host.ShellFolderPath(ShellFolder::kDesktop),
+                               programs.empty() ? L"" : ProgramGroupFolder(programs)};
+  // The plan meets the disk: a product file goes only where its folder really lies inside the
+  // product folder.
+  std::vector<std::wstring> files, product_files;
+  for (const PlannedPath& planned : PlanUninstall(*log, places, with_user_data)) {
+    switch (planned.use) {
+      case PlannedUse::kShortcut:
+        files.push_back(planned.path);
+        break;
+      case PlannedUse::kProductFile:
+      case PlannedUse::kUserData:
+        if (!ResolvesInside(planned.path, product)) {
+          report.skipped.push_back(planned.path);
+        } else if (planned.use == PlannedUse::kProductFile) {
+          files.push_back(planned.path);
+          product_files.push_back(planned.path);
+        }
+        break;
+      case PlannedUse::kSkipped:
+        report.skipped.push_back(planned.path);
+        break;
+    }
+  }
   const std::wstring own_file = UninstallerPath(product);
-  for (const auto& file : removal.files) {
+  for (const auto& file : files) {
     if (RemoveFile(file)) continue;
     if (EqualIgnoringCase(file, own_file)) {
       report.uninstaller_left = true;
@@ -175,7 +196,7 @@ UninstallReport RunUninstall(UninstallHost& host, Registry& registry, const std:
       report.not_removed.push_back(file);
     }
   }
-  for (const auto& folder : removal.folders) RemoveIfEmpty(folder);
+  for (const auto& folder : FoldersToRemove(product_files, places)) RemoveIfEmpty(folder);
   RemoveRegistryEntries(registry, with_user_data);
   report.uninstalled = true;
   host.ShowMessage({report.not_removed.empty()

@@ -51,6 +51,37 @@ struct UninstallReport {
 // The user's own files in the product folder.
 std::vector<std::wstring> UserDataFiles(const std::wstring& product);
 
+// Where setup put things: the product folder, the user's Desktop and the program group
+// Programs\Zorvik (each empty when unknown).
+struct UninstallPlaces {
+  std::wstring product, desktop, group;
+};
+
+// What becomes of a path the log names.
+enum class PlannedUse {
+  kShortcut,     // one of setup's shortcuts in the Desktop or the program group: removed
+  kProductFile,  // inside the product folder: removed unless a folder on its way leads elsewhere
+  kUserData,     // the user's own file, kept: they did not agree to its removal
+  kSkipped,      // names nothing setup made
+};
+
+struct PlannedPath {
+  std::wstring path;
+  PlannedUse use = PlannedUse::kSkipped;
+
+  bool operator==(const PlannedPath&) const = default;
+};
+
+// The log's lines, then (`with_user_data`) the user's own files, each with what becomes of it,
+// decided from the text of the paths alone: nothing here looks at the disk.
+std::vector<PlannedPath> PlanUninstall(const std::vector<std::wstring>& log,
+                                       const UninstallPlaces& places, bool with_user_data);
+
+// The folders to remove when empty once `product_files` are gone: the product folder and
+// every folder between it and each file, each once and deepest first, then the program group.
+std::vector<std::wstring> FoldersToRemove(const std::vector<std::wstring>& product_files,
+                                          const UninstallPlaces& places);
+
 // Removes the suite installed in `product` (F\Zorvik, uninstall.exe's folder) after the
 // user's confirmation.
 UninstallReport RunUninstall(UninstallHost& host, Registry& registry, const std::wstring& product);

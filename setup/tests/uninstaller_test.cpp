@@ -109,8 +109,8 @@ TEST_F(UninstallerTest, WithTheUsersAgreementTheirDataGoesAndNothingAboveTheProd
   AddUserModule();
   uninstall_host_.answers = {true, true};
   Uninstall();
-  EXPECT_EQ(Tree(OnDisk(Product())),
-            (std::vector<std::string>{"SERVICE", "SERVICE/CmdModule", "SERVICE/CmdModule/Mine.ZUL"}));
+  EXPECT_EQ(Tree(OnDisk(Product())), (std::vector<std::string>{"SERVICE", "SERVICE/CmdModule",
+                                                               "SERVICE/CmdModule/Mine.ZUL"}));
 }
 
 // Windows keeps the running uninstall.exe: it is left to the program, not counted as a failure;
@@ -192,9 +192,9 @@ TEST_F(UninstallerTest, LinesOutsideWhatSetupMadeAreSkipped) {
   const UninstallReport report = Uninstall();
   EXPECT_EQ(report.skipped, hostile);
   EXPECT_FALSE(Exists(OnDisk(p + L"\\Zorvik.exe")));
-  for (const char* kept : {"outside.txt", "desktop/Notes.txt", "desktop/sub/Zorvik.lnk"}) {
-    EXPECT_EQ(ReadFileBytes(In(kept)) == "<missing>", false) << kept;
-  }
+  EXPECT_EQ(ReadFileBytes(In("outside.txt")), "keep");
+  EXPECT_EQ(ReadFileBytes(In("desktop/Notes.txt")), "the user's");
+  EXPECT_EQ(ReadFileBytes(In("desktop/sub/Zorvik.lnk")), "keep");
 }
 
 // A folder inside the product that leads elsewhere does not take the uninstaller with it.
@@ -218,9 +218,74 @@ TEST_F(UninstallerTest, AnExtensionTakenByAnotherProgramStaysItsOwn) {
   EXPECT_FALSE(registry_.KeyExists(RegistryRoot::kClassesRoot, L"MakerZUL.MCA"));
 }
 
-TEST(UninstallLogTest, LinesInWindows1251WithEitherLineEnd) {
+// The plan from the paths' text alone: setup's shortcuts where setup puts them, files below the
+// product folder (letter case aside), the user's files kept unless they agreed, the rest
+// skipped; the folders to empty run from the deepest up to the product folder, then the group.
+TEST(UninstallPlanTest, EachLineGetsItsUseAndFoldersComeDeepestFirst) {
+  const UninstallPlaces places{L"C:\\P\\Zorvik", L"C:\\U\\Desktop", L"C:\\U\\Programs\\Zorvik"};
+  const std::vector<PlannedPath> lines = {
+      {L"C:\\P\\Zorvik\\Zorvik.exe", PlannedUse::kProductFile},
+      {L"c:\\p\\zorvik\\SERVICE\\Sound\\a.wav", PlannedUse::kProductFile},
+      {L"C:\\U\\Desktop\\Zorvik.lnk", PlannedUse::kShortcut},
+      {L"C:\\U\\Programs\\Zorvik\\uninstall.lnk", PlannedUse::kShortcut},
+      {L"C:\\U\\Desktop\\Notes.lnk", PlannedUse::kSkipped},
+      {L"C:\\P\\Zorvik\\Zorvik.lnk\\..\\..\\boot.ini", PlannedUse::kSkipped},
+      {L"C:\\P\\ZorvikOld\\a.exe", PlannedUse::kSkipped},
+      {L"C:\\P\\Zorvik\\SERVICE\\PULT.PUL", PlannedUse::kUserData},
+  };
+  std::vector<std::wstring> log;
+  for (const PlannedPath& line : lines) log.push_back(line.path);
+  EXPECT_EQ(PlanUninstall(log, places, false), lines);
+
+  std::vector<PlannedPath> agreed = lines;
+  agreed.back().use = PlannedUse::kProductFile;
+  agreed.push_back({L"C:\\P\\Zorvik\\SERVICE\\PULT.PUL", PlannedUse::kProductFile});
+  agreed.push_back({L"C:\\P\\Zorvik\\SERVICE\\PREPEAR.BKV", PlannedUse::kProductFile});
+  EXPECT_EQ(PlanUninstall(log, places, true), agreed);
+
+  EXPECT_EQ(FoldersToRemove({lines[0].path, lines[1].path, L"C:\\P\\Zorvik\\SERVICE\\x"}, places),
+            (std::vector<std::wstring>{L"C:\\P\\Zorvik\\SERVICE\\Sound", L"C:\\P\\Zorvik\\SERVICE",
+                                       L"C:\\P\\Zorvik", L"C:\\U\\Programs\\Zorvik"}));
+}
+
+TEST(UninstallLogTest, WrittenInWindows1251WithCrLf) {
   EXPECT_EQ(FormatUninstallLog({L"C:\\Игры\\Zorvik\\Zorvik.exe", L"x"}),
             ToCp1251(L"C:\\Игры\\Zorvik\\Zorvik.exe") + "\r\nx\r\n");
+}
+
+using UninstallLogReadTest = TempFolderTest;
+
+// The log as a file of raw bytes, read back as its lines: either line end, a last line without
+// one, blank lines dropped; a log of 4 MiB is read, one byte more is no log of setup's.
+TEST_F(UninstallLogReadTest, RawBytesToLines) {
+  constexpr size_t kCap = 4 * 1024 * 1024;
+  const std::string cyrillic = ToCp1251(L"C:\\Игры\\Zorvik.exe");
+  const std::string long_line(kCap - 3, 'x');
+  using Lines = std::vector<std::wstring>;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::optional<Lines> lines;
+  };
+  const Case cases[] = {
+      {"CR LF", cyrillic + "\r\nb\r\n", Lines{L"C:\\Игры\\Zorvik.exe", L"b"}},
+      {"LF only", "a\nb\n", Lines{L"a", L"b"}},
+      {"no line end after the last line", "a\r\nb", Lines{L"a", L"b"}},
+      {"blank lines", "\r\n\na\r\n\r\n\nb\n\r\n", Lines{L"a", L"b"}},
+      {"nothing", "", Lines{}},
+      {"exactly at the size cap", "a\r\n" + long_line, Lines{L"a", FromCp1251(long_line)}},
+      {"one byte over the cap", "a\r\n" + long_line + "x", std::nullopt},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    WriteFileBytes(In("uninstall.log"), test.bytes);
+    const auto lines = ReadUninstallLog(In("uninstall.log"));
+    ASSERT_EQ(lines.has_value(), test.lines.has_value());
+    if (lines) {
+      EXPECT_TRUE(*lines == *test.lines) << lines->size() << " lines";  // no 4 MiB printouts
+    }
+  }
+  EXPECT_EQ(ReadUninstallLog(In("missing.log")), std::nullopt);
 }
 
 }  // namespace

@@ -4,10 +4,8 @@
 #include <utility>
 
 #include "common/file_paths.h"
-#include "common/letter_case.h"
 #include "common/package/package_file.h"
 #include "common/package/package_payloads.h"
-#include "common/zip/zip_reader.h"
 
 namespace zorvik {
 namespace {
@@ -15,19 +13,6 @@ namespace {
 constexpr wchar_t kRecordKey[] = L"Software\\Zorvik\\ns\\";
 constexpr wchar_t kSettingsBase[] = L"SOFTWARE\\Zorvik";
 constexpr wchar_t kSearchCaption[] = L"Менеджер поиска программы";
-
-// Takes an entry's bytes only to check them.
-class DiscardStream : public ByteStream {
- public:
-  size_t Read(void*, size_t) override { return 0; }
-  void Write(const void*, size_t count) override { size_ += count; }
-  uint64_t Position() const override { return size_; }
-  uint64_t Size() const override { return size_; }
-  bool Seek(uint64_t position) override { return position == size_; }
-
- private:
-  uint64_t size_ = 0;
-};
 
 std::wstring RecordValue(Registry& registry, const wchar_t* entry, const wchar_t* missing) {
   return registry.ReadString(RegistryRoot::kLocalMachine, kRecordKey + std::wstring(entry), L"")
@@ -68,21 +53,6 @@ StubMessage DataErrorMessage() {
 
 std::wstring StepLabel(int step) { return L"ШАГ " + std::to_wstring(step); }
 
-std::optional<std::string> ArchiveProblem(MemoryStream& archive) {
-  ZipReader reader(archive);
-  ZipResult result = reader.Open();
-  if (!result.ok()) return result.detail.empty() ? "not an archive" : result.detail;
-  for (const ZipEntry& entry : reader.entries()) {
-    if (!IsPlainFileName(entry.name) || EqualIgnoringCase(entry.name, kTempArchiveName)) {
-      return "entry " + ToUtf8(entry.name) + " is no plain file name";
-    }
-    DiscardStream sink;
-    result = reader.Extract(entry, sink);
-    if (!result.ok()) return "entry " + ToUtf8(entry.name) + ": " + result.detail;
-  }
-  return std::nullopt;
-}
-
 PackageSteps::PackageSteps(PackageProgram program, Registry& registry, std::wstring package,
                            std::wstring site_address)
     : program_(program),
@@ -93,11 +63,20 @@ PackageSteps::PackageSteps(PackageProgram program, Registry& registry, std::wstr
 StepView PackageSteps::Tick() {
   StepView view;
   switch (counter_) {
-    case 0: view = FindSuite(); break;
-    case 1: view = CheckSuite(); break;
-    case 2: view = ReadPackage(); break;
-    case 3: view = Extract(); break;
-    default: return Finish();
+    case 0:
+      view = FindSuite();
+      break;
+    case 1:
+      view = CheckSuite();
+      break;
+    case 2:
+      view = ReadPackage();
+      break;
+    case 3:
+      view = Extract();
+      break;
+    default:
+      return Finish();
   }
   if (!view.end_program) ++counter_;
   return view;
@@ -127,8 +106,7 @@ StepView PackageSteps::CheckSuite() {
                     kSearchCaption});
   }
   if (!IsFolder(target_)) {
-    return EndWith(
-        {L"Zorvik ,был обнаружен, однако путь к программе не найден. ", kSearchCaption});
+    return EndWith({L"Zorvik ,был обнаружен, однако путь к программе не найден. ", kSearchCaption});
   }
   return Show(2, restore ? L"Подготовка к восстановлению" : L"Подготовка к инсталяции");
 }
@@ -146,8 +124,7 @@ StepView PackageSteps::ReadPackage() {
     return Show(3, L"Восстановление");
   }
   auto payload = ReadInstallerPayload(package_);
-  if (!payload || ArchiveProblem(payload->archive) ||
-      !SaveTempArchive(payload->archive, target_)) {
+  if (!payload || ArchiveProblem(payload->archive) || !SaveTempArchive(payload->archive, target_)) {
     return EndWith(DataErrorMessage());
   }
   return Show(3, L"Инсталяция");

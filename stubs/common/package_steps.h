@@ -42,9 +42,9 @@ StubMessage DataErrorMessage();
 
 // What the window does after one tick.
 struct StepView {
-  int step = 0;              // shows "ШАГ " + step with `description` and moves the bar on; 0 none
-  std::wstring description;  // also set without a step (the installer's last tick)
-  std::wstring final_note;   // the installer's closing line, when not empty
+  int step = 0;  // shows "ШАГ " + step with `description` and moves the bar on; 0 none
+  std::wstring description;       // also set without a step (the installer's last tick)
+  std::wstring final_note;        // the installer's closing line, when not empty
   bool advance_progress = false;  // moves the bar on without a step (the installer's last tick)
   std::optional<StubMessage> message;  // shown before the program ends
   bool end_program = false;
@@ -84,9 +84,5 @@ class PackageSteps {
   std::wstring target_;
   int counter_ = 0;
 };
-
-// Why a package's archive cannot be extracted: nothing when it can (every entry a plain file
-// name, its data whole and matching its CRC-32).
-std::optional<std::string> ArchiveProblem(MemoryStream& archive);
 
 }  // namespace zorvik

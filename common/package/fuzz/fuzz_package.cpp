@@ -1,10 +1,15 @@
 // Package readers on arbitrary bytes: the trailer, both payloads, their headers and the archive
 // inside. A payload that reads is written into a package again and must read back the same.
+// The stubs' check of the archive must pass only archives whose every entry lands directly in
+// the folder extracted into, none of them over temp.zip, each with the bytes it declares.
 #include <cstddef>
 #include <cstdint>
 
+#include "common/file_paths.h"
+#include "common/package/package_file.h"
 #include "common/package/package_payloads.h"
 #include "common/random_source.h"
+#include "common/testing/resolved_path.h"
 #include "common/zip/zip_reader.h"
 
 namespace {
@@ -35,6 +40,52 @@ MemoryStream BuildPackage(WritePayload write_payload) {
 
 void Check(bool condition) {
   if (!condition) __builtin_trap();
+}
+
+class CountingSink : public ByteStream {
+ public:
+  size_t Read(void*, size_t) override { return 0; }
+  void Write(const void*, size_t count) override { size_ += count; }
+  uint64_t Position() const override { return size_; }
+  uint64_t Size() const override { return size_; }
+  bool Seek(uint64_t position) override { return position == size_; }
+
+ private:
+  uint64_t size_ = 0;
+};
+
+// `path` resolves to a file directly in `folder` other than the archive's temporary copy.
+bool DirectlyInBesideTheArchive(const std::wstring& path, const std::wstring& folder,
+                                path_check::PathRules rules) {
+  const auto resolved = path_check::ResolvePath(path, rules);
+  const auto base = path_check::ResolvePath(folder, rules);
+  return resolved && base && resolved->size() == base->size() + 1 &&
+         std::equal(base->begin(), base->end(), resolved->begin()) &&
+         resolved->back() != L"TEMP.ZIP";
+}
+
+// An archive that the stubs' check passes, joined to the target folder the way extraction
+// joins, as Windows and as the native builds resolve it.
+void CheckArchive(MemoryStream& archive) {
+  archive.Seek(0);
+  const bool passed = !ArchiveProblem(archive);
+  archive.Seek(0);
+  ZipReader reader(archive);
+  if (!reader.Open().ok()) {
+    Check(!passed);
+    return;
+  }
+  if (!passed) return;
+  const std::wstring windows_folder = L"C:\\Zorvik\\Service\\CmdModule";
+  const std::wstring native_folder = L"/srv/Zorvik/Service";
+  for (const ZipEntry& entry : reader.entries()) {
+    Check(DirectlyInBesideTheArchive(JoinPath(windows_folder, entry.name), windows_folder,
+                                     path_check::PathRules::kWindows));
+    Check(DirectlyInBesideTheArchive(JoinPath(native_folder, entry.name), native_folder,
+                                     path_check::PathRules::kPosix));
+    CountingSink sink;
+    Check(reader.Extract(entry, sink).ok() && sink.Size() == entry.size);
+  }
 }
 
 void RoundTripBackup(BackupPayload& payload) {
@@ -74,11 +125,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadBackupHeader(package);
   ReadInstallerHeader(package);
   if (auto installer = ReadInstallerPayload(package)) {
-    ZipReader(installer->archive).Open();
+    CheckArchive(installer->archive);
     RoundTripInstaller(*installer);
   }
   if (auto backup = ReadBackupPayload(package)) {
-    ZipReader(backup->archive).Open();
+    CheckArchive(backup->archive);
     RoundTripBackup(*backup);
   }
   return 0;

@@ -75,7 +75,9 @@ class CommandCatalogue {
   static const std::array<CatalogueRow, 43>& Rows();
 
  private:
-  std::array<std::array<ZAD, kSize>, kSize> entries_{};
+  // Every entry starts empty through ZAD's own initializers. No "{}": value-initializing this
+  // array of arrays crashes clang 14, which builds the tests and the harnesses together.
+  std::array<std::array<ZAD, kSize>, kSize> entries_;
 };
 
 }  // namespace zorvik

@@ -1,12 +1,14 @@
 // Backups made in a scratch program folder with the registry faked: the package read back with
 // the package readers, the questions and messages in order, and nothing written on Cancel or No.
+#include "controller/core/settings/backup.h"
+
 #include <gtest/gtest.h>
 
 #include "common/package/package_payloads.h"
+#include "common/safe_save.h"
 #include "common/testing/fake_registry.h"
 #include "common/testing/zip_test_support.h"
 #include "common/zip/zip_reader.h"
-#include "controller/core/settings/backup.h"
 #include "controller/core/testing/recording_notices.h"
 
 namespace zorvik {
@@ -101,8 +103,8 @@ TEST_F(BackupFileTest, WritesTheRestoreProgramWithTheSavedDataAndSettings) {
     contents.push_back(ToUtf8(entry.name) + "=" + data.Bytes());
     EXPECT_EQ(entry.method, ZipMethod::kDeflated);
   }
-  EXPECT_EQ(contents, (std::vector<std::string>{"PULT.PUL=saved database 1",
-                                                "PREPEAR.BKV=saved list"}));
+  EXPECT_EQ(contents,
+            (std::vector<std::string>{"PULT.PUL=saved database 1", "PREPEAR.BKV=saved list"}));
 }
 
 TEST_F(BackupFileTest, MissingRestoreProgramStopsBeforeTheDialog) {
@@ -154,11 +156,43 @@ TEST_F(BackupFileTest, NoSettingsKeyGivesAnEmptyRecord) {
   EXPECT_FALSE(payload->settings.present);
 }
 
+// The backup replacing an older one fails: its temporary file cannot be made (a folder stands
+// in its place), or the disk fills while it is written. The older backup keeps its bytes.
 TEST_F(BackupFileTest, AFailedWriteIsShownAndKeepsTheOldFile) {
-  host->chosen = In("no such folder") + L"/backup";
-  Make();
-  ASSERT_EQ(notices_.errors.size(), 1u);
-  EXPECT_EQ(notices_.errors[0].first, L"Не удалось записать файл " + *host->chosen + L".EXE");
+  host->chosen = In("backup");
+  const std::wstring package = In("backup.EXE");
+  const std::wstring temporary = SafeSaveTempPath(package);
+  struct Case {
+    const char* what;
+    bool (*obstruct)(const std::wstring& temporary);
+  };
+  const Case cases[] = {
+      {"a folder in the temporary file's place",
+       [](const std::wstring& path) { return fs::create_directories(NativePath(path)); }},
+#ifndef _WIN32
+      {"a full disk",
+       [](const std::wstring& path) {
+         std::error_code error;
+         fs::create_symlink("/dev/full", NativePath(path), error);
+         return !error && fs::exists("/dev/full");
+       }},
+#endif
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    WriteFileBytes(package, "the first backup");
+    if (!test.obstruct(temporary)) {
+      ADD_FAILURE() << "cannot set up " << test.what;
+      continue;
+    }
+    notices_.errors.clear();
+    Make();
+    ASSERT_EQ(notices_.errors.size(), 1u);
+    EXPECT_EQ(notices_.errors[0].first, L"Не удалось записать файл " + package);
+    EXPECT_EQ(ReadFileBytes(package), "the first backup");
+    std::error_code ignored;
+    fs::remove_all(NativePath(temporary), ignored);
+  }
 }
 
 TEST(BackupName, ExeIsAppendedUnlessThere) {
