@@ -334,6 +334,11 @@ TEST_F(PackagesEndToEnd, BackupMadeInTheControllerRestoresDatabaseAndSettings) {
   ASSERT_NO_FATAL_FAILURE(PrepareBackupSources());
   ASSERT_NO_FATAL_FAILURE(StartWith());
   registry_.WriteString(kMachine, kParamKey, L"Extra", L"до бэкапа");
+  // The third scenario chosen, which only a save of the settings writes ("Sloy").
+  ASSERT_EQ(Param(L"Sloy"), L"?") << "no settings saved yet";
+  const HWND tabs = FindControl(main_, kScenarioTabs);
+  ASSERT_TRUE(ClickWhenReady(tabs, Centre(TabOnScreen(tabs, 2))));
+  ASSERT_TRUE(Reads([&] { return SendMessageW(tabs, TCM_GETCURSEL, 0, 0); }, LRESULT{2}));
 
   // Shift+Z in the button list opens the save dialog too; cancelled, nothing is written.
   ChooseButton(0);
@@ -357,12 +362,14 @@ TEST_F(PackagesEndToEnd, BackupMadeInTheControllerRestoresDatabaseAndSettings) {
   const fs::path package = work_ / "backup.EXE";
   ASSERT_TRUE(PumpUntil([&] { return fs::exists(package); }, 10000));
   EXPECT_FALSE(fs::exists(work_ / "backup"));
-  // The controller saved its data just before it archived it.
+  // The controller saved its data just before it archived it: the database has a new save
+  // time, the settings hold the scenario chosen. (The restore below shows that the package
+  // holds what was saved.)
   const std::string database = FileBytes(Service("PULT.PUL"));
   const std::string programs = FileBytes(Service("PREPEAR.BKV"));
   const auto params = Params();
-  EXPECT_EQ(params.at(L"WLPort"), std::to_wstring(port_));
-  EXPECT_EQ(params.at(L"Extra"), L"до бэкапа");
+  EXPECT_NEAR(SecondsSinceDatabaseSave(), 0, 60);
+  EXPECT_EQ(Param(L"Sloy"), L"2");
   ASSERT_NO_FATAL_FAILURE(Close());
 
   // Everything changes afterwards.
