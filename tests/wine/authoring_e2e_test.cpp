@@ -188,7 +188,8 @@ TEST_F(AuthoringEndToEnd, KeysWindowsTheCursorAndAProgramAndAPressRunsThem) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(Text(dialog), L"Эмуляция нажатия клавиши в Windows/активное приложение");
   ClickControl(GetDlgItem(dialog, IDC_ZIVA));
-  ClickControl(GetDlgItem(dialog, IDC_KEY_FIELD));
+  ASSERT_TRUE(ClickWhenReady(GetDlgItem(dialog, IDC_KEY_FIELD)));
+  ASSERT_TRUE(Reads([&] { return FocusIn(dialog); }, GetDlgItem(dialog, IDC_KEY_FIELD)));
   keybd_event('C', 0, 0, 0);
   keybd_event('C', 0, KEYEVENTF_KEYUP, 0);
   EXPECT_TRUE(PumpUntil([&] { return Text(GetDlgItem(dialog, IDC_KEY_FIELD)) == L"C"; }, 3000));
@@ -200,7 +201,7 @@ TEST_F(AuthoringEndToEnd, KeysWindowsTheCursorAndAProgramAndAPressRunsThem) {
   dialog = OpenDialogFor(L"Эмулировать нажатие клавиши для приложения", L"TKV_EMULKEY");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(Text(dialog), L"Эмуляция нажатия клавиши в конкретном окне приложения");
-  ClickControl(target);
+  ASSERT_TRUE(ClickToFront(dialog, target));
   EXPECT_TRUE(
       PumpUntil([&] { return Text(GetDlgItem(dialog, IDC_WINDOW_CLASS)) == kTargetClass; }, 3000))
       << "the window picker";
@@ -212,7 +213,7 @@ TEST_F(AuthoringEndToEnd, KeysWindowsTheCursorAndAProgramAndAPressRunsThem) {
   // The application window command picks the same window.
   dialog = OpenDialogFor(L"Минимизировать окно приложение", L"TKV_APPRAB");
   ASSERT_NE(dialog, nullptr);
-  ClickControl(target);
+  ASSERT_TRUE(ClickToFront(dialog, target));
   EXPECT_TRUE(
       PumpUntil([&] { return Text(GetDlgItem(dialog, IDC_WINDOW_CLASS)) == kTargetClass; }, 3000));
   SetWindowTextW(GetDlgItem(dialog, IDC_WINDOW_UPPER_TEXT), L"Окно");

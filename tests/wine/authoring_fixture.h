@@ -87,11 +87,11 @@ template <typename Read, typename Value>
 }
 
 // Whether a click at `at` would reach `control` now: it shows and takes input, its window takes
-// input, and its window is in front at the point, no other window covering it. (Its window
-// need not be the active one: a click activates it, as a user's would. For another program's
-// windows WindowFromPoint gives the first child at the point, a group box too, rather than the
-// control the click reaches, so only the top-level window is compared. An in-place tip passes
-// clicks on.)
+// input, its window is in front at the point, no other window covering it, and no other window
+// holds the mouse. (Its window need not be the active one: a click activates it, as a user's
+// would. For another program's windows WindowFromPoint gives the first child at the point, a
+// group box too, rather than the control the click reaches, so only the top-level window is
+// compared. An in-place tip passes clicks on.)
 bool ReadyForClick(HWND control, POINT at) {
   const HWND window = GetAncestor(control, GA_ROOT);
   RECT rect;
@@ -99,9 +99,13 @@ bool ReadyForClick(HWND control, POINT at) {
   const HWND hit = WindowFromPoint(at);
   wchar_t hit_class[32] = {};
   GetClassNameW(hit, hit_class, 32);
+  GUITHREADINFO front = {};
+  front.cbSize = sizeof front;
+  const HWND capture = GetGUIThreadInfo(0, &front) ? front.hwndCapture : nullptr;
   return IsWindowVisible(control) && IsWindowEnabled(control) && IsWindowEnabled(window) &&
          PtInRect(&rect, at) &&
-         (GetAncestor(hit, GA_ROOT) == window || lstrcmpW(hit_class, TOOLTIPS_CLASSW) == 0);
+         (GetAncestor(hit, GA_ROOT) == window || lstrcmpW(hit_class, TOOLTIPS_CLASSW) == 0) &&
+         (!capture || GetAncestor(capture, GA_ROOT) == window);
 }
 
 // Clicks `control` at `at` (its centre unless given) once the click would reach it, as a user
@@ -117,14 +121,42 @@ bool ReadyForClick(HWND control, POINT at) {
   if (!PumpUntil([&] { return ReadyForClick(control, point()); }, 10000)) {
     const HWND root = GetAncestor(control, GA_ROOT);
     wchar_t covering[64] = {};
+    GUITHREADINFO front = {};
+    front.cbSize = sizeof front;
+    GetGUIThreadInfo(0, &front);
     GetClassNameW(GetAncestor(WindowFromPoint(point()), GA_ROOT), covering, 64);
     return ::testing::AssertionFailure()
            << "the control never took the click: shown " << IsWindowVisible(control) << ", enabled "
            << IsWindowEnabled(control) << ", its window enabled " << IsWindowEnabled(root)
-           << ", in front at the point of " << ToUtf8(covering);
+           << ", in front at the point of " << ToUtf8(covering) << ", the mouse held by "
+           << (front.hwndCapture ? "a window" : "none");
   }
   ClickAt(point());
   return ::testing::AssertionSuccess();
+}
+
+// Clicks `target` to the front while `dialog`, which follows the window in front, shows: first
+// the dialog is in front, as it puts itself when it opens, then the click brings the target.
+inline ::testing::AssertionResult ClickToFront(HWND dialog, HWND target) {
+  if (!PumpUntil([&] { return GetForegroundWindow() == dialog; }, 10000)) {
+    return ::testing::AssertionFailure() << "the dialog never came to the front";
+  }
+  if (auto clicked = ClickWhenReady(target); !clicked) return clicked;
+  if (!PumpUntil([&] { return GetForegroundWindow() == target; }, 10000)) {
+    wchar_t front[64] = {};
+    GetClassNameW(GetForegroundWindow(), front, 64);
+    return ::testing::AssertionFailure()
+           << "the click did not bring the window to the front: " << ToUtf8(front) << " is";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The window that has the keyboard focus in the thread of `window` (of any program).
+inline HWND FocusIn(HWND window) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus
+                                                                            : nullptr;
 }
 
 struct ChildSearch {
