@@ -57,13 +57,6 @@ void PressKey(WORD key) {
   keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
 }
 
-// Waits until a file the program writes is there (its saves write a temporary file and move it
-// in place, so it is whole once there).
-::testing::AssertionResult Written(const fs::path& path) {
-  if (PumpUntil([&] { return fs::exists(path); }, 10000)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << path << " was not written";
-}
-
 // A 16 x 16 icon whose left half is magenta and whose right half is `right` (0x00BBGGRR).
 std::string TwoColourIcon(COLORREF right) {
   std::string bmp = TestBitmap(16, 16);
@@ -310,7 +303,8 @@ TEST_F(MakerEndToEnd, AKeyModuleMadeFromScratchIsCompiledAndInstalledWhereTheCon
 
   ASSERT_NO_FATAL_FAILURE(ChooseMenuItem(L"Файл ", kSaveAs));
   EXPECT_EQ(ChooseFileNamed(work_ / "keys"), L"Проект MCA");
-  ASSERT_TRUE(Written(work_ / "keys.MCA"));
+  // The maker's saves move a finished temporary file into place: a file is whole once there.
+  ASSERT_TRUE(PumpUntil([&] { return fs::exists(work_ / "keys.MCA"); }, 10000));
   const ModuleProject saved = ReadProject(work_ / "keys.MCA");
   EXPECT_EQ(saved.kind, kKeyProject);
   EXPECT_EQ(saved.author, L"Тестер");
@@ -322,7 +316,7 @@ TEST_F(MakerEndToEnd, AKeyModuleMadeFromScratchIsCompiledAndInstalledWhereTheCon
   ASSERT_NO_FATAL_FAILURE(ChooseMenuItem(L"Файл ", kCompile));
   EXPECT_EQ(ChooseFileNamed(work_ / "keys", L"maker_compile_dialog"),
             L"Модуль команд для Zorvik (*.ZUL)");
-  ASSERT_TRUE(Written(work_ / "keys.ZUL"));
+  ASSERT_TRUE(PumpUntil([&] { return fs::exists(work_ / "keys.ZUL"); }, 10000));
   const CommandModule module = ReadModule(work_ / "keys.ZUL", ModuleReadResult::kKeyModule);
   EXPECT_EQ(module.application, L"Тестовая программа");
   EXPECT_EQ(module.lists[kNameList], (std::vector<std::wstring>{L"Обновить", L"Дальше"}));
@@ -334,7 +328,7 @@ TEST_F(MakerEndToEnd, AKeyModuleMadeFromScratchIsCompiledAndInstalledWhereTheCon
   // The installer, named without its extension; then the compile dialog offers modules again.
   ASSERT_NO_FATAL_FAILURE(ChooseMenuItem(L"Файл ", kBuildInstaller));
   EXPECT_EQ(ChooseFileNamed(work_ / "Тест"), L"Инсталяция модуля ZUL (*.EXE)");
-  ASSERT_TRUE(Written(work_ / "Тест.exe"));
+  ASSERT_TRUE(PumpUntil([&] { return fs::exists(work_ / "Тест.exe"); }, 10000));
   ASSERT_TRUE(SettleProgram(maker_window_));
   EXPECT_FALSE(fs::exists(MakerFolder() / "SERVICE" / "temp.zip"));
   ASSERT_NO_FATAL_FAILURE(ChooseMenuItem(L"Файл ", kCompile));
