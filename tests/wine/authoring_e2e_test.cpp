@@ -117,7 +117,7 @@ TEST_F(AuthoringEndToEnd, RefusalsAndRemovingTickedCommands) {
             L"повторите операцию!");
   // A section hides the add button.
   ChooseNode(L"Управление мышью");
-  EXPECT_EQ(ChildWithText(main_, L"     Добавить"), nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return !ChildWithText(main_, L"     Добавить"); }, 5000));
   // A command that was never made.
   ChooseButton(0);
   ChooseNode(L"Перевод в спящий режим");
@@ -125,32 +125,53 @@ TEST_F(AuthoringEndToEnd, RefusalsAndRemovingTickedCommands) {
   EXPECT_EQ(Answer(kWarningCaption, IDOK),
             L"Извините, но данная команда не разработана. В ближайших версиях будет добавлена.");
 
-  // Nothing ticked: the list stays; then the middle row; then the rest.
+  // Nothing ticked: the list stays; then the middle row; then the rest. Each answer is acted on
+  // before the list is read.
   const HWND list = ScenarioList(0);
+  const HWND buttons = FindControl(main_, kButtonList);
+  const HWND remove = ChildWithText(main_, L"Удалить отмеч ");
   ASSERT_EQ(ListRowCount(list), 3);
-  ClickControl(ChildWithText(main_, L"Удалить отмеч "));
+  ASSERT_TRUE(ClickWhenReady(remove));
   EXPECT_EQ(Answer(L"Удаление  ", IDYES), L"Удалить отмеченные команды  ?  ");
-  EXPECT_EQ(ListRowCount(list), 3);
+  ASSERT_TRUE(SettleProgram(main_));
+  EXPECT_EQ(ListRowCount(list), 3) << "nothing ticked";
+  const auto ticked = [&] {
+    std::vector<int> rows;
+    for (int row = 0; row < ListRowCount(list); ++row) {
+      if (ListView_GetCheckState(list, row) == 1) rows.push_back(row);
+    }
+    return rows;
+  };
+  const auto rows = [&] {
+    std::vector<std::wstring> texts;
+    for (int row = 0; row < ListRowCount(list); ++row) texts.push_back(ListRowText(list, row));
+    return texts;
+  };
+  const std::vector<std::wstring> shown = rows();
   const auto tick = [&](int row) {
     const RECT line = ListRowOnScreen(list, row);
     ClickAt({line.left + 8, (line.top + line.bottom) / 2});  // the row's check box
   };
   tick(1);
+  ASSERT_TRUE(Reads(ticked, std::vector<int>{1}));
   Shoot(L"authoring_ticked_row");
-  ClickControl(ChildWithText(main_, L"Удалить отмеч "));
+  ASSERT_TRUE(ClickWhenReady(remove));
   Answer(L"Удаление  ", IDNO);
-  EXPECT_EQ(ListRowCount(list), 3) << "answered No";
-  ClickControl(ChildWithText(main_, L"Удалить отмеч "));
+  ASSERT_TRUE(SettleProgram(main_));
+  EXPECT_EQ(rows(), shown) << "answered No";
+  EXPECT_EQ(ticked(), std::vector<int>{1});
+  ASSERT_TRUE(ClickWhenReady(remove));
   Answer(L"Удаление  ", IDYES);
-  ASSERT_EQ(ListRowCount(list), 2);
-  EXPECT_EQ(ListRowText(FindControl(main_, kButtonList), 0, 1), L"1 сценарии ");
+  ASSERT_TRUE(Reads(rows, std::vector<std::wstring>{shown[0], shown[2]}));
+  EXPECT_TRUE(Reads([&] { return ListRowText(buttons, 0, 1); }, std::wstring(L"1 сценарии ")));
   tick(0);
   tick(1);
-  ClickControl(ChildWithText(main_, L"Удалить отмеч "));
+  ASSERT_TRUE(Reads(ticked, std::vector<int>{0, 1}));
+  ASSERT_TRUE(ClickWhenReady(remove));
   Answer(L"Удаление  ", IDYES);
-  EXPECT_EQ(ListRowCount(list), 0);
-  EXPECT_EQ(ListRowText(FindControl(main_, kButtonList), 0, 1), L"");
-  ClickControl(ChildWithText(main_, L"Удалить отмеч "));
+  EXPECT_TRUE(Reads([&] { return ListRowCount(list); }, 0));
+  EXPECT_TRUE(Reads([&] { return ListRowText(buttons, 0, 1); }, std::wstring()));
+  ASSERT_TRUE(ClickWhenReady(remove));
   EXPECT_EQ(Answer(kWarningCaption, IDOK), L"Нет команд для удаления");
 
   const auto saved = SavedScenarios(0);
@@ -167,7 +188,8 @@ TEST_F(AuthoringEndToEnd, KeysWindowsTheCursorAndAProgramAndAPressRunsThem) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(Text(dialog), L"Эмуляция нажатия клавиши в Windows/активное приложение");
   ClickControl(GetDlgItem(dialog, IDC_ZIVA));
-  ClickControl(GetDlgItem(dialog, IDC_KEY_FIELD));
+  ASSERT_TRUE(ClickWhenReady(GetDlgItem(dialog, IDC_KEY_FIELD)));
+  ASSERT_TRUE(Reads([&] { return FocusIn(dialog); }, GetDlgItem(dialog, IDC_KEY_FIELD)));
   keybd_event('C', 0, 0, 0);
   keybd_event('C', 0, KEYEVENTF_KEYUP, 0);
   EXPECT_TRUE(PumpUntil([&] { return Text(GetDlgItem(dialog, IDC_KEY_FIELD)) == L"C"; }, 3000));
@@ -179,7 +201,7 @@ TEST_F(AuthoringEndToEnd, KeysWindowsTheCursorAndAProgramAndAPressRunsThem) {
   dialog = OpenDialogFor(L"Эмулировать нажатие клавиши для приложения", L"TKV_EMULKEY");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(Text(dialog), L"Эмуляция нажатия клавиши в конкретном окне приложения");
-  ClickControl(target);
+  ASSERT_TRUE(ClickToFront(dialog, target));
   EXPECT_TRUE(
       PumpUntil([&] { return Text(GetDlgItem(dialog, IDC_WINDOW_CLASS)) == kTargetClass; }, 3000))
       << "the window picker";
@@ -191,7 +213,7 @@ TEST_F(AuthoringEndToEnd, KeysWindowsTheCursorAndAProgramAndAPressRunsThem) {
   // The application window command picks the same window.
   dialog = OpenDialogFor(L"Минимизировать окно приложение", L"TKV_APPRAB");
   ASSERT_NE(dialog, nullptr);
-  ClickControl(target);
+  ASSERT_TRUE(ClickToFront(dialog, target));
   EXPECT_TRUE(
       PumpUntil([&] { return Text(GetDlgItem(dialog, IDC_WINDOW_CLASS)) == kTargetClass; }, 3000));
   SetWindowTextW(GetDlgItem(dialog, IDC_WINDOW_UPPER_TEXT), L"Окно");

@@ -3,6 +3,8 @@
 // buttons and message boxes pressed with the mouse; the saved PULT.PUL read back.
 #pragma once
 
+#include <optional>
+
 #include "tests/wine/controller_fixture.h"
 #include "tests/wine/other_process.h"
 
@@ -36,6 +38,125 @@ void ClickControl(HWND control) {
   RECT rect;
   GetWindowRect(control, &rect);
   ClickAt(Centre(rect));
+}
+
+// A value as a failure message shows it, texts in UTF-8.
+inline std::string Shown(const std::wstring& text);
+template <typename Value>
+std::string Shown(const Value& value);
+template <typename First, typename Second>
+std::string Shown(const std::pair<First, Second>& pair);
+template <typename Item>
+std::string Shown(const std::vector<Item>& items);
+
+inline std::string Shown(const std::wstring& text) {
+  std::string shown(1, '"');
+  shown += ToUtf8(text);
+  shown += '"';
+  return shown;
+}
+template <typename Value>
+std::string Shown(const Value& value) {
+  return ::testing::PrintToString(value);
+}
+template <typename First, typename Second>
+std::string Shown(const std::pair<First, Second>& pair) {
+  std::string shown(1, '(');
+  shown += Shown(pair.first);
+  shown += ", ";
+  shown += Shown(pair.second);
+  shown += ')';
+  return shown;
+}
+template <typename Item>
+std::string Shown(const std::vector<Item>& items) {
+  std::string shown(1, '{');
+  for (const Item& item : items) {
+    if (shown.size() > 1) shown += ", ";
+    shown += Shown(item);
+  }
+  shown += '}';
+  return shown;
+}
+
+// Waits until `read()` gives `expected`; fails with what it gave last when it never does.
+template <typename Read, typename Value>
+::testing::AssertionResult Reads(Read read, const Value& expected) {
+  if (PumpUntil([&] { return read() == expected; }, 10000)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "reads " << Shown(read());
+}
+
+// Whether a click at `at` would reach `control` now: it shows and takes input, its window takes
+// input, its window is in front at the point, no other window covering it, and no other window
+// holds the mouse. (Its window need not be the active one: a click activates it, as a user's
+// would. For another program's windows WindowFromPoint gives the first child at the point, a
+// group box too, rather than the control the click reaches, so only the top-level window is
+// compared. An in-place tip passes clicks on.)
+bool ReadyForClick(HWND control, POINT at) {
+  const HWND window = GetAncestor(control, GA_ROOT);
+  RECT rect;
+  GetWindowRect(control, &rect);
+  const HWND hit = WindowFromPoint(at);
+  wchar_t hit_class[32] = {};
+  GetClassNameW(hit, hit_class, 32);
+  GUITHREADINFO front = {};
+  front.cbSize = sizeof front;
+  const HWND capture = GetGUIThreadInfo(0, &front) ? front.hwndCapture : nullptr;
+  return IsWindowVisible(control) && IsWindowEnabled(control) && IsWindowEnabled(window) &&
+         PtInRect(&rect, at) &&
+         (GetAncestor(hit, GA_ROOT) == window || lstrcmpW(hit_class, TOOLTIPS_CLASSW) == 0) &&
+         (!capture || GetAncestor(capture, GA_ROOT) == window);
+}
+
+// Clicks `control` at `at` (its centre unless given) once the click would reach it, as a user
+// waits for a button to be enabled and its window to show in front before clicking.
+::testing::AssertionResult ClickWhenReady(HWND control, std::optional<POINT> at = std::nullopt) {
+  if (!control) return ::testing::AssertionFailure() << "no control to click";
+  const auto point = [&] {
+    if (at) return *at;
+    RECT rect;
+    GetWindowRect(control, &rect);
+    return Centre(rect);
+  };
+  if (!PumpUntil([&] { return ReadyForClick(control, point()); }, 10000)) {
+    const HWND root = GetAncestor(control, GA_ROOT);
+    wchar_t covering[64] = {};
+    GUITHREADINFO front = {};
+    front.cbSize = sizeof front;
+    GetGUIThreadInfo(0, &front);
+    GetClassNameW(GetAncestor(WindowFromPoint(point()), GA_ROOT), covering, 64);
+    return ::testing::AssertionFailure()
+           << "the control never took the click: shown " << IsWindowVisible(control) << ", enabled "
+           << IsWindowEnabled(control) << ", its window enabled " << IsWindowEnabled(root)
+           << ", in front at the point of " << ToUtf8(covering) << ", the mouse held by "
+           << (front.hwndCapture ? "a window" : "none");
+  }
+  ClickAt(point());
+  return ::testing::AssertionSuccess();
+}
+
+// Clicks `target` to the front while `dialog`, which follows the window in front, shows: first
+// the dialog is in front, as it puts itself when it opens, then the click brings the target.
+inline ::testing::AssertionResult ClickToFront(HWND dialog, HWND target) {
+  if (!PumpUntil([&] { return GetForegroundWindow() == dialog; }, 10000)) {
+    return ::testing::AssertionFailure() << "the dialog never came to the front";
+  }
+  if (auto clicked = ClickWhenReady(target); !clicked) return clicked;
+  if (!PumpUntil([&] { return GetForegroundWindow() == target; }, 10000)) {
+    wchar_t front[64] = {};
+    GetClassNameW(GetForegroundWindow(), front, 64);
+    return ::testing::AssertionFailure()
+           << "the click did not bring the window to the front: " << ToUtf8(front) << " is";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The window that has the keyboard focus in the thread of `window` (of any program).
+inline HWND FocusIn(HWND window) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus
+                                                                            : nullptr;
 }
 
 struct ChildSearch {
@@ -131,8 +252,9 @@ class AuthoringEndToEnd : public ControllerEndToEnd {
       TreeView_Expand(tree, section, TVE_EXPAND);
     }
     TreeView_EnsureVisible(tree, node);
-    Pause(200);
-    ClickAt(Centre(TreeNodeOnScreen(tree, node)));
+    ASSERT_TRUE(ClickWhenReady(tree, Centre(TreeNodeOnScreen(tree, node))));
+    ASSERT_TRUE(PumpUntil([&] { return TreeView_GetSelection(tree) == node; }, 5000))
+        << "not chosen: " << ToUtf8(text);
   }
 
   void PressAdd() {
@@ -155,11 +277,12 @@ class AuthoringEndToEnd : public ControllerEndToEnd {
                  reinterpret_cast<LPARAM>(combo));
   }
 
-  // Presses the dialog's button of this text and waits until the dialog is gone.
+  // Presses the dialog's button of this text once it takes the click and waits until the dialog
+  // is gone.
   static void PressIn(HWND dialog, const wchar_t* button) {
     const HWND control = ChildWithText(dialog, button);
     ASSERT_NE(control, nullptr) << ToUtf8(button);
-    ClickControl(control);
+    ASSERT_TRUE(ClickWhenReady(control)) << ToUtf8(button);
     EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(dialog); }, 5000));
   }
 
@@ -168,7 +291,7 @@ class AuthoringEndToEnd : public ControllerEndToEnd {
     const HWND box = WaitForWindow(L"#32770", caption);
     if (!box) return L"(no message)";
     const std::wstring text = Text(GetDlgItem(box, 0xFFFF));
-    ClickControl(GetDlgItem(box, answer));
+    EXPECT_TRUE(ClickWhenReady(GetDlgItem(box, answer))) << "answer " << answer;
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 5000));
     return text;
   }

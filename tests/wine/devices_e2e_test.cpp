@@ -6,6 +6,7 @@
 
 #include "controller/core/database/prepear_file.h"
 #include "tests/wine/authoring_fixture.h"
+#include "tests/wine/running_programs.h"
 
 namespace zorvik {
 namespace {
@@ -48,12 +49,12 @@ std::vector<std::wstring> ComboRows(HWND combo) {
   return rows;
 }
 
-// Clicks row `row` of a list box (rows of one height, the first shown at the top).
-void ClickListBoxRow(HWND list, int row) {
+// A point on row `row` of a list box (rows of one height, the first shown at the top).
+POINT ListBoxRowOnScreen(HWND list, int row) {
   const int height = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
   POINT at = {12, row * height + height / 2};
   ClientToScreen(list, &at);
-  ClickAt(at);
+  return at;
 }
 
 std::vector<std::pair<std::wstring, std::wstring>> GridRows(HWND grid) {
@@ -65,10 +66,22 @@ std::vector<std::pair<std::wstring, std::wstring>> GridRows(HWND grid) {
 }
 
 using Names = std::vector<std::pair<std::wstring, std::wstring>>;
+using Rows = std::vector<std::wstring>;
+
+// The rows of the grid that are selected.
+std::vector<int> SelectedRows(HWND grid) {
+  std::vector<int> rows;
+  for (int row = ListView_GetNextItem(grid, -1, LVNI_SELECTED); row >= 0;
+       row = ListView_GetNextItem(grid, row, LVNI_SELECTED)) {
+    rows.push_back(row);
+  }
+  return rows;
+}
 
 Names NameRows(const TextGrid& grid) {
   Names rows;
-  for (int row = 0; row < grid.RowCount(); ++row) rows.emplace_back(grid.Cell(0, row), grid.Cell(1, row));
+  for (int row = 0; row < grid.RowCount(); ++row)
+    rows.emplace_back(grid.Cell(0, row), grid.Cell(1, row));
   return rows;
 }
 
@@ -122,24 +135,42 @@ class DevicesEndToEnd : public AuthoringEndToEnd {
     return SavedNames();
   }
 
-  // Waits for the dialog's device list to hold `count` rows and returns them.
-  static std::vector<std::wstring> FoundDevices(HWND dialog, size_t count) {
+  // The dialog's device list reads `rows` (a scan clears the list and fills it again).
+  static ::testing::AssertionResult ListsDevices(HWND dialog, const Rows& rows) {
     const HWND list = ChildOfClass(dialog, L"ListBox");
-    PumpUntil([&] { return ListBoxRows(list).size() == count; }, 10000);
-    return ListBoxRows(list);
+    return Reads([&] { return ListBoxRows(list); }, rows);
+  }
+
+  static ::testing::AssertionResult GridHolds(HWND grid, const Names& names) {
+    return Reads([&] { return GridRows(grid); }, names);
+  }
+
+  // The settings page, with its button that opens the naming window.
+  ::testing::AssertionResult ShowSettingsPage() {
+    Command(main_, kSettingsPageButton);
+    if (PumpUntil([&] { return ChildWithText(main_, L"Назначение имени для блоков ") != nullptr; },
+                  5000)) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the settings page did not show";
   }
 
   HWND OpenNamingWindow() {
-    Command(main_, kSettingsPageButton);
-    Pause(300);
-    EXPECT_NE(ChildWithText(main_, L"Назначение имени для блоков "), nullptr);
-    ClickControl(FindControl(main_, kOpenDeviceNames));
+    EXPECT_TRUE(ShowSettingsPage());
+    EXPECT_TRUE(ClickWhenReady(FindControl(main_, kOpenDeviceNames)));
     return WaitForWindow(L"TKV_NAME_DEV");
+  }
+
+  // Selects row `row` of the grid with the mouse and "Удалить выд-ое" deletes it.
+  static void DeleteGridRow(HWND window, HWND grid, int row) {
+    ASSERT_TRUE(ClickWhenReady(grid, Centre(ListRowOnScreen(grid, row))));
+    ASSERT_TRUE(Reads([&] { return SelectedRows(grid); }, std::vector<int>{row}));
+    ASSERT_TRUE(ClickWhenReady(ChildWithText(window, L"Удалить выд-ое")));
   }
 
   // "Назначить" with `name` typed into the prompt, which first shows `shown`.
   void AssignName(HWND window, const wchar_t* name, const wchar_t* shown) {
-    ClickControl(ChildWithText(window, L"Назначить"));
+    ASSERT_TRUE(ClickWhenReady(ChildWithText(window, L"Назначить")));
     const HWND prompt = WaitForWindow(L"TImya", L"Назначение");
     ASSERT_NE(prompt, nullptr);
     const HWND edit = ChildOfClass(prompt, L"Edit");
@@ -159,8 +190,8 @@ TEST_F(DevicesEndToEnd, ACommandToADeviceIsAssignedAndAPressSwitchesIt) {
 
   HWND dialog = OpenDialogFor(kDeviceCommandNode, L"TKV_DEVICE_CMD");
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(FoundDevices(dialog, 2),
-            (std::vector<std::wstring>{L"3  Выключатель выкл", L"7  Лампа у окна выкл"}));
+  ASSERT_TRUE(ListsDevices(dialog, {L"3  Выключатель выкл", L"7  Лампа у окна выкл"}));
+  ASSERT_TRUE(SettleProgram(dialog));  // the scan is over
   const HWND commands = ChildWithText(dialog, L"NO_CMD");
   ASSERT_NE(commands, nullptr) << "the command list shows NO_CMD";
   EXPECT_EQ(ComboRows(commands), std::vector<std::wstring>{L"NO_CMD"});
@@ -168,16 +199,24 @@ TEST_F(DevicesEndToEnd, ACommandToADeviceIsAssignedAndAPressSwitchesIt) {
   const HWND ok = ChildWithText(dialog, L"Ок");
   EXPECT_FALSE(IsWindowEnabled(ok)) << "no device chosen yet";
 
-  ClickListBoxRow(ChildOfClass(dialog, L"ListBox"), 0);
+  const HWND list = ChildOfClass(dialog, L"ListBox");
+  ASSERT_TRUE(ClickWhenReady(list, ListBoxRowOnScreen(list, 0)));
+  const Rows switch_commands = {L"вкл/выкл", L"включить", L"выключить"};
+  PumpUntil(  // the row chosen, then each of its effects checked
+      [&] {
+        return SendMessageW(list, LB_GETCURSEL, 0, 0) == 0 && IsWindowEnabled(commands) &&
+               IsWindowEnabled(ok) && ComboRows(commands) == switch_commands;
+      },
+      5000);
+  EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0);
   EXPECT_TRUE(IsWindowEnabled(commands));
   EXPECT_TRUE(IsWindowEnabled(ok));
-  EXPECT_EQ(ComboRows(commands),
-            (std::vector<std::wstring>{L"вкл/выкл", L"включить", L"выключить"}));
+  EXPECT_EQ(ComboRows(commands), switch_commands);
   EXPECT_EQ(SendMessageW(commands, CB_GETCURSEL, 0, 0), 0);
   SendMessageW(commands, CB_SETCURSEL, 1, 0);
   Shoot(L"dialog_TKV_DEVICE_CMD");
   PressIn(dialog, L"Ок");
-  ASSERT_EQ(ListRowCount(ScenarioList(0)), 1);
+  ASSERT_TRUE(Reads([&] { return ListRowCount(ScenarioList(0)); }, 1));
 
   EXPECT_EQ(States(), "3 0\n7 0\n");
   Press("POWER", "\xCF\xF3\xEB\xFC\xF2");
@@ -186,13 +225,14 @@ TEST_F(DevicesEndToEnd, ACommandToADeviceIsAssignedAndAPressSwitchesIt) {
   // A new opening scans again and shows the state the device now has; Cancel adds nothing.
   dialog = OpenDialogFor(kDeviceCommandNode, L"TKV_DEVICE_CMD");
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(FoundDevices(dialog, 2).at(0), L"3  Выключатель вкл");
+  EXPECT_TRUE(ListsDevices(dialog, {L"3  Выключатель вкл", L"7  Лампа у окна выкл"}));
   EXPECT_EQ(ComboRows(ChildWithText(dialog, L"NO_CMD")), std::vector<std::wstring>{L"NO_CMD"});
   PressIn(dialog, L"Отмена");
+  ASSERT_TRUE(SettleProgram(main_));
   EXPECT_EQ(ListRowCount(ScenarioList(0)), 1);
 
-  EXPECT_EQ(SavedScenarios(0)[0], std::vector<std::wstring>{
-                                      L"DEVICE_.SENDCMD.0000003.0000004.10/1.0000001.0000000."
+  EXPECT_EQ(SavedScenarios(0)[0],
+            std::vector<std::wstring>{L"DEVICE_.SENDCMD.0000003.0000004.10/1.0000001.0000000."
                                       L"FALSE__"});
 }
 
@@ -208,26 +248,24 @@ TEST_F(DevicesEndToEnd, TheNamingWindowNamesRenamesAndDeletesAndSavesOnClosing) 
   RECT bounds;
   GetWindowRect(window, &bounds);
   EXPECT_EQ(bounds.right - bounds.left, 700);
-  EXPECT_EQ(FoundDevices(window, 2),
-            (std::vector<std::wstring>{L"3  Выключатель выкл", L"7  Лампа вкл"}));
+  EXPECT_TRUE(ListsDevices(window, {L"3  Выключатель выкл", L"7  Лампа вкл"}));
   const HWND grid = ChildOfClass(window, L"SysListView32");
   EXPECT_EQ(GridRows(grid), (Names{{L"7", L"Лампа"}}));
   Shoot(L"window_TKV_NAME_DEV");
 
   // The first device is chosen at opening.
   ASSERT_NO_FATAL_FAILURE(AssignName(window, L"Торшер", L""));
-  EXPECT_EQ(FoundDevices(window, 2).at(0), L"3  Торшер выкл");
-  EXPECT_EQ(GridRows(grid), (Names{{L"7", L"Лампа"}, {L"3", L"Торшер"}}));
+  EXPECT_TRUE(ListsDevices(window, {L"3  Торшер выкл", L"7  Лампа вкл"}));
+  EXPECT_TRUE(GridHolds(grid, {{L"7", L"Лампа"}, {L"3", L"Торшер"}}));
   ASSERT_NO_FATAL_FAILURE(AssignName(window, L"Бра", L"Торшер"));
-  EXPECT_EQ(FoundDevices(window, 2).at(0), L"3  Бра выкл");
-  EXPECT_EQ(GridRows(grid), (Names{{L"7", L"Лампа"}, {L"3", L"Бра"}}));
+  EXPECT_TRUE(ListsDevices(window, {L"3  Бра выкл", L"7  Лампа вкл"}));
+  EXPECT_TRUE(GridHolds(grid, {{L"7", L"Лампа"}, {L"3", L"Бра"}}));
   Shoot(L"window_TKV_NAME_DEV_named");
 
   // Device 7's row deleted: its default name comes back.
-  ClickAt(Centre(ListRowOnScreen(grid, 0)));
-  ClickControl(ChildWithText(window, L"Удалить выд-ое"));
-  EXPECT_EQ(GridRows(grid), (Names{{L"3", L"Бра"}}));
-  EXPECT_EQ(FoundDevices(window, 2).at(1), L"7  Выключатель вкл");
+  ASSERT_NO_FATAL_FAILURE(DeleteGridRow(window, grid, 0));
+  EXPECT_TRUE(GridHolds(grid, {{L"3", L"Бра"}}));
+  EXPECT_TRUE(ListsDevices(window, {L"3  Бра выкл", L"7  Выключатель вкл"}));
 
   PressIn(window, L"Ok");
   EXPECT_EQ(SavedNamesWhen({{L"3", L"Бра"}}), (Names{{L"3", L"Бра"}}))
@@ -235,11 +273,11 @@ TEST_F(DevicesEndToEnd, TheNamingWindowNamesRenamesAndDeletesAndSavesOnClosing) 
 
   // Deleting the last row leaves the empty table.
   ASSERT_EQ(OpenNamingWindow(), window);
-  FoundDevices(window, 2);
-  ClickAt(Centre(ListRowOnScreen(grid, 0)));
-  ClickControl(ChildWithText(window, L"Удалить выд-ое"));
-  EXPECT_EQ(GridRows(grid), (Names{{L"", L""}}));
-  EXPECT_EQ(FoundDevices(window, 2).at(0), L"3  Выключатель выкл");
+  EXPECT_TRUE(ListsDevices(window, {L"3  Бра выкл", L"7  Выключатель вкл"}));
+  EXPECT_TRUE(GridHolds(grid, {{L"3", L"Бра"}}));
+  ASSERT_NO_FATAL_FAILURE(DeleteGridRow(window, grid, 0));
+  EXPECT_TRUE(GridHolds(grid, {{L"", L""}}));
+  EXPECT_TRUE(ListsDevices(window, {L"3  Выключатель выкл", L"7  Выключатель вкл"}));
   PressIn(window, L"Ok");
   Close();
   EXPECT_EQ(SavedNames(), (Names{{L"", L""}}));
@@ -253,18 +291,20 @@ TEST_F(DevicesEndToEnd, WithoutADeviceBusBothDialogsSaySoAndCannotConfirm) {
   EXPECT_EQ(Answer(L"Менеджер устройств! ", IDOK), kNoDevices);
   const HWND dialog = WaitForWindow(L"TKV_DEVICE_CMD");
   ASSERT_NE(dialog, nullptr) << "the dialog stays open";
+  ASSERT_TRUE(SettleProgram(dialog));  // the scan is over
   EXPECT_TRUE(ListBoxRows(ChildOfClass(dialog, L"ListBox")).empty());
   EXPECT_FALSE(IsWindowEnabled(ChildWithText(dialog, L"Ок")));
   Shoot(L"dialog_TKV_DEVICE_CMD_no_bus");
   PressIn(dialog, L"Отмена");
+  ASSERT_TRUE(SettleProgram(main_));
   EXPECT_EQ(ListRowCount(ScenarioList(0)), 0);
 
-  Command(main_, kSettingsPageButton);
-  Pause(300);
-  ClickControl(FindControl(main_, kOpenDeviceNames));
+  ASSERT_TRUE(ShowSettingsPage());
+  ASSERT_TRUE(ClickWhenReady(FindControl(main_, kOpenDeviceNames)));
   EXPECT_EQ(Answer(L"Менеджер устройств! ", IDOK), kNoDevices);
   const HWND window = WaitForWindow(L"TKV_NAME_DEV");
   ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(SettleProgram(window));  // the scan is over
   EXPECT_FALSE(IsWindowEnabled(ChildWithText(window, L"Назначить")));
   PressIn(window, L"Ok");
 }

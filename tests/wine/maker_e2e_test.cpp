@@ -10,6 +10,7 @@
 #include "maker/ui/dialogs/fill_dialogs_res.h"
 #include "maker/ui/dialogs/module_info_res.h"
 #include "tests/wine/authoring_fixture.h"
+#include "tests/wine/running_programs.h"
 
 namespace zorvik {
 namespace {
@@ -54,7 +55,6 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 void PressKey(WORD key) {
   keybd_event(static_cast<BYTE>(key), 0, 0, 0);
   keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
-  Pause(80);
 }
 
 // A 16 x 16 icon whose left half is magenta and whose right half is `right` (0x00BBGGRR).
@@ -111,7 +111,7 @@ class MakerEndToEnd : public AuthoringEndToEnd {
     ASSERT_NO_FATAL_FAILURE(StartProgram(MakerFolder() / "MakerZUL.exe", argument, maker_));
     maker_window_ = WaitForWindow(kMakerClass);
     ASSERT_NE(maker_window_, nullptr) << "the maker did not show its window";
-    Pause(500);
+    ASSERT_TRUE(SettleProgram(maker_window_)) << "the maker did not get ready";
   }
 
   bool MakerEnded(int milliseconds = 10000) {
@@ -122,17 +122,18 @@ class MakerEndToEnd : public AuthoringEndToEnd {
   void Click(const wchar_t* button) {
     const HWND control = ChildWithText(maker_window_, button);
     ASSERT_NE(control, nullptr) << ToUtf8(button);
-    ClickControl(control);
+    ASSERT_TRUE(ClickWhenReady(control)) << ToUtf8(button);
   }
 
   // Opens the menu of the menu button and takes its item at `position` with the keyboard.
   void ChooseMenuItem(const wchar_t* menu_button, int position, const wchar_t* shot = nullptr) {
     ASSERT_NO_FATAL_FAILURE(Click(menu_button));
-    ASSERT_NE(WaitForWindow(L"#32768"), nullptr) << "no menu";
+    const HWND menu = WaitForWindow(L"#32768");
+    ASSERT_NE(menu, nullptr) << "no menu";
     for (int i = 0; i <= position; ++i) PressKey(VK_DOWN);
     if (shot) Shoot(shot);
     PressKey(VK_RETURN);
-    Pause(300);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(menu); }, 5000)) << "the menu stayed";
   }
 
   // The dialog of this class, waited for.
@@ -147,7 +148,7 @@ class MakerEndToEnd : public AuthoringEndToEnd {
                  reinterpret_cast<LPARAM>(text.c_str()));
   }
   static void ClickIn(HWND dialog, int control) {
-    ClickControl(GetDlgItem(dialog, control));
+    EXPECT_TRUE(ClickWhenReady(GetDlgItem(dialog, control))) << "control " << control;
   }
   static void SelectItem(HWND dialog, int combo, const wchar_t* text) {
     const HWND list = GetDlgItem(dialog, combo);
@@ -158,7 +159,8 @@ class MakerEndToEnd : public AuthoringEndToEnd {
                  reinterpret_cast<LPARAM>(list));
   }
 
-  // The file dialog the maker opened, answered with `path`; its filter as it showed.
+  // The file dialog the maker opened, answered with `path`; its filter as it showed. The caller
+  // waits for what the maker does with the file.
   std::wstring ChooseFileNamed(const fs::path& path, const wchar_t* shot = nullptr) {
     const HWND chooser = WaitForFileChooser(maker_window_);
     EXPECT_NE(chooser, nullptr) << "no file dialog";
@@ -166,7 +168,6 @@ class MakerEndToEnd : public AuthoringEndToEnd {
     if (shot) Shoot(shot);
     const std::wstring filter = Text(GetDlgItem(chooser, kFileFilterList));
     EXPECT_TRUE(ChooseFile(chooser, path.wstring()));
-    Pause(500);
     return filter;
   }
 
@@ -235,11 +236,11 @@ class MakerEndToEnd : public AuthoringEndToEnd {
     const HWND chooser = WaitForFileChooser(info);
     ASSERT_NE(chooser, nullptr);
     ASSERT_TRUE(ChooseFile(chooser, icon_file.wstring()));
-    Pause(300);
-    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(info, IDC_TRANSPARENT)));
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(info, IDC_CHOOSE_COLOUR)));
+    const auto enabled = [&](int control) { return IsWindowEnabled(GetDlgItem(info, control)); };
+    ASSERT_TRUE(Reads([&] { return enabled(IDC_TRANSPARENT); }, TRUE)) << "the icon loaded";
+    EXPECT_FALSE(enabled(IDC_CHOOSE_COLOUR));
     ClickIn(info, IDC_TRANSPARENT);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(info, IDC_CHOOSE_COLOUR)));
+    EXPECT_TRUE(Reads([&] { return enabled(IDC_CHOOSE_COLOUR); }, TRUE));
     Shoot(L"maker_module_information");
     ClickIn(info, IDC_CHOOSE_COLOUR);
     const HWND colours = Dialog(L"TKV_Color");
@@ -275,8 +276,9 @@ TEST_F(MakerEndToEnd, AKeyModuleMadeFromScratchIsCompiledAndInstalledWhereTheCon
   SetText(keys, IDC_WINDOW_CLASS, kTargetClass);
   ClickIn(keys, IDC_ALT);
   ClickIn(keys, IDC_KEY_FIELD);
+  ASSERT_TRUE(Reads([&] { return FocusIn(keys); }, GetDlgItem(keys, IDC_KEY_FIELD)));
   PressKey(VK_F5);
-  EXPECT_EQ(Text(GetDlgItem(keys, IDC_KEY_FIELD)), L"F5");
+  EXPECT_TRUE(Reads([&] { return Text(GetDlgItem(keys, IDC_KEY_FIELD)); }, std::wstring(L"F5")));
   Shoot(L"maker_key_command");
   PressIn(keys, L"OK");
   // TAB, which the key field does not take, from the list, with Ziva and Shift.
@@ -301,6 +303,8 @@ TEST_F(MakerEndToEnd, AKeyModuleMadeFromScratchIsCompiledAndInstalledWhereTheCon
 
   ASSERT_NO_FATAL_FAILURE(ChooseMenuItem(L"Файл ", kSaveAs));
   EXPECT_EQ(ChooseFileNamed(work_ / "keys"), L"Проект MCA");
+  // The maker's saves move a finished temporary file into place: a file is whole once there.
+  ASSERT_TRUE(PumpUntil([&] { return fs::exists(work_ / "keys.MCA"); }, 10000));
   const ModuleProject saved = ReadProject(work_ / "keys.MCA");
   EXPECT_EQ(saved.kind, kKeyProject);
   EXPECT_EQ(saved.author, L"Тестер");
@@ -312,6 +316,7 @@ TEST_F(MakerEndToEnd, AKeyModuleMadeFromScratchIsCompiledAndInstalledWhereTheCon
   ASSERT_NO_FATAL_FAILURE(ChooseMenuItem(L"Файл ", kCompile));
   EXPECT_EQ(ChooseFileNamed(work_ / "keys", L"maker_compile_dialog"),
             L"Модуль команд для Zorvik (*.ZUL)");
+  ASSERT_TRUE(PumpUntil([&] { return fs::exists(work_ / "keys.ZUL"); }, 10000));
   const CommandModule module = ReadModule(work_ / "keys.ZUL", ModuleReadResult::kKeyModule);
   EXPECT_EQ(module.application, L"Тестовая программа");
   EXPECT_EQ(module.lists[kNameList], (std::vector<std::wstring>{L"Обновить", L"Дальше"}));
@@ -323,14 +328,15 @@ TEST_F(MakerEndToEnd, AKeyModuleMadeFromScratchIsCompiledAndInstalledWhereTheCon
   // The installer, named without its extension; then the compile dialog offers modules again.
   ASSERT_NO_FATAL_FAILURE(ChooseMenuItem(L"Файл ", kBuildInstaller));
   EXPECT_EQ(ChooseFileNamed(work_ / "Тест"), L"Инсталяция модуля ZUL (*.EXE)");
-  ASSERT_TRUE(fs::exists(work_ / "Тест.exe"));
+  ASSERT_TRUE(PumpUntil([&] { return fs::exists(work_ / "Тест.exe"); }, 10000));
+  ASSERT_TRUE(SettleProgram(maker_window_));
   EXPECT_FALSE(fs::exists(MakerFolder() / "SERVICE" / "temp.zip"));
   ASSERT_NO_FATAL_FAILURE(ChooseMenuItem(L"Файл ", kCompile));
   const HWND chooser = WaitForFileChooser(maker_window_);
   ASSERT_NE(chooser, nullptr);
   EXPECT_EQ(Text(GetDlgItem(chooser, kFileFilterList)), L"Модуль команд для Zorvik (*.ZUL)");
   PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
-  Pause(500);
+  ASSERT_TRUE(PumpUntil([&] { return !IsWindow(chooser); }, 5000));
 
   // Nothing changed since the save: the window closes without a question.
   ASSERT_NO_FATAL_FAILURE(Click(L"Закрыть"));
@@ -347,11 +353,11 @@ TEST_F(MakerEndToEnd, AKeyModuleMadeFromScratchIsCompiledAndInstalledWhereTheCon
   ASSERT_NE(install, nullptr);
   ClickControl(install);
   const fs::path installed = folder_ / "SERVICE" / "CmdModule" / "Тест.ZUL";
-  const bool done = PumpUntil([&] { return ChildWithText(installer, L"Готово") != nullptr; }, 15000);
+  const bool done =
+      PumpUntil([&] { return ChildWithText(installer, L"Готово") != nullptr; }, 15000);
   Shoot(L"maker_installer_run");
   ASSERT_TRUE(done);
-  ASSERT_TRUE(fs::exists(installed));
-  Pause(500);
+  ASSERT_TRUE(fs::exists(installed));  // whole: "Готово" shows once it is written
   FileStream file;
   ModuleSummary summary;
   ASSERT_TRUE(file.Open(installed.wstring(), FileStream::Mode::kRead));
@@ -415,9 +421,9 @@ TEST_F(MakerEndToEnd, AMessageProjectIsEditedSavedOnCloseAndReopenedFromTheComma
   ASSERT_NO_FATAL_FAILURE(ChooseMenuItem(L"Операции ", kFillClass));
   const HWND picker = Dialog(L"TKV_CLass");
   ASSERT_NE(picker, nullptr);
-  ClickControl(target);
-  EXPECT_TRUE(PumpUntil(
-      [&] { return Text(GetDlgItem(picker, IDC_WINDOW_CLASS)) == kTargetClass; }, 5000));
+  ASSERT_TRUE(ClickToFront(picker, target));
+  EXPECT_TRUE(
+      PumpUntil([&] { return Text(GetDlgItem(picker, IDC_WINDOW_CLASS)) == kTargetClass; }, 5000));
   Shoot(L"maker_window_class");
   PressIn(picker, L"OK");
   DestroyWindow(target);
@@ -462,7 +468,9 @@ TEST_F(MakerEndToEnd, AMessageProjectIsEditedSavedOnCloseAndReopenedFromTheComma
   // Closing: Cancel keeps the window; Yes saves through the save dialog.
   PostMessageW(maker_window_, WM_CLOSE, 0, 0);
   EXPECT_EQ(Answer(L"Сохранение", IDCANCEL), L"Сохранить изменения [  ]");
-  EXPECT_FALSE(MakerEnded(500));
+  EXPECT_TRUE(SettleProgram(maker_window_)) << "the window went";
+  EXPECT_TRUE(IsWindowVisible(maker_window_));
+  EXPECT_FALSE(MakerEnded(0));
   PostMessageW(maker_window_, WM_CLOSE, 0, 0);
   Answer(L"Сохранение", IDYES);
   ChooseFileNamed(work_ / "messages.mca");
@@ -479,6 +487,7 @@ TEST_F(MakerEndToEnd, AMessageProjectIsEditedSavedOnCloseAndReopenedFromTheComma
   EXPECT_TRUE(PumpUntil([&] { return TableColumn(1).size() == 3; }, 5000));
   ExpectColumn(1, (std::vector<std::wstring>{L"Четвёртая", L"Первая!", L"Третья"}));
   ASSERT_NO_FATAL_FAILURE(ChooseMenuItem(L"Операции ", kSortByName));
+  ExpectColumn(1, (std::vector<std::wstring>{L"Первая!", L"Третья", L"Четвёртая"}));
   PostMessageW(maker_window_, WM_CLOSE, 0, 0);
   EXPECT_EQ(Answer(L"Сохранение", IDNO),
             L"Сохранить изменения [ " + (work_ / "messages.mca").wstring() + L" ]");

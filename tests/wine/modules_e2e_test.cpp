@@ -6,6 +6,7 @@
 #include "controller/ui/command_dialogs/module_dialog_res.h"
 #include "controller/ui/testing/file_chooser.h"
 #include "tests/wine/authoring_fixture.h"
+#include "tests/wine/running_programs.h"
 
 namespace zorvik {
 namespace {
@@ -38,6 +39,7 @@ std::string Project(int kind, const std::wstring& application, bool skip_colour,
   return text;
 }
 
+// clang-format off
 const std::vector<std::wstring> kMessageBlocks = {
     L"[NAMEBEGIN]=2",   L"Сигнал.|один",     L"Второй",           L"[NAMEEND]",
     L"[CLASSBEGIN]=2",  L"ZorvikTestTarget", L"ZorvikTestTarget", L"[CLASSEND]",
@@ -49,6 +51,7 @@ const std::vector<std::wstring> kKeyBlocks = {
     L"[CLASSEND]",     L"[KEYS]=1",         L"F",         L"[KEYSEND]",      L"[ALT]=1",
     L"",               L"[ALTEND]",         L"[ZIVA]=1",  L"+",              L"[CTRLEND]",
     L"[SHIFT]=1",      L"",                 L"[SHIFTEND]"};
+// clang-format on
 
 std::string FileBytes(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -74,8 +77,8 @@ class ModulesEndToEnd : public AuthoringEndToEnd {
     std::wstring command = std::wstring(L"\"") + ZORVIK_DATA_EXE + L"\" --decimal=. compile \"" +
                            source.wstring() + L"\" \"" + module.wstring() + L"\"";
     PROCESS_INFORMATION process = {};
-    const bool started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0,
-                                        nullptr, nullptr, &startup, &process);
+    const bool started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                        nullptr, &startup, &process);
     CloseHandle(output);
     if (!started) return ::testing::AssertionFailure() << "zorvik-data did not start";
     WaitForSingleObject(process.hProcess, 60000);
@@ -90,10 +93,9 @@ class ModulesEndToEnd : public AuthoringEndToEnd {
   // Two modules and a file of another format in the library, then the program.
   void StartWithModules() {
     fs::create_directories(Library());
-    ASSERT_TRUE(Compile(Project(0, kMessageApplication, false, kMessageBlocks),
-                        Library() / "a_msg.ZUL"));
     ASSERT_TRUE(
-        Compile(Project(1, kKeyApplication, true, kKeyBlocks), Library() / "b_key.ZUL"));
+        Compile(Project(0, kMessageApplication, false, kMessageBlocks), Library() / "a_msg.ZUL"));
+    ASSERT_TRUE(Compile(Project(1, kKeyApplication, true, kKeyBlocks), Library() / "b_key.ZUL"));
     std::ofstream(Library() / "x.ZUL", std::ios::binary) << "not a module";
     ASSERT_NO_FATAL_FAILURE(StartWith());
   }
@@ -145,9 +147,8 @@ class ModulesEndToEnd : public AuthoringEndToEnd {
     const HWND tree = Tree();
     ASSERT_NE(node, nullptr);
     TreeView_EnsureVisible(tree, node);
-    Pause(200);
-    const POINT at = Centre(TreeNodeOnScreen(tree, node));
-    ClickAt(at);
+    ASSERT_TRUE(ClickWhenReady(tree, Centre(TreeNodeOnScreen(tree, node))));
+    ASSERT_TRUE(PumpUntil([&] { return TreeView_GetSelection(tree) == node; }, 5000));
     mouse_event(MOUSEEVENTF_RIGHTDOWN, 0, 0, 0, 0);
     mouse_event(MOUSEEVENTF_RIGHTUP, 0, 0, 0, 0);
     ASSERT_NE(WaitForWindow(L"#32768"), nullptr) << "no menu";
@@ -159,10 +160,10 @@ class ModulesEndToEnd : public AuthoringEndToEnd {
     Shoot(shot);
     keybd_event(VK_RETURN, 0, 0, 0);
     keybd_event(VK_RETURN, 0, KEYEVENTF_KEYUP, 0);
-    Pause(300);
   }
 
-  // "Добавить Zul модуль" with `file` chosen in the file dialog.
+  // "Добавить Zul модуль" with `file` chosen in the file dialog; the caller waits for what the
+  // program does with it.
   void AddModuleFile(const fs::path& file) {
     ASSERT_NO_FATAL_FAILURE(
         TreeMenuItem(FindTreeNode(Tree(), kModulesSection), 2, L"modules_tree_menu_add"));
@@ -170,7 +171,6 @@ class ModulesEndToEnd : public AuthoringEndToEnd {
     ASSERT_NE(chooser, nullptr) << "no file dialog";
     Shoot(L"modules_add_file_dialog");
     ASSERT_TRUE(ChooseFile(chooser, file.wstring()));
-    Pause(500);
   }
 };
 
@@ -187,35 +187,42 @@ TEST_F(ModulesEndToEnd, TheTreeListsAddsAndDeletesModules) {
   EXPECT_NE(nodes[2].second, nodes[1].second);
 
   // The hints show only while a module node is chosen.
+  const auto hints_shown = [&] {
+    return std::vector<bool>{ChildWithText(main_, L"Создай свой модуль сам!") != nullptr,
+                             ChildWithText(main_, L"Подробности в") != nullptr,
+                             ChildWithText(main_, L"<a>справке </a>") != nullptr};
+  };
   ChooseNode(kKeyApplication);
-  EXPECT_NE(ChildWithText(main_, L"Создай свой модуль сам!"), nullptr);
-  EXPECT_NE(ChildWithText(main_, L"Подробности в"), nullptr);
-  EXPECT_NE(ChildWithText(main_, L"<a>справке </a>"), nullptr);
+  EXPECT_TRUE(Reads(hints_shown, std::vector<bool>{true, true, true}));
   Shoot(L"modules_tree");
   ChooseNode(kModulesSection);
-  EXPECT_EQ(ChildWithText(main_, L"Создай свой модуль сам!"), nullptr);
+  EXPECT_TRUE(Reads(hints_shown, std::vector<bool>{false, false, false}));
 
   // A new module through the menu and the file dialog.
   const fs::path incoming = folder_ / "incoming";
   fs::create_directories(incoming);
   fs::copy_file(Library() / "a_msg.ZUL", incoming / "c_new.ZUL");
   ASSERT_NO_FATAL_FAILURE(AddModuleFile(incoming / "c_new.ZUL"));
+  const std::vector<std::wstring> four = {kMessageApplication, kKeyApplication, kMessageApplication,
+                                          kErrorNode};
+  EXPECT_TRUE(Reads([&] { return ModuleNodeTexts(); }, four));
   EXPECT_EQ(FileBytes(Library() / "c_new.ZUL"), FileBytes(incoming / "c_new.ZUL"));
-  EXPECT_EQ(ModuleNodeTexts(), (std::vector<std::wstring>{kMessageApplication, kKeyApplication,
-                                                          kMessageApplication, kErrorNode}));
 
   // One of the name of an installed module: No keeps the installed one.
   const std::string installed = FileBytes(Library() / "a_msg.ZUL");
   fs::copy_file(Library() / "b_key.ZUL", incoming / "a_msg.ZUL");
   ASSERT_NO_FATAL_FAILURE(AddModuleFile(incoming / "a_msg.ZUL"));
-  EXPECT_EQ(Answer(L"Подтверждение  ", IDNO), L"Zul модуль с именем a_msg.ZUL существует. Переписать?");
+  EXPECT_EQ(Answer(L"Подтверждение  ", IDNO),
+            L"Zul модуль с именем a_msg.ZUL существует. Переписать?");
+  ASSERT_TRUE(SettleProgram(main_));
   EXPECT_EQ(FileBytes(Library() / "a_msg.ZUL"), installed);
-  EXPECT_EQ(ModuleNodes().size(), 4u);
+  EXPECT_EQ(ModuleNodeTexts(), four);
 
   // Deleting the new one: its file and its node go, the hints with them.
   ASSERT_NO_FATAL_FAILURE(TreeMenuItem(ModuleNodeAt(2), 3, L"modules_tree_menu_delete"));
   EXPECT_EQ(Answer(L"Подтверждение  ", IDYES), L"Удалить Zul модуль с именем c_new.ZUL ?");
-  EXPECT_TRUE(PumpUntil([&] { return ModuleNodes().size() == 3; }, 3000));
+  EXPECT_TRUE(PumpUntil([&] { return ModuleNodes().size() == 3; }, 5000));
+  ASSERT_TRUE(SettleProgram(main_));
   EXPECT_FALSE(fs::exists(Library() / "c_new.ZUL"));
   EXPECT_EQ(ModuleNodeTexts(),
             (std::vector<std::wstring>{kMessageApplication, kKeyApplication, kErrorNode}));

@@ -10,6 +10,7 @@
 #include "controller/core/database/prepear_file.h"
 #include "controller/ui/testing/file_chooser.h"
 #include "tests/wine/authoring_fixture.h"
+#include "tests/wine/running_programs.h"
 
 namespace zorvik {
 namespace {
@@ -74,8 +75,8 @@ class PackagesEndToEnd : public AuthoringEndToEnd {
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                        nullptr, nullptr, &startup, &process)) {
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                        nullptr, &startup, &process)) {
       return 99;
     }
     WaitForSingleObject(process.hProcess, 60000);
@@ -127,8 +128,8 @@ class PackagesEndToEnd : public AuthoringEndToEnd {
   // Every value of the settings key, by name.
   std::map<std::wstring, std::wstring> Params() {
     std::map<std::wstring, std::wstring> values;
-    for (const auto& name : registry_.ValueNames(kMachine, kParamKey).value_or(
-             std::vector<std::wstring>{})) {
+    for (const auto& name :
+         registry_.ValueNames(kMachine, kParamKey).value_or(std::vector<std::wstring>{})) {
       values[name] = registry_.ReadString(kMachine, kParamKey, name).value_or(L"<not a string>");
     }
     return values;
@@ -167,7 +168,11 @@ class PackagesEndToEnd : public AuthoringEndToEnd {
     return package;
   }
 
-  void ForgetPackage() {
+  // Expects the package program to end and lets go of it; one that does not end is ended, so
+  // that it holds no file of the test folders and the next can start.
+  void ExpectPackageEnds() {
+    EXPECT_TRUE(PackageEnded()) << "the package program did not end";
+    TerminateProcess(package_.hProcess, 1);
     CloseHandle(package_.hProcess);
     CloseHandle(package_.hThread);
     package_ = {};
@@ -206,7 +211,8 @@ TEST_F(PackagesEndToEnd, ModuleInstallerPutsTheModuleWhereTheControllerListsIt) 
 
   ASSERT_NE(StartAndWaitForDone(window, L"Установить"), nullptr);
   EXPECT_EQ(Label(window, kStepLabel), L"ШАГ 5");
-  EXPECT_EQ(Label(window, kStepText), L"Модуль команд был установлен. Ищите его в списках программы");
+  EXPECT_EQ(Label(window, kStepText),
+            L"Модуль команд был установлен. Ищите его в списках программы");
   EXPECT_EQ(Label(window, kFinalNote), L"Zorvik \"Команды для управления приложениями\"");
   EXPECT_EQ(SendMessageW(GetDlgItem(window, kProgress), PBM_GETPOS, 0, 0), 4);
   EXPECT_EQ(ChildWithText(window, L"Установить"), nullptr);
@@ -237,16 +243,15 @@ TEST_F(PackagesEndToEnd, ModuleInstallerRefusesAnOldVersionAndCancels) {
   ASSERT_NE(window, nullptr);
   ClickControl(ChildWithText(window, L"Отмена"));
   EXPECT_EQ(Answer(L"Подтверждение", IDNO), L"Выйти из программы установки ? ");
-  EXPECT_FALSE(PackageEnded(300));
+  EXPECT_TRUE(SettleProgram(window)) << "the window went";
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_FALSE(PackageEnded(0));
   ClickControl(ChildWithText(window, L"Установить"));
   EXPECT_EQ(Answer(kSearchCaption, IDOK),
             L"Обнаружена программа Zorvik версии 1. Данная версия программы не поддерживает "
             L"внешние модули ZUL. Скачайте на сайте программы https://zorvik.invalid/ новую "
             L"версию Zorvik.  ");
-  EXPECT_TRUE(PackageEnded());
-  CloseHandle(package_.hProcess);
-  CloseHandle(package_.hThread);
-  package_ = {};
+  ExpectPackageEnds();
 
   // "Отмена" with Yes ends it.
   ASSERT_NO_FATAL_FAILURE(StartPackage(package));
@@ -290,19 +295,29 @@ TEST_F(PackagesEndToEnd, DamagedPackagesEndWithTheDataError) {
   WriteBytes(work_ / "short.exe", sound.substr(0, sound.size() - 300));
   WriteBytes(work_ / "outside.exe", outside);
   const auto before = Snapshot(folder_);
-  for (const char* name : {"short.exe", "outside.exe", "evil.exe"}) {
+  // A header that does not read ends it at once, before its window shows; otherwise at the
+  // third step.
+  const std::pair<const char*, bool> packages[] = {
+      {"short.exe", false}, {"outside.exe", false}, {"evil.exe", true}};
+  for (const auto& [name, shows_window] : packages) {
     SCOPED_TRACE(name);
     ASSERT_NO_FATAL_FAILURE(StartPackage(work_ / name));
-    // A header that does not read ends it at once; otherwise at the third step.
-    if (const HWND window = WaitForWindow(kInstallerClass)) {
-      EXPECT_EQ(std::string(name), "evil.exe");
-      ClickControl(ChildWithText(window, L"Установить"));
+    HWND window = nullptr, error = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+          window = FindWindowW(kInstallerClass, nullptr);
+          error = FindWindowW(L"#32770", kDataErrorCaption);
+          return (window && IsWindowVisible(window)) || (error && IsWindowVisible(error));
+        },
+        10000))
+        << "neither its window nor the error showed";
+    EXPECT_EQ(window && IsWindowVisible(window), shows_window);
+    EXPECT_EQ(error && IsWindowVisible(error), !shows_window);
+    if (shows_window) {
+      ASSERT_TRUE(ClickWhenReady(ChildWithText(window, L"Установить")));
     }
     EXPECT_EQ(Answer(kDataErrorCaption, IDOK), kDataError);
-    EXPECT_TRUE(PackageEnded());
-    CloseHandle(package_.hProcess);
-    CloseHandle(package_.hThread);
-    package_ = {};
+    ExpectPackageEnds();
     EXPECT_EQ(Snapshot(folder_), before);
     EXPECT_FALSE(fs::exists(folder_ / "SERVICE" / "evil.txt"));
     EXPECT_FALSE(fs::exists(work_ / "evil.txt"));
@@ -319,6 +334,11 @@ TEST_F(PackagesEndToEnd, BackupMadeInTheControllerRestoresDatabaseAndSettings) {
   ASSERT_NO_FATAL_FAILURE(PrepareBackupSources());
   ASSERT_NO_FATAL_FAILURE(StartWith());
   registry_.WriteString(kMachine, kParamKey, L"Extra", L"до бэкапа");
+  // The third scenario chosen, which only a save of the settings writes ("Sloy").
+  ASSERT_EQ(Param(L"Sloy"), L"?") << "no settings saved yet";
+  const HWND tabs = FindControl(main_, kScenarioTabs);
+  ASSERT_TRUE(ClickWhenReady(tabs, Centre(TabOnScreen(tabs, 2))));
+  ASSERT_TRUE(Reads([&] { return SendMessageW(tabs, TCM_GETCURSEL, 0, 0); }, LRESULT{2}));
 
   // Shift+Z in the button list opens the save dialog too; cancelled, nothing is written.
   ChooseButton(0);
@@ -342,12 +362,14 @@ TEST_F(PackagesEndToEnd, BackupMadeInTheControllerRestoresDatabaseAndSettings) {
   const fs::path package = work_ / "backup.EXE";
   ASSERT_TRUE(PumpUntil([&] { return fs::exists(package); }, 10000));
   EXPECT_FALSE(fs::exists(work_ / "backup"));
-  // The controller saved its data just before it archived it.
+  // The controller saved its data just before it archived it: the database has a new save
+  // time, the settings hold the scenario chosen. (The restore below shows that the package
+  // holds what was saved.)
   const std::string database = FileBytes(Service("PULT.PUL"));
   const std::string programs = FileBytes(Service("PREPEAR.BKV"));
   const auto params = Params();
-  EXPECT_EQ(params.at(L"WLPort"), std::to_wstring(port_));
-  EXPECT_EQ(params.at(L"Extra"), L"до бэкапа");
+  EXPECT_NEAR(SecondsSinceDatabaseSave(), 0, 60);
+  EXPECT_EQ(Param(L"Sloy"), L"2");
   ASSERT_NO_FATAL_FAILURE(Close());
 
   // Everything changes afterwards.
@@ -401,15 +423,16 @@ TEST_F(PackagesEndToEnd, RestoreRefusesAndCancelsWithoutChanges) {
   EXPECT_EQ(Label(window, kInfoValue1), L"01.02.2026 10:00:00");
   ClickControl(ChildWithText(window, L"Восстановить"));
   EXPECT_EQ(Answer(L"STOP! ", IDOK), kStopText);
-  EXPECT_FALSE(PackageEnded(1500));  // no step ran: the window waits as it was
+  // No step ran: the window waits as it was.
+  EXPECT_TRUE(SettleProgram(window)) << "the window went";
+  EXPECT_FALSE(PackageEnded(0));
   EXPECT_NE(ChildWithText(window, L"Восстановить"), nullptr);
   EXPECT_EQ(Label(window, kStepLabel), L"");
 
   // "Отмена", then Yes.
   ClickControl(ChildWithText(window, L"Отмена"));
   EXPECT_EQ(Answer(L"Подтверждение", IDYES), L"Выйти из программы восстановления данных ? ");
-  EXPECT_TRUE(PackageEnded());
-  ForgetPackage();
+  ExpectPackageEnds();
   EXPECT_EQ(Snapshot(folder_ / "SERVICE"), before);
   EXPECT_EQ(Params(), params);
   ASSERT_NO_FATAL_FAILURE(Close());
