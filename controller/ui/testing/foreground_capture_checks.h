@@ -19,16 +19,26 @@ inline bool MakeForeground(HWND window) {
   return WaitFor([&] { return GetForegroundWindow() == window; });
 }
 
-// Brings `window` to the front and waits until the dialog's `field` shows `text`.
+// Brings `window` to the front and waits until the dialog's `field` shows `text`. A dialog just
+// shown may take the front back once its thread handles its own activation (the Wine display
+// reports it late): the window is then brought to the front again, three times at most.
 inline ::testing::AssertionResult FieldFollows(HWND dialog, int field, HWND window,
                                                const std::wstring& text) {
-  if (!MakeForeground(window)) {
-    return ::testing::AssertionFailure() << "the window did not come to the front";
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (!MakeForeground(window)) {
+      return ::testing::AssertionFailure() << "the window did not come to the front";
+    }
+    if (WaitFor([&] { return TextOf(dialog, field) == text || GetForegroundWindow() != window; },
+                2000) &&
+        TextOf(dialog, field) == text) {
+      return ::testing::AssertionSuccess();
+    }
   }
-  if (WaitFor([&] { return TextOf(dialog, field) == text; })) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "the field did not follow the window in front";
+  wchar_t front[64] = L"";
+  GetClassNameW(GetForegroundWindow(), front, 64);
+  return ::testing::AssertionFailure() << "the field did not follow the window in front (in front "
+                                       << "now: " << std::wstring(front) << ", the field shows \""
+                                       << TextOf(dialog, field) << "\")";
 }
 
 // Brings `window` to the front and checks that the dialog's `field` stays as it is while the
