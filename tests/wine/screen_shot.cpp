@@ -127,17 +127,25 @@ BOOL CALLBACK SettleShown(HWND window, LPARAM) {
   return TRUE;
 }
 
-bool IsWineTray(HWND window) {
+// Wine's own tray window, and tooltips, which show over any program.
+bool IsOverEveryProgram(HWND window) {
   wchar_t name[64] = L"";
   GetClassNameW(window, name, 64);
-  return std::wstring(name) == L"Shell_TrayWnd";
+  return std::wstring(name) == L"Shell_TrayWnd" || std::wstring(name) == L"tooltips_class32";
+}
+
+bool OfThisProgram(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process == GetCurrentProcessId();
 }
 
 BOOL CALLBACK FindFront(HWND window, LPARAM data) {
   RECT place, on_screen;
   const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   if (!IsWindowVisible(window) || IsIconic(window) || !GetWindowRect(window, &place) ||
-      !IntersectRect(&on_screen, &place, &screen) || IsWineTray(window)) {
+      !IntersectRect(&on_screen, &place, &screen) || IsOverEveryProgram(window) ||
+      OfThisProgram(window)) {
     return TRUE;
   }
   *reinterpret_cast<HWND*>(data) = window;

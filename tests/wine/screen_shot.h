@@ -17,14 +17,14 @@ namespace zorvik {
 // `timeout_ms` (then nothing is repainted).
 bool SettleWindow(HWND window, int timeout_ms = 3000);
 
-// The visible top-level window on top of the others (of any program, Wine's own tray left out),
-// or null when none shows.
+// The visible top-level window of another program on top of the others (Wine's own tray and
+// tooltips left out), or null when none shows.
 HWND FrontWindow();
 
 // Settles every visible top-level window, then captures the screen into `folder`\`name`.png (the
 // folder is made when missing). False when nothing could be captured or written, or when the
-// area of `shown` (by default the front window) shows nothing drawn (ShowsContent). The picture
-// is written also then, to be looked at.
+// area of `shown` (by default the front window of the program under test, FrontWindow) shows
+// nothing drawn (ShowsContent). The picture is written also then, to be looked at.
 bool SaveScreenShot(const std::wstring& folder, const std::wstring& name, HWND shown = nullptr);
 
 // Pixels 0x00RRGGBB, rows from the top.
