@@ -232,9 +232,9 @@ class ControllerEndToEnd : public ::testing::Test {
     return WaitForSingleObject(process_.hProcess, milliseconds) == WAIT_OBJECT_0;
   }
 
-  // Lets the screen settle, then keeps a picture of it with the test results.
+  // Keeps a picture of the screen with the test results, once every window shown has repainted;
+  // the window in front must show something drawn (ShowsContent).
   void Shoot(const wchar_t* name) {
-    PumpUntil([] { return false; }, 700);
     EXPECT_TRUE(SaveScreenShot(ZORVIK_SHOTS_DIR, name)) << "screenshot " << ToUtf8(name);
   }
 

@@ -96,14 +96,15 @@ class DpiEndToEnd : public ControllerEndToEnd {
   }
 
   // Keeps a picture of `window` (in a file named after it and the DPI, and in pictures_ when it
-  // is to be compared) and notes its client size.
+  // is to be compared) and notes its client size. The picture must show the window drawn: two
+  // blank ones would compare alike.
   void Record(Sizes& sizes, const std::string& name, HWND window, int dpi, bool compare = true) {
     ASSERT_NE(window, nullptr) << name << " at " << dpi << " DPI";
-    PumpUntil([] { return false; }, 700);
     sizes[name] = ClientSize(window);
     const std::wstring shot = std::wstring(name.begin(), name.end()) + L"_" + std::to_wstring(dpi);
     const Picture picture = CaptureWindow(window);
     EXPECT_TRUE(SavePicture(picture, ZORVIK_SHOTS_DIR L"\\dpi", shot)) << name;
+    EXPECT_TRUE(ShowsContent(picture)) << name << " at " << dpi << " DPI shows nothing drawn";
     if (compare) pictures_[name].push_back(picture);
   }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
 #include <vector>
 
 #include "controller/ui/base/drawing.h"
@@ -96,22 +97,100 @@ bool WritePng(const std::wstring& folder, const std::wstring& name,
   return !png.empty() && file.good();
 }
 
-// Lets other programs repaint what came into view.
-void Settle(int milliseconds) {
-  const DWORD end = GetTickCount() + milliseconds;
-  while (static_cast<int>(end - GetTickCount()) > 0) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    Sleep(20);
+// Hands what this process drew to the display: under Wine a thread about to wait for messages
+// first flushes every window of its process to the X server.
+void FlushOwnDrawing() { MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0); }
+
+// The pixels of `area` once two captures in a row agree (another program's drawing reaches the
+// display a moment after its thread went idle), or the last one read if the area keeps changing
+// for two seconds. Nothing when the screen cannot be read.
+std::vector<uint32_t> CaptureSettled(const RECT& area) {
+  std::vector<uint32_t> last = CaptureScreen(area);
+  const DWORD start = GetTickCount();
+  while (!last.empty() && GetTickCount() - start < 2000) {
+    FlushOwnDrawing();
+    std::vector<uint32_t> next = CaptureScreen(area);
+    if (next == last) break;
+    last = std::move(next);
   }
+  return last;
+}
+
+bool Answers(HWND window, int timeout_ms) {
+  DWORD_PTR ignored = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                             static_cast<UINT>(timeout_ms), &ignored) != 0;
+}
+
+BOOL CALLBACK SettleShown(HWND window, LPARAM) {
+  if (IsWindowVisible(window)) SettleWindow(window);
+  return TRUE;
+}
+
+// Wine's own tray window, and tooltips, which show over any program.
+bool IsOverEveryProgram(HWND window) {
+  wchar_t name[64] = L"";
+  GetClassNameW(window, name, 64);
+  return std::wstring(name) == L"Shell_TrayWnd" || std::wstring(name) == L"tooltips_class32";
+}
+
+bool OfThisProgram(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process == GetCurrentProcessId();
+}
+
+BOOL CALLBACK FindFront(HWND window, LPARAM data) {
+  RECT place, on_screen;
+  const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  if (!IsWindowVisible(window) || IsIconic(window) || !GetWindowRect(window, &place) ||
+      !IntersectRect(&on_screen, &place, &screen) || IsOverEveryProgram(window) ||
+      OfThisProgram(window)) {
+    return TRUE;
+  }
+  *reinterpret_cast<HWND*>(data) = window;
+  return FALSE;
+}
+
+// The part of `pixels` (a picture `width` wide) inside `area`, both in screen coordinates.
+Picture Part(const std::vector<uint32_t>& pixels, int width, int height, RECT area) {
+  const RECT screen = {0, 0, width, height};
+  if (!IntersectRect(&area, &area, &screen)) return {};
+  Picture part{area.right - area.left, area.bottom - area.top, {}};
+  for (int row = area.top; row < area.bottom; ++row) {
+    const auto first = pixels.begin() + static_cast<ptrdiff_t>(row) * width + area.left;
+    part.pixels.insert(part.pixels.end(), first, first + part.width);
+  }
+  return part;
 }
 
 }  // namespace
 
-bool SaveScreenShot(const std::wstring& folder, const std::wstring& name) {
+bool SettleWindow(HWND window, int timeout_ms) {
+  // A thread that does not answer would not paint either, and RedrawWindow would wait for it.
+  if (!IsWindow(window) || !Answers(window, timeout_ms)) return false;
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  const bool answered = Answers(window, timeout_ms);
+  FlushOwnDrawing();
+  return answered;
+}
+
+HWND FrontWindow() {
+  HWND front = nullptr;
+  EnumWindows(FindFront, reinterpret_cast<LPARAM>(&front));
+  return front;
+}
+
+bool SaveScreenShot(const std::wstring& folder, const std::wstring& name, HWND shown) {
+  EnumWindows(SettleShown, 0);
+  if (!shown) shown = FrontWindow();
   const int width = GetSystemMetrics(SM_CXSCREEN);
   const int height = GetSystemMetrics(SM_CYSCREEN);
-  return WritePng(folder, name, CaptureScreen({0, 0, width, height}), width, height);
+  const std::vector<uint32_t> pixels = CaptureSettled({0, 0, width, height});
+  if (!WritePng(folder, name, pixels, width, height)) return false;
+  RECT place;
+  return shown && GetWindowRect(shown, &place) && ShowsContent(Part(pixels, width, height, place));
 }
 
 Picture CaptureWindow(HWND window) {
@@ -121,12 +200,10 @@ Picture CaptureWindow(HWND window) {
   const int screen_width = GetSystemMetrics(SM_CXSCREEN);
   const int screen_height = GetSystemMetrics(SM_CYSCREEN);
   if (picture.width <= 0 || picture.height <= 0) return {};
-  const UINT redraw = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN;
   if (place.left >= 0 && place.top >= 0 && place.right <= screen_width &&
       place.bottom <= screen_height) {
-    RedrawWindow(window, nullptr, nullptr, redraw);
-    Settle(300);
-    picture.pixels = CaptureScreen(place);
+    SettleWindow(window);
+    picture.pixels = CaptureSettled(place);
     return picture.pixels.empty() ? Picture{} : picture;
   }
   picture.pixels.assign(static_cast<size_t>(picture.width) * picture.height, 0);
@@ -135,11 +212,10 @@ Picture CaptureWindow(HWND window) {
   for (int top = 0; top < picture.height && captured; top += screen_height) {
     for (int left = 0; left < picture.width && captured; left += screen_width) {
       SetWindowPos(window, nullptr, -left, -top, 0, 0, flags);
-      RedrawWindow(window, nullptr, nullptr, redraw);
-      Settle(500);
+      SettleWindow(window);
       const int part_width = std::min(screen_width, picture.width - left);
       const int part_height = std::min(screen_height, picture.height - top);
-      const std::vector<uint32_t> part = CaptureScreen({0, 0, part_width, part_height});
+      const std::vector<uint32_t> part = CaptureSettled({0, 0, part_width, part_height});
       captured = !part.empty();
       for (int row = 0; row < part_height && captured; ++row) {
         std::copy_n(part.begin() + static_cast<ptrdiff_t>(row) * part_width, part_width,
@@ -154,6 +230,23 @@ Picture CaptureWindow(HWND window) {
 
 bool SavePicture(const Picture& picture, const std::wstring& folder, const std::wstring& name) {
   return WritePng(folder, name, picture.pixels, picture.width, picture.height);
+}
+
+std::wstring ShotFolder() {
+  wchar_t folder[MAX_PATH] = L"";
+  const DWORD length = GetEnvironmentVariableW(L"ZORVIK_SHOT_DIR", folder, MAX_PATH);
+  return length > 0 && length < MAX_PATH ? folder : L"";
+}
+
+bool ShowsContent(const Picture& picture) {
+  // A window left blank, or one whose drawing failed, is one colour but for a border or rounded
+  // corners; every window of the suite draws far more than this in other colours.
+  constexpr double kMostOfOneColour = 0.97;
+  std::unordered_map<uint32_t, size_t> counts;
+  size_t most = 0;
+  for (const uint32_t pixel : picture.pixels) most = std::max(most, ++counts[pixel]);
+  return !picture.pixels.empty() &&
+         static_cast<double>(most) < kMostOfOneColour * static_cast<double>(picture.pixels.size());
 }
 
 }  // namespace zorvik

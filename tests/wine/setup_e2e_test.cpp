@@ -6,6 +6,7 @@
 // root with WinLIRC, and damaged setup programs that stop early.
 #include <shlobj.h>
 #include <shlwapi.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <map>
@@ -28,6 +29,7 @@ constexpr int kFolderField = 2033;
 constexpr int kWinlircBox = 2041;
 constexpr int kWinlircMissing = 2043;
 constexpr int kFolderTree = 2102;
+constexpr int kProgressStep = 2301;
 // The text of a message box.
 constexpr int kMessageText = 0xFFFF;
 
@@ -237,7 +239,7 @@ RegistryDump ExportedValues(const std::wstring& key) {
 bool KeyExists(const std::wstring& key) { return RunReg(L"query \"" + key + L"\"") == 0; }
 
 // The file entries of the archive a setup program carries.
-std::vector<std::wstring> ArchiveFiles(const fs::path& setup) {
+std::vector<ZipEntry> ArchiveFiles(const fs::path& setup) {
   FileStream file;
   if (!file.Open(setup.wstring(), FileStream::Mode::kRead)) return {};
   const auto place = LocateSetupArchive(file);
@@ -245,11 +247,11 @@ std::vector<std::wstring> ArchiveFiles(const fs::path& setup) {
   ArchiveSlice slice(file, *place);
   ZipReader reader(slice);
   if (!reader.Open().ok()) return {};
-  std::vector<std::wstring> names;
+  std::vector<ZipEntry> files;
   for (const ZipEntry& entry : reader.entries()) {
-    if (!entry.name.empty() && entry.name.back() != L'/') names.push_back(entry.name);
+    if (!entry.name.empty() && entry.name.back() != L'/') files.push_back(entry);
   }
-  return names;
+  return files;
 }
 
 // An archive name ("Zorvik/SERVICE/x") as a Windows path below `base`.
@@ -318,13 +320,18 @@ class SetupEndToEnd : public ::testing::Test {
                                work_.wstring().c_str(), &startup, &setup_));
   }
 
-  bool SetupEnded(int milliseconds = 15000) {
-    if (!setup_.hProcess) return true;
-    if (WaitForSingleObject(setup_.hProcess, milliseconds) != WAIT_OBJECT_0) return false;
+  // Waits for setup to end by itself: its exit code, or nothing while it still runs.
+  std::optional<DWORD> SetupExit(int milliseconds = 15000) {
+    if (!setup_.hProcess) return std::nullopt;
+    DWORD code = 0;
+    if (WaitForSingleObject(setup_.hProcess, milliseconds) != WAIT_OBJECT_0 ||
+        !GetExitCodeProcess(setup_.hProcess, &code)) {
+      return std::nullopt;
+    }
     CloseHandle(setup_.hProcess);
     CloseHandle(setup_.hThread);
     setup_ = {};
-    return true;
+    return code;
   }
 
   // The first setup window is the wizard, 2 seconds after the start.
@@ -385,7 +392,10 @@ class SetupEndToEnd : public ::testing::Test {
       ASSERT_NE(unpacking, nullptr) << "no unpacking window";
       Shoot(L"setup_6_unpacking");
       ASSERT_TRUE(Gone(unpacking, 30000));
-      Pause(2500);
+      // Two steps after the unpacking: three segments done.
+      EXPECT_TRUE(PumpUntil(
+          [&] { return Text(GetDlgItem(progress, kProgressStep)) == L"Set LN..."; }, 10000))
+          << ToUtf8(Text(GetDlgItem(progress, kProgressStep)));
       Shoot(L"setup_5_progress");
     }
     const HWND finished = WaitFor(L"TForm5", nullptr, 90000);
@@ -394,23 +404,30 @@ class SetupEndToEnd : public ::testing::Test {
     EXPECT_NE(ChildWithText(finished, L"Установка завершена !"), nullptr);
     if (shoot) Shoot(L"setup_7_finished");
     ClickControl(ChildWithText(finished, L"Ok"));
-    ASSERT_TRUE(SetupEnded()) << "setup did not end after its last window";
+    ASSERT_EQ(SetupExit(), 0u) << "setup did not end well after its last window";
   }
 
-  // The last of the 7 segments is still to come until the end: it changes its colour every
-  // 500 ms.
+  // The last of the 7 segments is still to come until the end: every 500 ms it changes between
+  // a light and a dark blue, and shows nothing else meanwhile.
   static void ExpectTheStepsToComeBlink(HWND progress) {
+    constexpr COLORREF kLight = RGB(200, 210, 226), kDark = RGB(150, 166, 196);
+    ASSERT_TRUE(SettleWindow(progress)) << "the progress window does not answer";
     RECT place;
     GetWindowRect(progress, &place);
     const POINT last_segment = {place.right - 46, place.bottom - 42};
-    std::set<COLORREF> seen;
+    std::set<COLORREF> seen, others;
     const HDC screen = GetDC(nullptr);
-    for (int i = 0; i < 8; ++i) {
-      Pause(150);
-      seen.insert(GetPixel(screen, last_segment.x, last_segment.y));
-    }
+    PumpUntil(
+        [&] {
+          const COLORREF colour = GetPixel(screen, last_segment.x, last_segment.y);
+          (colour == kLight || colour == kDark ? seen : others).insert(colour);
+          return seen.size() == 2 || !others.empty();
+        },
+        3000);
     ReleaseDC(nullptr, screen);
-    EXPECT_EQ(seen.size(), 2u) << "colours seen on the segment to come";
+    EXPECT_EQ(seen, (std::set<COLORREF>{kLight, kDark})) << "both blues in turn";
+    EXPECT_TRUE(others.empty()) << "another colour on the segment to come: " << std::hex
+                                << *others.begin();
   }
 
   static void ExpectDraggedByItsTopStrip(HWND window) {
@@ -458,8 +475,9 @@ class SetupEndToEnd : public ::testing::Test {
     ASSERT_TRUE(Gone(done));
   }
 
+  // A picture of the screen once every window shown has repainted; the window in front must
+  // show something drawn (ShowsContent).
   void Shoot(const wchar_t* name) {
-    Pause(700);
     EXPECT_TRUE(SaveScreenShot(ZORVIK_SHOTS_DIR, name)) << "screenshot " << ToUtf8(name);
   }
 
@@ -471,10 +489,11 @@ class SetupEndToEnd : public ::testing::Test {
 TEST_F(SetupEndToEnd, InstallsTheDistributionAndItsUninstallerRemovesItAgain) {
   const fs::path setup = DIST_SETUP_EXE;
   ASSERT_TRUE(fs::exists(setup)) << "dist/setup.exe is made by ./zorvik.sh (make_setup)";
-  const std::vector<std::wstring> archive = ArchiveFiles(setup);
+  const std::vector<ZipEntry> archive = ArchiveFiles(setup);
   ASSERT_FALSE(archive.empty()) << "no archive in dist/setup.exe";
   const bool winlirc_shipped =
-      std::find(archive.begin(), archive.end(), kWinlircEntryName) != archive.end();
+      std::any_of(archive.begin(), archive.end(),
+                  [](const ZipEntry& entry) { return entry.name == kWinlircEntryName; });
   const std::wstring product = program_files_ + L"\\Zorvik";
   ASSERT_NO_FATAL_FAILURE(StartSetup(setup));
 
@@ -522,12 +541,21 @@ TEST_F(SetupEndToEnd, InstallsTheDistributionAndItsUninstallerRemovesItAgain) {
   ASSERT_TRUE(Gone(wizard));
   ASSERT_NO_FATAL_FAILURE(WaitForFinish(/*shoot=*/true));
 
-  // Every file of the archive, with its size, below Program Files\Zorvik.
+  // Every file of the archive below Program Files\Zorvik, of the size and CRC-32 its entry gives.
   std::set<std::wstring> extracted;
-  for (const std::wstring& name : archive) {
-    const std::wstring path = Below(program_files_, name);
+  for (const ZipEntry& entry : archive) {
+    const std::wstring path = Below(program_files_, entry.name);
     extracted.insert(path);
-    EXPECT_TRUE(fs::is_regular_file(path)) << "missing " << ToUtf8(path);
+    if (!fs::is_regular_file(path)) {
+      ADD_FAILURE() << "missing " << ToUtf8(path);
+      continue;
+    }
+    const std::string bytes = FileBytes(path);
+    EXPECT_EQ(bytes.size(), entry.size) << ToUtf8(path);
+    EXPECT_EQ(
+        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())),
+        entry.crc32)
+        << ToUtf8(path);
   }
   EXPECT_EQ(FilesBelow(product).size(), archive.size() + 1) << "the archive's files and the log";
   EXPECT_FALSE(fs::exists(program_files_ + L"\\temp.zip"));
@@ -616,8 +644,13 @@ TEST_F(SetupEndToEnd, InstallsTheDistributionAndItsUninstallerRemovesItAgain) {
     ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                work_.wstring().c_str(), &startup, &controller));
     HWND main = nullptr;
-    PumpUntil([&] { return (main = FindWindowW(L"TKV_P_D_ZIVA", nullptr)) != nullptr; }, 15000);
-    ASSERT_NE(main, nullptr) << "the installed controller did not start";
+    PumpUntil(
+        [&] {
+          main = FindWindowW(L"TKV_P_D_ZIVA", nullptr);
+          return main && IsWindowVisible(main);
+        },
+        15000);
+    ASSERT_TRUE(main && IsWindowVisible(main)) << "the installed controller did not start";
     Shoot(L"setup_8_installed_controller");
     PostMessageW(main, WM_COMMAND, kTrayExit, 0);
     EXPECT_EQ(WaitForSingleObject(controller.hProcess, 20000), WAIT_OBJECT_0);
@@ -637,12 +670,11 @@ TEST_F(SetupEndToEnd, InstallsTheDistributionAndItsUninstallerRemovesItAgain) {
   EXPECT_EQ(FindWindowW(L"TForm2", nullptr), nullptr);
   Shoot(L"setup_9_old_version");
   Press(offer, IDYES);
-  ASSERT_TRUE(SetupEnded());
+  ASSERT_EQ(SetupExit(), 0u) << "setup did not end once the uninstaller was started";
   const HWND uninstaller = WaitFor(L"ZorvikUninstall", nullptr, 15000);
   ASSERT_NE(uninstaller, nullptr) << "setup did not start uninstall.exe";
   Shoot(L"uninstall_1_window");
   ASSERT_NO_FATAL_FAILURE(Uninstall(uninstaller, /*with_user_data=*/false));
-  Pause(2000);  // the message box's picture goes a moment after it hides
   Shoot(L"uninstall_2_done");
   ClickControl(ChildWithText(uninstaller, L"Закрыть"));
   ASSERT_TRUE(Gone(uninstaller));
@@ -865,10 +897,10 @@ TEST_F(SetupEndToEnd, DamagedSetupProgramsStopWithTheirErrorAndWriteNothingOutsi
     const HWND error = WaitForMessageBox(test.caption, nullptr, 30000);
     ASSERT_NE(error, nullptr) << "no error";
     EXPECT_TRUE(MessageText(error).starts_with(test.text_start)) << ToUtf8(MessageText(error));
+    EXPECT_EQ(FindWindowW(L"TForm5", nullptr), nullptr) << "the finished window with the error";
     if (test.shot) Shoot(test.shot);
     Press(error, IDOK);
-    EXPECT_TRUE(SetupEnded()) << "setup went on after the error";
-    EXPECT_EQ(FindWindowW(L"TForm5", nullptr), nullptr);
+    EXPECT_EQ(SetupExit(), 0u) << "setup went on after the error, or did not end well";
     EXPECT_FALSE(KeyExists(L"HKLM\\SOFTWARE\\Zorvik"));
     EXPECT_FALSE(KeyExists(L"HKCR\\.mca"));
     EXPECT_FALSE(fs::exists(group_));

@@ -6,6 +6,7 @@
 #include "controller/ui/command_dialogs/key_dialogs_res.h"
 #include "controller/ui/command_dialogs/parameter_dialog_res.h"
 #include "controller/ui/command_dialogs/tests/dialog_driver.h"
+#include "controller/ui/testing/foreground_capture_checks.h"
 
 namespace zorvik {
 namespace {
@@ -52,8 +53,7 @@ TEST(ApplicationWindowDialogTest, TakesAnyForegroundWindowAndGivesItsClassAndThe
   const auto values = DriveModal(
       kClass, [&] { return dialog.Ask(); },
       [&](HWND shown) {
-        SetForegroundWindow(window);
-        EXPECT_TRUE(WaitFor([&] { return TextOf(shown, IDC_WINDOW_CLASS) == L"ZorvikAppWindow"; }));
+        ASSERT_TRUE(FieldFollows(shown, IDC_WINDOW_CLASS, window, L"ZorvikAppWindow"));
         EXPECT_EQ(TextOf(shown, IDC_WINDOW_CAPTION), L"Приложение");
         SetForegroundWindow(shown);
         Type(shown, IDC_WINDOW_UPPER_TEXT, L"Следующий трек");

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "controller/ui/command_dialogs/key_dialogs_res.h"
 #include "controller/ui/command_dialogs/parameter_dialog_res.h"
 #include "controller/ui/command_dialogs/tests/dialog_driver.h"
@@ -90,12 +93,19 @@ TEST(CursorPositionDialogTest, TheMarkerFollowsTheMouseUntilClicked) {
         HWND marker = Marker();
         EXPECT_TRUE(GetWindowLongW(marker, GWL_EXSTYLE) & WS_EX_TOPMOST);
         EXPECT_EQ(GetWindowLongW(marker, GWL_STYLE) & (WS_CAPTION | WS_BORDER | WS_THICKFRAME), 0);
-        // Lime green, label included.
+        // Lime green, label included, once its drawing reaches the screen.
         RECT place;
         GetWindowRect(marker, &place);
         HDC screen = GetDC(nullptr);
-        EXPECT_EQ(GetPixel(screen, place.left + 3, place.top + 3), RGB(0, 255, 0));
-        EXPECT_EQ(GetPixel(screen, place.right - 3, place.bottom - 3), RGB(0, 255, 0));
+        const POINT corners[] = {{place.left + 3, place.top + 3},
+                                 {place.right - 3, place.bottom - 3}};
+        const auto green = [&] {
+          return std::all_of(std::begin(corners), std::end(corners), [&](POINT at) {
+            return GetPixel(screen, at.x, at.y) == RGB(0, 255, 0);
+          });
+        };
+        EXPECT_TRUE(WaitFor(green)) << std::hex << GetPixel(screen, corners[0].x, corners[0].y)
+                                    << " " << GetPixel(screen, corners[1].x, corners[1].y);
         ReleaseDC(nullptr, screen);
         HWND label = FindWindowExW(marker, nullptr, L"Static", nullptr);
         EXPECT_EQ(WindowTextOf(label), L"Нажмите для фиксации ");

@@ -242,7 +242,7 @@ TEST(KeyCombinationDialogTest, ThePickerFollowsTheForegroundWindow) {
         EXPECT_EQ(TextOf(shown, IDC_WINDOW_CAPTION), L"Хозяин");
         // A window without owner is taken itself.
         EXPECT_TRUE(FieldFollows(shown, IDC_WINDOW_CLASS, scene.target, L"ZorvikPickTarget"));
-        MakeForeground(shown);
+        EXPECT_TRUE(MakeForeground(shown));
         PauseForScreenshot("emulkey_captured");
         Type(shown, IDC_WINDOW_UPPER_TEXT, L"Верх");
         Type(shown, IDC_WINDOW_LOWER_TEXT, L"Низ");

@@ -1,18 +1,17 @@
 // The countdown window for real on the display: shown over the foreground window without
 // taking it, its texts and colours following the remote's roles, and the system action asked
-// of a recording desktop at 0. ZORVIK_SHOT_PAUSE_MS keeps the window on screen for screenshots.
+// of a recording desktop at 0. A case run only on demand (scripts/shots.sh) keeps pictures of it.
 #include "controller/ui/countdown/countdown_window.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "controller/core/database/menu_roles.h"
 #include "controller/core/testing/fake_desktop.h"
+#include "controller/ui/countdown/CountdownRes.h"
 #include "controller/ui/testing/front_window.h"
 #include "controller/ui/testing/overlay_checks.h"
 #include "controller/ui/testing/pump_messages.h"
-#include "controller/ui/countdown/CountdownRes.h"
+#include "tests/wine/screen_shot.h"
 
 namespace zorvik {
 namespace {
@@ -41,9 +40,11 @@ class CountdownWindowTest : public ::testing::Test {
     }
     return found;
   }
-  static DWORD ShotPause() {
-    const char* pause = std::getenv("ZORVIK_SHOT_PAUSE_MS");
-    return pause ? static_cast<DWORD>(std::atoi(pause)) : 0;
+  // A picture of the window as it shows now, as countdown_`look`.png in `folder`.
+  void Shoot(const std::wstring& folder, const std::wstring& look) {
+    const Picture picture = CaptureWindow(window.hwnd());
+    EXPECT_TRUE(ShowsContent(picture)) << "a blank picture of " << look;
+    EXPECT_TRUE(SavePicture(picture, folder, L"countdown_" + look));
   }
 
   FakeDesktop desktop;
@@ -158,16 +159,18 @@ TEST_F(CountdownWindowTest, ChoosingTheActionLineActsAtTheNextTick) {
   EXPECT_EQ(program_closes, 1);
 }
 
-TEST_F(CountdownWindowTest, ShowsForScreenshots) {
-  const DWORD pause = ShotPause();
-  if (pause == 0) GTEST_SKIP() << "set ZORVIK_SHOT_PAUSE_MS to look at the window";
+// Not a check of its own: run on demand (--gtest_also_run_disabled_tests, ZORVIK_SHOT_DIR naming
+// a folder), it keeps pictures of the window there to be looked at.
+TEST_F(CountdownWindowTest, DISABLED_ShowsForScreenshots) {
+  const std::wstring folder = ShotFolder();
+  ASSERT_FALSE(folder.empty()) << "ZORVIK_SHOT_DIR names no folder for the pictures";
   HWND front = CreateFrontWindow(500, 400);
   window.StartCountdown(25, L"OFF____");
-  PumpFor(pause);  // counting, the action line highlighted
+  Shoot(folder, L"counting");  // the action line highlighted
   Roles({kRoleDown, kRoleRight, kRoleDigit1 + 4});
-  PumpFor(pause);  // typing "5_" on the blue box
+  Shoot(folder, L"typing");  // "5_" on the blue box
   Roles({kRoleRight, kRoleDown});
-  PumpFor(pause);  // counting from 5, the cancel line highlighted
+  Shoot(folder, L"cancel_highlighted");  // counting from 5
   window.Close();
   DestroyWindow(front);
 }

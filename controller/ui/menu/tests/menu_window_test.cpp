@@ -1,13 +1,10 @@
 // The menu window for real on the display: shown over the foreground window without taking
-// it, its lines, title, prompt and hints following the remote's roles page by page.
-// ZORVIK_SHOT_PAUSE_MS keeps each page on screen for screenshots; the test prints
-// "SHOT <name>" as each one appears.
+// it, its lines, title, prompt and hints following the remote's roles page by page. A case run
+// only on demand (scripts/shots.sh) keeps a picture of each page.
 #include "controller/ui/menu/menu_window.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <set>
@@ -18,10 +15,11 @@
 #include "controller/core/testing/fake_menu_parts.h"
 #include "controller/core/testing/recording_notices.h"
 #include "controller/core/testing/simulated_bus.h"
+#include "controller/ui/menu/MenuRes.h"
 #include "controller/ui/testing/front_window.h"
 #include "controller/ui/testing/overlay_checks.h"
 #include "controller/ui/testing/pump_messages.h"
-#include "controller/ui/menu/MenuRes.h"
+#include "tests/wine/screen_shot.h"
 
 namespace zorvik {
 namespace {
@@ -96,14 +94,11 @@ class MenuWindowTest : public ::testing::Test {
     GetWindowRect(GetDlgItem(window.hwnd(), control), &place);
     return place;
   }
-  static DWORD ShotPause() {
-    const char* pause = std::getenv("ZORVIK_SHOT_PAUSE_MS");
-    return pause ? static_cast<DWORD>(std::atoi(pause)) : 0;
-  }
-  static void HoldForShot(const char* name, DWORD pause) {
-    std::printf("SHOT %s\n", name);
-    std::fflush(stdout);
-    PumpFor(pause);
+  // A picture of the window as it shows now, as menu_`page`.png in `folder`.
+  void Shoot(const std::wstring& folder, const std::wstring& page) {
+    const Picture picture = CaptureWindow(window.hwnd());
+    EXPECT_TRUE(ShowsContent(picture)) << "a blank picture of the page " << page;
+    EXPECT_TRUE(SavePicture(picture, folder, L"menu_" + page));
   }
 
   FakeMenuFiles files;
@@ -267,9 +262,11 @@ TEST_F(MenuWindowTest, ShutdownStartsTheCountdownAndHides) {
   EXPECT_FALSE(IsWindowVisible(window.hwnd()));
 }
 
-TEST_F(MenuWindowTest, ShowsForScreenshots) {
-  const DWORD pause = ShotPause();
-  if (pause == 0) GTEST_SKIP() << "set ZORVIK_SHOT_PAUSE_MS to look at the window";
+// Not a check of its own: run on demand (--gtest_also_run_disabled_tests, ZORVIK_SHOT_DIR naming
+// a folder), it keeps a picture of each page there to be looked at.
+TEST_F(MenuWindowTest, DISABLED_ShowsForScreenshots) {
+  const std::wstring folder = ShotFolder();
+  ASSERT_FALSE(folder.empty()) << "ZORVIK_SHOT_DIR names no folder for the pictures";
   sim.ConnectDevice(3, 10, 1, 1);
   sim.ConnectDevice(7, 10, 1, 0);
   sim.ConnectDevice(12, 12, 0, 0);
@@ -279,18 +276,18 @@ TEST_F(MenuWindowTest, ShowsForScreenshots) {
   HWND front = CreateFrontWindow(700, 500);
   window.Show();
   Roles({kRoleDown});
-  HoldForShot("main", pause);
+  Shoot(folder, L"main");
   Roles({kRoleUp, kRoleRight, kRoleRight, kRoleDown, kRoleDown, kRoleRight});
   Roles({kRoleDown, kRoleDown, kRoleDown, kRoleDown, kRoleDown, kRoleDown});
-  HoldForShot("folder", pause);
+  Shoot(folder, L"folder");
   Roles({kRoleUp, kRoleUp, kRoleUp, kRoleUp, kRoleUp, kRoleUp, kRoleOk});
-  HoldForShot("programs", pause);
+  Shoot(folder, L"programs");
   Roles({kRoleLeft, kRoleLeft, kRoleLeft, kRoleLeft, kRoleDown, kRoleDown, kRoleRight});
-  HoldForShot("processes", pause);
+  Shoot(folder, L"processes");
   Roles({kRoleLeft, kRoleDown, kRoleRight, kRoleDown});
-  HoldForShot("devices", pause);
+  Shoot(folder, L"devices");
   Roles({kRoleLeft, kRoleDown, kRoleDown, kRoleDown, kRoleDown, kRoleRight});
-  HoldForShot("info", pause);
+  Shoot(folder, L"info");
   Roles({kRoleOpenMenu});
   DestroyWindow(front);
 }

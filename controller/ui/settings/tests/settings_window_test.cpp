@@ -1,14 +1,13 @@
 // The settings window for real on the display: its pages follow the section tree, its controls
 // show and edit the live settings (and through SaveSettings the registry), the restore buttons,
 // colour and sound choices, WinLIRC start/close/reconnect, and TKV_IRDADRIVER.
-// ZORVIK_SHOT_DIR=<Windows folder> saves a bitmap of the window for every page there.
+// ZORVIK_SHOT_DIR=<Windows folder> keeps a PNG picture of the window for every page there.
 #include "controller/ui/settings/settings_window.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <thread>
@@ -17,11 +16,12 @@
 #include "common/testing/fake_registry.h"
 #include "controller/core/settings/data_folder.h"
 #include "controller/core/testing/recording_settings_host.h"
-#include "controller/ui/testing/borderless_checks.h"
-#include "controller/ui/testing/modal_script.h"
 #include "controller/ui/settings/SettingsRes.h"
 #include "controller/ui/settings/irda_driver_dialog.h"
 #include "controller/ui/settings/tests/system_winlirc_process.h"
+#include "controller/ui/testing/borderless_checks.h"
+#include "controller/ui/testing/modal_script.h"
+#include "tests/wine/screen_shot.h"
 
 namespace zorvik {
 namespace {
@@ -74,37 +74,14 @@ std::string ReadBytes(const std::wstring& path) {
   return std::string(buffer, read);
 }
 
-// The screen under `window` as a 24-bit BMP file.
-void SaveBitmap(HWND window, const std::wstring& path) {
-  RECT rect;
-  GetWindowRect(window, &rect);
-  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-  const HDC screen = GetDC(nullptr);
-  const HDC dc = CreateCompatibleDC(screen);
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ old = SelectObject(dc, bitmap);
-  BitBlt(dc, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-  GdiFlush();
-  const DWORD stride = ((width * 3 + 3) / 4) * 4, size = stride * height;
-  BITMAPFILEHEADER header = {
-      0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
-      sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-  std::string bytes(reinterpret_cast<const char*>(&header), sizeof(header));
-  bytes.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof(BITMAPINFOHEADER));
-  bytes.append(static_cast<const char*>(bits), size);
-  WriteBytes(path, bytes);
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
+// A picture of `window` into the folder ZORVIK_SHOT_DIR names, when it names one; the window must
+// show something drawn (ShowsContent).
+void ShootWhenAsked(HWND window, const std::wstring& name) {
+  const std::wstring folder = ShotFolder();
+  if (folder.empty()) return;
+  const Picture picture = CaptureWindow(window);
+  EXPECT_TRUE(ShowsContent(picture)) << "a blank picture";
+  EXPECT_TRUE(SavePicture(picture, folder, name));
 }
 
 class FakeWinlirc : public WinlircControl {
@@ -240,7 +217,6 @@ TEST_F(SettingsWindowTest, IsTheBorderlessCentredWindowWithTheSectionTree) {
 }
 
 TEST_F(SettingsWindowTest, EachSectionShowsItsPageAndHeader) {
-  const char* shot_dir = std::getenv("ZORVIK_SHOT_DIR");
   struct Case {
     const wchar_t* section;
     SettingsPage page;
@@ -270,13 +246,7 @@ TEST_F(SettingsWindowTest, EachSectionShowsItsPageAndHeader) {
       for (const int control : controls) {
         EXPECT_EQ(IsWindowVisible(Item(control)) != 0, control == c.shown) << control;
       }
-      if (shot_dir) {
-        UpdateWindow(window_.hwnd());
-        PumpFor(300);
-        const std::string dir = shot_dir;
-        SaveBitmap(window_.hwnd(), std::wstring(dir.begin(), dir.end()) + L"\\settings_" +
-                                       std::to_wstring(index) + L".bmp");
-      }
+      ShootWhenAsked(window_.hwnd(), L"settings_" + std::to_wstring(index));
       ++index;
     }
     EXPECT_EQ(Text(IDC_NO_SECTION), L"<<< ВЫБЕРИТЕ РАЗДЕЛ НАСТРОЕК");
@@ -606,11 +576,7 @@ void CALLBACK SetUpAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
   const HWND dialog = FindWindowW(nullptr, L"Настройка способа приема ИК - сигнала");
   if (!dialog) return;
   irda_way = WindowTextOf(GetDlgItem(dialog, IDC_IRDA_WAY));
-  if (const char* shot_dir = std::getenv("ZORVIK_SHOT_DIR")) {
-    PumpFor(300);
-    const std::string dir = shot_dir;
-    SaveBitmap(dialog, std::wstring(dir.begin(), dir.end()) + L"\\irdadriver.bmp");
-  }
+  ShootWhenAsked(dialog, L"irdadriver");
   SendMessageW(GetDlgItem(dialog, IDC_IRDA_SETUP), BM_CLICK, 0, 0);
   for (int i = 0; i < 50 && !IsWindowVisible(hidden_winlirc->hwnd()); ++i) Sleep(10);
   winlirc_shown = IsWindowVisible(hidden_winlirc->hwnd());

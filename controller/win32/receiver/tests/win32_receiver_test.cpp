@@ -234,9 +234,20 @@ class NothingListening : public Win32ReceiverTest {
 };
 
 TEST_F(NothingListening, TheTriesGoOnASecondApart) {
+  // A refused try fails at once and counts as a retry: the moments the count grows are the
+  // moments of the tries.
+  std::vector<DWORD> tries;
   client().Connect();
-  PumpFor(2500);
+  PumpFor(3500, [&] {
+    if (client().RetryCount() > static_cast<int>(tries.size())) tries.push_back(GetTickCount());
+  });
   EXPECT_FALSE(client().IsConnected());
+  ASSERT_GE(tries.size(), 3u) << "the first try and at least two retries";
+  for (size_t i = 1; i < tries.size(); ++i) {
+    const DWORD gap = tries[i] - tries[i - 1];
+    EXPECT_GE(gap, 800u) << "retry " << i << " came early";
+    EXPECT_LE(gap, 2000u) << "retry " << i << " came late";
+  }
   StartListening();
   const DWORD listening = GetTickCount();
   ASSERT_TRUE(PumpUntil([&] { return client().IsConnected(); }, 3000));

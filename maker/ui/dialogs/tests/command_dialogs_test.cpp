@@ -348,7 +348,7 @@ TEST(WindowClassDialogTest, FollowsTheForegroundWindowAndInSkinModeTakesItsOwner
   EXPECT_EQ(picked, L"MakerTestTarget");
 
   // Closed, the capture stops.
-  MakeForeground(scene.owner);
+  ASSERT_TRUE(MakeForeground(scene.owner));
   PumpFor(200);
   EXPECT_EQ(WindowTextOf(GetDlgItem(dialog.hwnd(), IDC_WINDOW_CLASS)), L"MakerTestTarget");
 
@@ -357,7 +357,7 @@ TEST(WindowClassDialogTest, FollowsTheForegroundWindowAndInSkinModeTakesItsOwner
       WindowClassDialog::kClassName, [&] { return dialog.Ask(); },
       [&](HWND shown) {
         EXPECT_TRUE(Ticked(shown, IDC_SKIN_SEARCH));
-        MakeForeground(shown);
+        EXPECT_TRUE(MakeForeground(shown));
         Type(shown, IDC_WINDOW_CLASS, L"Notepad");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_TRUE(Press(shown, IDOK));

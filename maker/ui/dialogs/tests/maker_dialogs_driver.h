@@ -7,10 +7,8 @@
 // After windows.h, which it needs.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "common/byte_stream.h"
 #include "common/testing/test_folder.h"
@@ -22,12 +20,12 @@ namespace zorvik {
 
 using dialog_driver::ExpectTextsFit;
 
-// A picture of the screen with the dialog in front, kept in build/win32/screenshots.
+// A picture of the screen with the dialog in front, kept in build/win32/screenshots; the dialog
+// must show something drawn (ShowsContent).
 inline void Shot(HWND dialog, const std::wstring& name) {
   SetForegroundWindow(dialog);
-  WaitFor([&] { return GetForegroundWindow() == dialog; }, 1000);
-  std::this_thread::sleep_for(std::chrono::milliseconds(150));  // painted
-  EXPECT_TRUE(SaveScreenShot(ZORVIK_SHOTS_DIR, name));
+  EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == dialog; }, 1000)) << "not in front";
+  EXPECT_TRUE(SaveScreenShot(ZORVIK_SHOTS_DIR, name, dialog)) << "screenshot";
 }
 
 inline void PressKey(BYTE key, bool down) {
