@@ -16,6 +16,7 @@ PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchma
   zip unzip python3 ccache libx11-dev)
 
 source "$ROOT/scripts/wine_env.sh"
+source "$ROOT/scripts/shots.sh"
 
 # Every tree compiles through ccache; a clone anywhere on the machine shares one cache.
 export CCACHE_BASEDIR="$ROOT"
@@ -79,9 +80,13 @@ install_native() {
   cmake --install "$BUILD/$NATIVE" --prefix "$DIST" >/dev/null
 }
 
-build_windows() {
+build_windows_programs() {
   configure win32 -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release
   build win32
+}
+
+build_windows() {
+  build_windows_programs
   cmake --install "$BUILD/win32" --prefix "$DIST" >/dev/null
   make_setup
 }
@@ -309,6 +314,15 @@ cmd_bench() {
   done
 }
 
+# The pictures of the windows that show only on demand, into build/shots.
+cmd_shots() {
+  ensure_packages
+  build_windows_programs
+  wine_up
+  trap wine_down EXIT
+  run_shots "$BUILD/win32" "$BUILD/shots"
+}
+
 cmd_run() {
   ensure_packages
   build_native
@@ -349,8 +363,9 @@ case "${1:-}" in
   run) cmd_run ;;
   test) cmd_test ;;
   bench) cmd_bench ;;
+  shots) cmd_shots ;;
   *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|shots" >&2
     exit 2
     ;;
 esac
