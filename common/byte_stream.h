@@ -64,6 +64,19 @@ class MemoryStream : public ByteStream {
   size_t position_ = 0;
 };
 
+// Takes bytes only to count them: an entry inflated to be checked, not kept.
+class CountingStream : public ByteStream {
+ public:
+  size_t Read(void*, size_t) override { return 0; }
+  void Write(const void*, size_t count) override { size_ += count; }
+  uint64_t Position() const override { return size_; }
+  uint64_t Size() const override { return size_; }
+  bool Seek(uint64_t position) override { return position == size_; }
+
+ private:
+  uint64_t size_ = 0;
+};
+
 class FileStream : public ByteStream {
  public:
   enum class Mode { kRead, kCreate };

@@ -11,23 +11,6 @@
 #include "common/zip/zip_reader.h"
 
 namespace zorvik {
-namespace {
-
-// Takes an entry's bytes only to check them.
-class DiscardStream : public ByteStream {
- public:
-  size_t Read(void*, size_t) override { return 0; }
-  void Write(const void*, size_t count) override { size_ += count; }
-  uint64_t Position() const override { return size_; }
-  uint64_t Size() const override { return size_; }
-  bool Seek(uint64_t position) override { return position == size_; }
-
- private:
-  uint64_t size_ = 0;
-};
-
-}  // namespace
-
 bool WritePackage(const std::wstring& package, const std::wstring& stub,
                   const std::function<bool(ByteStream&)>& write_payload) {
   FileStream stub_file;
@@ -85,7 +68,7 @@ std::optional<std::string> ArchiveProblem(ByteStream& archive) {
     if (!IsPlainFileName(entry.name) || EqualIgnoringCase(entry.name, kTempArchiveName)) {
       return "entry " + ToUtf8(entry.name) + " is no plain file name";
     }
-    DiscardStream sink;
+    CountingStream sink;
     result = reader.Extract(entry, sink);
     if (!result.ok()) return "entry " + ToUtf8(entry.name) + ": " + result.detail;
   }

@@ -32,18 +32,6 @@ bool InsideFolder(const std::wstring& path) {
          LiesBelow(DiskPath(path), DiskPath(kFolder), PathRules::kPosix);
 }
 
-class CountingSink : public ByteStream {
- public:
-  size_t Read(void*, size_t) override { return 0; }
-  void Write(const void*, size_t count) override { size_ += count; }
-  uint64_t Position() const override { return size_; }
-  uint64_t Size() const override { return size_; }
-  bool Seek(uint64_t position) override { return position == size_; }
-
- private:
-  uint64_t size_ = 0;
-};
-
 class CountingTarget : public ExtractionTarget {
  public:
   bool MakeFolder(const std::wstring& path) override {
@@ -52,7 +40,7 @@ class CountingTarget : public ExtractionTarget {
   }
   bool WriteFile(const std::wstring& path, const std::function<bool(ByteStream&)>& write) override {
     Check(InsideFolder(path));
-    CountingSink sink;
+    CountingStream sink;
     const bool written = write(sink);
     sizes.push_back(written ? static_cast<int64_t>(sink.Size()) : -1);
     return written;

@@ -42,18 +42,6 @@ void Check(bool condition) {
   if (!condition) __builtin_trap();
 }
 
-class CountingSink : public ByteStream {
- public:
-  size_t Read(void*, size_t) override { return 0; }
-  void Write(const void*, size_t count) override { size_ += count; }
-  uint64_t Position() const override { return size_; }
-  uint64_t Size() const override { return size_; }
-  bool Seek(uint64_t position) override { return position == size_; }
-
- private:
-  uint64_t size_ = 0;
-};
-
 // `path` resolves to a file directly in `folder` other than the archive's temporary copy.
 bool DirectlyInBesideTheArchive(const std::wstring& path, const std::wstring& folder,
                                 path_check::PathRules rules) {
@@ -83,7 +71,7 @@ void CheckArchive(MemoryStream& archive) {
                                      path_check::PathRules::kWindows));
     Check(DirectlyInBesideTheArchive(JoinPath(native_folder, entry.name), native_folder,
                                      path_check::PathRules::kPosix));
-    CountingSink sink;
+    CountingStream sink;
     Check(reader.Extract(entry, sink).ok() && sink.Size() == entry.size);
   }
 }
