@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Zorvik: set up, build and test on Debian.
 #   ./zorvik.sh run     build the suite and start the controller under Wine
-#   ./zorvik.sh test    build and run every test tier
+#   ./zorvik.sh test    build and run every test tier (or those named: test wine fuzz)
 #   ./zorvik.sh bench   build and run the benchmarks
 #   ./zorvik.sh shots   build and take pictures of the windows that only show on demand
 set -euo pipefail
@@ -285,18 +285,30 @@ run_wine_tests() {
   echo "== screenshots of the program's windows: $BUILD/win32/screenshots"
 }
 
+TIERS=(native layout wine fuzz)
+
+# Every tier, or the ones named: ./zorvik.sh test wine fuzz.
 cmd_test() {
-  local start=$SECONDS
+  local start=$SECONDS tier tiers=("$@")
+  [ ${#tiers[@]} -gt 0 ] || tiers=("${TIERS[@]}")
+  for tier in "${tiers[@]}"; do
+    [[ " ${TIERS[*]} " == *" $tier "* ]] || { echo "no tier $tier (${TIERS[*]})" >&2; exit 2; }
+  done
+  wants() { [[ " ${tiers[*]} " == *" $1 "* ]]; }
   NATIVE=check
   timed "packages" ensure_packages
   timed "native: configure+build (ASan+UBSan, fuzzers)" build_check
   timed "native: install into dist/" install_native
-  timed "native tests" run_ctest native "$BUILD/check"
-  timed "win32: configure+build, dist/, setup.exe" build_windows
-  timed "installed layout" check_layout
-  start_fuzzers
-  timed "wine tests, $WINE_TEST_LANES lanes (fuzzers beside them)" run_wine_tests
-  timed "fuzzing: the rest after the Wine tests" finish_fuzzers
+  if wants native; then timed "native tests" run_ctest native "$BUILD/check"; fi
+  if wants layout || wants wine; then
+    timed "win32: configure+build, dist/, setup.exe" build_windows
+  fi
+  if wants layout; then timed "installed layout" check_layout; fi
+  if wants fuzz; then start_fuzzers; fi
+  if wants wine; then
+    timed "wine tests, $WINE_TEST_LANES lanes (fuzzers beside them)" run_wine_tests
+  fi
+  if wants fuzz; then timed "fuzzing: the rest after the Wine tests" finish_fuzzers; fi
   echo
   echo "Phases:"
   printf '  %s\n' "${PHASES[@]}"
@@ -328,14 +340,6 @@ cmd_run() {
   build_native
   install_native
   build_windows
-  local controller="$DIST/Zorvik/Zorvik.exe"
-  if [ ! -f "$controller" ]; then
-    echo "Built the libraries and their tests, natively (build/native) and for Windows (build/win32):"
-    (cd "$BUILD" && find native win32 -path '*googletest*' -prune -o -type f \
-      \( -name '*.a' -o -name '*.exe' -o -name '*_tests' -o -name '*_bench' \) -print | sort)
-    echo "The controller is not part of the build yet; nothing to start."
-    return 0
-  fi
   # A lasting Wine prefix for the user's own settings; a virtual display when there is none.
   # Wine's debug channels stay silent.
   export WINEPREFIX="${WINEPREFIX:-$HOME/.zorvik-wine}" WINEARCH=win32 WINEDEBUG=-all
@@ -349,6 +353,8 @@ cmd_run() {
   fi
   if [ -z "${DISPLAY:-}" ]; then
     Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp &
+    # The virtual display ends with the controller.
+    trap "kill $! 2>/dev/null || true" EXIT
     export DISPLAY=:77
     echo "No display: the controller runs on the virtual display :77"
   fi
@@ -356,16 +362,16 @@ cmd_run() {
     echo "== preparing the Wine prefix $WINEPREFIX (first run only)"
     wineboot -i >/dev/null 2>&1 && wineserver -w
   fi
-  exec wine "$controller"
+  wine "$DIST/Zorvik/Zorvik.exe"
 }
 
 case "${1:-}" in
   run) cmd_run ;;
-  test) cmd_test ;;
+  test) shift && cmd_test "$@" ;;
   bench) cmd_bench ;;
   shots) cmd_shots ;;
   *)
-    echo "usage: $0 run|test|bench|shots" >&2
+    echo "usage: $0 run | test [${TIERS[*]}] | bench | shots" >&2
     exit 2
     ;;
 esac
