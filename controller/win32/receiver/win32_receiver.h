@@ -9,19 +9,27 @@
 
 namespace zorvik {
 
-class Win32Receiver {
+class Win32Receiver : private SocketEvents {
  public:
   explicit Win32Receiver(PressSink& sink)
       : retry_timer_(ReceiverClient::kRetryDelayMs, [this] { client_.OnRetryTimer(); }),
-        client_(socket_, retry_timer_, sink),
-        socket_(client_) {}
+        socket_(*this),
+        client_(socket_, retry_timer_, sink) {}
 
   ReceiverClient& client() { return client_; }
 
  private:
+  // The socket's reports, passed on to the client, which is made after the socket it drives.
+  void OnLookup() override { client_.OnLookup(); }
+  void OnConnecting() override { client_.OnConnecting(); }
+  void OnConnected() override { client_.OnConnected(); }
+  void OnDisconnected() override { client_.OnDisconnected(); }
+  void OnError() override { client_.OnError(); }
+  void OnReceived(std::string_view bytes) override { client_.OnReceived(bytes); }
+
   Win32RepeatingTimer retry_timer_;
-  ReceiverClient client_;  // made before the socket it reports to; uses it only later
   Win32ClientSocket socket_;
+  ReceiverClient client_;
 };
 
 }  // namespace zorvik
