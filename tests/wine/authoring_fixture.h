@@ -137,18 +137,23 @@ bool ReadyForClick(HWND control, POINT at) {
 
 // Clicks `target` to the front while `dialog`, which follows the window in front, shows: first
 // the dialog is in front, as it puts itself when it opens, then the click brings the target.
+// Without a window manager Wine may hand the front back to a dialog just shown when the X focus
+// event of its opening arrives after the click; a person then clicks again, and so does this,
+// three times at most.
 inline ::testing::AssertionResult ClickToFront(HWND dialog, HWND target) {
-  if (!PumpUntil([&] { return GetForegroundWindow() == dialog; }, 10000)) {
-    return ::testing::AssertionFailure() << "the dialog never came to the front";
+  for (int click = 0; click < 3; ++click) {
+    if (!PumpUntil([&] { return GetForegroundWindow() == dialog; }, 10000)) {
+      return ::testing::AssertionFailure() << "the dialog never came to the front";
+    }
+    if (auto clicked = ClickWhenReady(target); !clicked) return clicked;
+    if (PumpUntil([&] { return GetForegroundWindow() == target; }, 3000)) {
+      return ::testing::AssertionSuccess();
+    }
   }
-  if (auto clicked = ClickWhenReady(target); !clicked) return clicked;
-  if (!PumpUntil([&] { return GetForegroundWindow() == target; }, 10000)) {
-    wchar_t front[64] = {};
-    GetClassNameW(GetForegroundWindow(), front, 64);
-    return ::testing::AssertionFailure()
-           << "the click did not bring the window to the front: " << ToUtf8(front) << " is";
-  }
-  return ::testing::AssertionSuccess();
+  wchar_t front[64] = {};
+  GetClassNameW(GetForegroundWindow(), front, 64);
+  return ::testing::AssertionFailure()
+         << "three clicks did not bring the window to the front: " << ToUtf8(front) << " is";
 }
 
 // The window that has the keyboard focus in the thread of `window` (of any program).
