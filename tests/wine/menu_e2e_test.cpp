@@ -49,8 +49,14 @@ class MenuEndToEnd : public ControllerEndToEnd {
     focus_ = CreateWindowExW(0, L"STATIC", L"film", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300,
                              200, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(MainWindow(), nullptr);
-    SetForegroundWindow(focus_);
-    ASSERT_TRUE(PumpUntil([&] { return FocusKept(); }, 3000)) << "no foreground window of ours";
+    // The controller's window, just shown, may take the front back once Wine hears of its
+    // opening; then ours is put in front again, three times at most.
+    bool ours_in_front = false;
+    for (int attempt = 0; attempt < 3 && !ours_in_front; ++attempt) {
+      SetForegroundWindow(focus_);
+      ours_in_front = PumpUntil([&] { return FocusKept(); }, 3000);
+    }
+    ASSERT_TRUE(ours_in_front) << "no foreground window of ours";
   }
 
   void TearDown() override {
