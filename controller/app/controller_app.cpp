@@ -12,7 +12,7 @@
 #include "controller/core/database/database_file.h"
 #include "controller/core/devices/device_commands.h"
 #include "controller/core/settings/data_folder.h"
-#include "controller/ui/base/file_dialogs.h"
+#include "common/ui/file_dialogs.h"
 #include "controller/win32/mixer/system_mixer.h"
 
 namespace zorvik {

@@ -1,6 +1,6 @@
 #include "maker/app/maker_host.h"
 
-#include "controller/ui/base/file_dialogs.h"
+#include "common/ui/file_dialogs.h"
 
 namespace zorvik {
 namespace {

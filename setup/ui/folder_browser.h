@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 
 namespace zorvik {
 

@@ -1,6 +1,6 @@
 #include "setup/ui/main_window.h"
 
-#include "controller/ui/base/drawing.h"
+#include "common/ui/drawing.h"
 #include "setup/core/setup_messages.h"
 #include "setup/ui/setup_look.h"
 

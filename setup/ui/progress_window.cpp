@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controller/ui/base/drawing.h"
+#include "common/ui/drawing.h"
 #include "setup/ui/setup_look.h"
 #include "setup/ui/setup_res.h"
 

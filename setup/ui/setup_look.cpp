@@ -1,7 +1,7 @@
 #include "setup/ui/setup_look.h"
 
 #include "common/win32/unique_handle.h"
-#include "controller/ui/base/drawing.h"
+#include "common/ui/drawing.h"
 #include "setup/core/setup_messages.h"
 
 namespace zorvik {

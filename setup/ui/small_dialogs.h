@@ -2,7 +2,7 @@
 // closing window.
 #pragma once
 
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 
 namespace zorvik {
 

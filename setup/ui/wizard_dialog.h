@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 #include "setup/core/wizard_flow.h"
 
 namespace zorvik {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 #include "setup/core/uninstaller.h"
 
 namespace zorvik {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "controller/ui/base/dpi.h"
-#include "controller/ui/base/drawing.h"
+#include "common/ui/dpi.h"
+#include "common/ui/drawing.h"
 #include "stubs/common/stub_res.h"
 
 namespace zorvik {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/win32/unique_handle.h"
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 #include "stubs/common/package_steps.h"
 
 namespace zorvik {

@@ -4,7 +4,7 @@
 // module where the controller lists it.
 #include "common/module/module_file.h"
 #include "common/testing/test_bitmap.h"
-#include "controller/ui/testing/file_chooser.h"
+#include "common/ui/testing/file_chooser.h"
 #include "maker/core/module_project.h"
 #include "maker/ui/dialogs/command_dialogs_res.h"
 #include "maker/ui/dialogs/fill_dialogs_res.h"

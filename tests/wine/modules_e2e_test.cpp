@@ -4,7 +4,7 @@
 #include "common/cp1251.h"
 #include "common/testing/test_bitmap.h"
 #include "controller/ui/command_dialogs/module_dialog_res.h"
-#include "controller/ui/testing/file_chooser.h"
+#include "common/ui/testing/file_chooser.h"
 #include "tests/wine/authoring_fixture.h"
 #include "tests/wine/running_programs.h"
 

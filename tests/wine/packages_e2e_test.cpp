@@ -8,7 +8,7 @@
 #include "common/package/package_payloads.h"
 #include "common/zip/zip_writer.h"
 #include "controller/core/database/prepear_file.h"
-#include "controller/ui/testing/file_chooser.h"
+#include "common/ui/testing/file_chooser.h"
 #include "tests/wine/authoring_fixture.h"
 #include "tests/wine/running_programs.h"
 

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "controller/ui/base/drawing.h"
+#include "common/ui/drawing.h"
 
 namespace zorvik {
 namespace {

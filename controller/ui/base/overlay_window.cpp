@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controller/ui/base/dpi.h"
+#include "common/ui/dpi.h"
 #include "controller/ui/base/monitors.h"
 
 namespace zorvik {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "controller/ui/base/drawing.h"
-#include "controller/ui/base/window.h"
+#include "common/ui/drawing.h"
+#include "common/ui/window.h"
 
 namespace zorvik {
 

@@ -1,6 +1,6 @@
 #include "controller/ui/command_dialogs/control_snapshot.h"
 
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 
 namespace zorvik {
 namespace {

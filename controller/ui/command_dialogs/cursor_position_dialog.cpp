@@ -5,7 +5,7 @@
 #include <cwchar>
 #include <string>
 
-#include "controller/ui/base/dpi.h"
+#include "common/ui/dpi.h"
 #include "controller/ui/command_dialogs/key_dialogs_res.h"
 
 namespace zorvik {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 #include "controller/ui/command_dialogs/parameter_dialog.h"
 
 namespace zorvik {

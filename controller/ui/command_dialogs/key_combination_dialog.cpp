@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "common/key_names.h"
-#include "controller/ui/base/key_field.h"
+#include "common/ui/key_field.h"
 #include "controller/ui/command_dialogs/key_dialogs_res.h"
 #include "controller/ui/command_dialogs/parameter_dialog_res.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/float_text.h"
-#include "controller/ui/base/bitmap_file.h"
-#include "controller/ui/base/dpi.h"
+#include "common/ui/bitmap_file.h"
+#include "common/ui/dpi.h"
 #include "controller/ui/command_dialogs/control_snapshot.h"
 #include "controller/ui/command_dialogs/module_dialog_res.h"
 

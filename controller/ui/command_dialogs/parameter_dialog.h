@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "controller/core/authoring/dialog_values.h"
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 
 namespace zorvik {
 

@@ -1,6 +1,6 @@
 #include "controller/ui/command_dialogs/program_path_dialog.h"
 
-#include "controller/ui/base/file_dialogs.h"
+#include "common/ui/file_dialogs.h"
 #include "controller/ui/command_dialogs/general_dialogs_res.h"
 
 namespace zorvik {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "controller/ui/base/foreground_capture.h"
+#include "common/ui/foreground_capture.h"
 #include "controller/ui/command_dialogs/key_dialogs_res.h"
 
 namespace zorvik {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "controller/core/database/menu_roles.h"
-#include "controller/ui/base/dpi.h"
+#include "common/ui/dpi.h"
 #include "controller/ui/countdown/CountdownRes.h"
 
 namespace zorvik {

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "controller/core/devices/device_names.h"
-#include "controller/ui/base/dpi.h"
-#include "controller/ui/base/drawing.h"
+#include "common/ui/dpi.h"
+#include "common/ui/drawing.h"
 #include "controller/ui/devices/device_names_res.h"
 
 namespace zorvik {

@@ -8,7 +8,7 @@
 
 #include "common/text_grid.h"
 #include "common/win32/unique_handle.h"
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 #include "controller/ui/devices/device_list.h"
 #include "controller/ui/devices/name_prompt_dialog.h"
 

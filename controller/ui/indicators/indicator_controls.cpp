@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "controller/core/indicators/indicator_logic.h"
-#include "controller/ui/base/dpi.h"
-#include "controller/ui/base/drawing.h"
+#include "common/ui/dpi.h"
+#include "common/ui/drawing.h"
 
 namespace zorvik {
 

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 
 namespace zorvik {
 

@@ -1,6 +1,6 @@
 #include "controller/ui/indicators/info_window.h"
 
-#include "controller/ui/base/dpi.h"
+#include "common/ui/dpi.h"
 #include "controller/ui/base/monitors.h"
 #include "controller/ui/indicators/IndicatorsRes.h"
 

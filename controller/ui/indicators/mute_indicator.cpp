@@ -5,8 +5,8 @@
 #include <numbers>
 #include <utility>
 
-#include "controller/ui/base/dpi.h"
-#include "controller/ui/base/drawing.h"
+#include "common/ui/dpi.h"
+#include "common/ui/drawing.h"
 #include "controller/ui/base/monitors.h"
 
 namespace zorvik {

@@ -7,7 +7,7 @@
 
 #include "common/base64.h"
 #include "common/random_source.h"
-#include "controller/ui/base/dpi.h"
+#include "common/ui/dpi.h"
 
 namespace zorvik {
 namespace {

@@ -14,13 +14,13 @@
 
 #include "common/win32/unique_handle.h"
 #include "controller/core/lists/list_editing.h"
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 #include "controller/ui/main/commands_page.h"
 #include "controller/ui/main/help_page.h"
 #include "controller/ui/main/menu_roles_page.h"
 #include "controller/ui/main/settings_entry_page.h"
 #include "controller/ui/main/tray_icon.h"
-#include "controller/ui/base/window_look.h"
+#include "common/ui/window_look.h"
 
 namespace zorvik {
 

@@ -1,6 +1,6 @@
 #include "controller/ui/main/menu_roles_page.h"
 
-#include "controller/ui/base/dpi.h"
+#include "common/ui/dpi.h"
 
 namespace zorvik {
 namespace {

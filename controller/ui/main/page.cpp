@@ -1,6 +1,6 @@
 #include "controller/ui/main/page.h"
 
-#include "controller/ui/base/dpi.h"
+#include "common/ui/dpi.h"
 
 namespace zorvik {
 

@@ -7,8 +7,8 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
-#include "controller/ui/base/window.h"
-#include "controller/ui/base/window_look.h"
+#include "common/ui/window.h"
+#include "common/ui/window_look.h"
 
 namespace zorvik {
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "controller/core/menu_programs/program_list.h"
-#include "controller/ui/base/dpi.h"
-#include "controller/ui/base/drawing.h"
+#include "common/ui/dpi.h"
+#include "common/ui/drawing.h"
 #include "controller/ui/menu_programs/menu_programs_res.h"
 
 namespace zorvik {

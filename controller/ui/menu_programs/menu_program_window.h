@@ -7,7 +7,7 @@
 
 #include "common/text_grid.h"
 #include "common/win32/unique_handle.h"
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 #include "controller/ui/menu_programs/open_program_dialog.h"
 
 namespace zorvik {

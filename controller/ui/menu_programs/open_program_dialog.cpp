@@ -1,6 +1,6 @@
 #include "controller/ui/menu_programs/open_program_dialog.h"
 
-#include "controller/ui/base/file_dialogs.h"
+#include "common/ui/file_dialogs.h"
 #include "controller/ui/menu_programs/menu_programs_res.h"
 
 namespace zorvik {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "controller/core/menu_programs/program_list.h"
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 
 namespace zorvik {
 

@@ -2,7 +2,7 @@
 // WinLIRC driver, whose own window is where it is set up.
 #pragma once
 
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 
 namespace zorvik {
 

@@ -11,9 +11,9 @@
 #include "common/file_paths.h"
 #include "controller/core/settings/data_folder.h"
 #include "controller/core/settings/settings_table.h"
-#include "controller/ui/base/dpi.h"
-#include "controller/ui/base/drawing.h"
-#include "controller/ui/base/file_dialogs.h"
+#include "common/ui/dpi.h"
+#include "common/ui/drawing.h"
+#include "common/ui/file_dialogs.h"
 #include "controller/ui/settings/SettingsRes.h"
 
 namespace zorvik {

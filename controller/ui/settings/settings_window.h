@@ -14,7 +14,7 @@
 
 #include "common/win32/unique_handle.h"
 #include "controller/core/settings/settings.h"
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 #include "controller/ui/indicators/indicators.h"
 #include "controller/ui/settings/winlirc_control.h"
 

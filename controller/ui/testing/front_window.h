@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "controller/ui/testing/pump_messages.h"
+#include "common/ui/testing/pump_messages.h"
 
 namespace zorvik {
 

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "controller/ui/base/drawing.h"
-#include "controller/ui/base/dpi.h"
+#include "common/ui/drawing.h"
+#include "common/ui/dpi.h"
 #include "controller/win32/input/win32_repeating_timer.h"
 
 namespace zorvik {

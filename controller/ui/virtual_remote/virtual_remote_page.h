@@ -12,7 +12,7 @@
 #include "common/win32/unique_handle.h"
 #include "controller/core/receiver/press_sink.h"
 #include "controller/core/virtual_remote/virtual_remote.h"
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 
 namespace zorvik {
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "controller/ui/base/bitmap_file.h"
-#include "controller/ui/base/dpi.h"
-#include "controller/ui/base/drawing.h"
+#include "common/ui/bitmap_file.h"
+#include "common/ui/dpi.h"
+#include "common/ui/drawing.h"
 #include "maker/core/dialog_fields.h"
 #include "maker/ui/dialogs/module_info_res.h"
 

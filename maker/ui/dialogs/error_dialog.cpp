@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controller/ui/base/drawing.h"
+#include "common/ui/drawing.h"
 #include "maker/ui/dialogs/module_info_res.h"
 
 namespace zorvik {

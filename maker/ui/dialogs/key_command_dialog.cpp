@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/key_names.h"
-#include "controller/ui/base/key_field.h"
+#include "common/ui/key_field.h"
 #include "maker/ui/dialogs/command_dialogs_res.h"
 
 namespace zorvik {

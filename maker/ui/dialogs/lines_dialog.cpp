@@ -3,7 +3,7 @@
 #include "common/byte_stream.h"
 #include "common/cp1251.h"
 #include "common/stored_fields.h"
-#include "controller/ui/base/file_dialogs.h"
+#include "common/ui/file_dialogs.h"
 #include "maker/core/text_lines.h"
 #include "maker/ui/dialogs/fill_dialogs_res.h"
 

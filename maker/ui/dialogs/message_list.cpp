@@ -1,7 +1,7 @@
 #include "maker/ui/dialogs/message_list.h"
 
 #include "maker/core/message_names.h"
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 
 namespace zorvik {
 

@@ -5,9 +5,9 @@
 #include "common/byte_stream.h"
 #include "common/module/bitmap_image.h"
 #include "common/package/package_payloads.h"
-#include "controller/ui/base/bitmap_file.h"
-#include "controller/ui/base/dpi.h"
-#include "controller/ui/base/file_dialogs.h"
+#include "common/ui/bitmap_file.h"
+#include "common/ui/dpi.h"
+#include "common/ui/file_dialogs.h"
 #include "maker/core/dialog_fields.h"
 #include "maker/ui/dialogs/module_info_res.h"
 

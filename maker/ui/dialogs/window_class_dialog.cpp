@@ -1,6 +1,6 @@
 #include "maker/ui/dialogs/window_class_dialog.h"
 
-#include "controller/ui/base/foreground_capture.h"
+#include "common/ui/foreground_capture.h"
 #include "maker/ui/dialogs/command_dialogs_res.h"
 
 namespace zorvik {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/module/module_file.h"
-#include "controller/ui/base/dpi.h"
-#include "controller/ui/base/drawing.h"
+#include "common/ui/dpi.h"
+#include "common/ui/drawing.h"
 
 namespace zorvik {
 namespace {

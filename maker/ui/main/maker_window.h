@@ -11,8 +11,8 @@
 #include <string>
 
 #include "common/win32/unique_handle.h"
-#include "controller/ui/base/window.h"
-#include "controller/ui/base/window_look.h"
+#include "common/ui/window.h"
+#include "common/ui/window_look.h"
 #include "maker/core/maker_editor.h"
 
 namespace zorvik {

@@ -9,8 +9,8 @@
 
 #include "controller/ui/command_dialogs/key_dialogs_res.h"
 #include "controller/ui/command_dialogs/parameter_dialog_res.h"
-#include "controller/ui/command_dialogs/tests/dialog_driver.h"
-#include "controller/ui/testing/pump_messages.h"
+#include "common/ui/testing/dialog_driver.h"
+#include "common/ui/testing/pump_messages.h"
 
 namespace zorvik {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "controller/ui/command_dialogs/tests/general_dialogs_driver.h"
-#include "controller/ui/testing/file_chooser.h"
+#include "common/ui/testing/file_chooser.h"
 
 namespace zorvik {
 namespace {

@@ -10,7 +10,7 @@
 #include "controller/ui/countdown/CountdownRes.h"
 #include "controller/ui/testing/front_window.h"
 #include "controller/ui/testing/overlay_checks.h"
-#include "controller/ui/testing/pump_messages.h"
+#include "common/ui/testing/pump_messages.h"
 #include "tests/wine/screen_shot.h"
 
 namespace zorvik {

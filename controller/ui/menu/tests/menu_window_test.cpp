@@ -18,7 +18,7 @@
 #include "controller/ui/menu/MenuRes.h"
 #include "controller/ui/testing/front_window.h"
 #include "controller/ui/testing/overlay_checks.h"
-#include "controller/ui/testing/pump_messages.h"
+#include "common/ui/testing/pump_messages.h"
 #include "tests/wine/screen_shot.h"
 
 namespace zorvik {

@@ -14,9 +14,9 @@
 
 #include "controller/core/menu_programs/program_list.h"
 #include "controller/ui/menu_programs/menu_programs_res.h"
-#include "controller/ui/testing/borderless_checks.h"
-#include "controller/ui/testing/drive_from_thread.h"
-#include "controller/ui/testing/file_chooser.h"
+#include "common/ui/testing/borderless_checks.h"
+#include "common/ui/testing/drive_from_thread.h"
+#include "common/ui/testing/file_chooser.h"
 
 namespace zorvik {
 namespace {

@@ -19,8 +19,8 @@
 #include "controller/ui/settings/SettingsRes.h"
 #include "controller/ui/settings/irda_driver_dialog.h"
 #include "controller/ui/settings/tests/system_winlirc_process.h"
-#include "controller/ui/testing/borderless_checks.h"
-#include "controller/ui/testing/modal_script.h"
+#include "common/ui/testing/borderless_checks.h"
+#include "common/ui/testing/modal_script.h"
 #include "tests/wine/screen_shot.h"
 
 namespace zorvik {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "controller/core/testing/recording_press_sink.h"
-#include "controller/ui/testing/pump_messages.h"
+#include "common/ui/testing/pump_messages.h"
 
 namespace zorvik {
 namespace {

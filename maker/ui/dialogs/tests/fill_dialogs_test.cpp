@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/cp1251.h"
-#include "controller/ui/testing/file_chooser.h"
+#include "common/ui/testing/file_chooser.h"
 #include "maker/core/module_project.h"
 #include "maker/ui/dialogs/add_rows_dialog.h"
 #include "maker/ui/dialogs/fill_dialogs_res.h"

@@ -12,8 +12,8 @@
 
 #include "common/byte_stream.h"
 #include "common/testing/test_folder.h"
-#include "controller/ui/command_dialogs/tests/dialog_driver.h"
-#include "controller/ui/command_dialogs/tests/general_dialogs_driver.h"
+#include "common/ui/testing/dialog_driver.h"
+#include "common/ui/testing/dialog_checks.h"
 #include "tests/wine/screen_shot.h"
 
 namespace zorvik {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controller/ui/testing/file_chooser.h"
+#include "common/ui/testing/file_chooser.h"
 #include "maker/ui/dialogs/colour_dialog.h"
 #include "maker/ui/dialogs/error_dialog.h"
 #include "maker/ui/dialogs/module_info_dialog.h"

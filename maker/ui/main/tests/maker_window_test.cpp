@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "common/file_paths.h"
-#include "controller/ui/testing/modal_script.h"
-#include "controller/ui/testing/pump_messages.h"
+#include "common/ui/testing/modal_script.h"
+#include "common/ui/testing/pump_messages.h"
 #include "maker/tests/project_samples.h"
 #include "maker/tests/scripted_maker_host.h"
 #include "maker/ui/main/maker_window.h"

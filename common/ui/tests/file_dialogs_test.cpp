@@ -1,6 +1,6 @@
 // The open-file dialog on the Wine display, driven from a second thread while the test thread
 // runs it: the chosen file's full path, a cancel, a start in a folder that is gone, the filter.
-#include "controller/ui/base/file_dialogs.h"
+#include "common/ui/file_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <thread>
 
-#include "controller/ui/testing/dialog_controls.h"
-#include "controller/ui/testing/file_chooser.h"
+#include "common/ui/testing/dialog_controls.h"
+#include "common/ui/testing/file_chooser.h"
 
 namespace zorvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "controller/ui/base/dpi.h"
+#include "common/ui/dpi.h"
 
 namespace zorvik {
 

@@ -1,10 +1,10 @@
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 
 #include <commctrl.h>
 
 #include <vector>
 
-#include "controller/ui/base/dpi.h"
+#include "common/ui/dpi.h"
 
 namespace zorvik {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "controller/ui/base/window.h"
+#include "common/ui/window.h"
 
 namespace zorvik {
 

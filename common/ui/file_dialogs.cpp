@@ -1,4 +1,4 @@
-#include "controller/ui/base/file_dialogs.h"
+#include "common/ui/file_dialogs.h"
 
 #include <cderr.h>
 #include <commdlg.h>

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "controller/ui/testing/dialog_controls.h"
-#include "controller/ui/testing/drive_from_thread.h"
+#include "common/ui/testing/dialog_controls.h"
+#include "common/ui/testing/drive_from_thread.h"
 
 namespace zorvik {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/win32/unique_handle.h"
-#include "controller/ui/base/dpi.h"
-#include "controller/ui/base/drawing.h"
+#include "common/ui/dpi.h"
+#include "common/ui/drawing.h"
 
 namespace zorvik {
 namespace {

@@ -18,4 +18,11 @@ inline void ExpectBorderlessCentred(HWND window, int width, int height) {
   EXPECT_EQ(place.top, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
 }
 
+// What the window answers a mouse at client point (x, y): HTCAPTION on a drag strip.
+inline LRESULT HitAt(HWND window, int x, int y) {
+  POINT at = {x, y};
+  ClientToScreen(window, &at);
+  return SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y));
+}
+
 }  // namespace zorvik

@@ -1,4 +1,4 @@
-#include "controller/ui/base/foreground_capture.h"
+#include "common/ui/foreground_capture.h"
 
 #include <cstdint>
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "controller/ui/testing/drive_from_thread.h"
+#include "common/ui/testing/drive_from_thread.h"
 
 namespace zorvik {
 

@@ -1,4 +1,4 @@
-#include "controller/ui/base/key_field.h"
+#include "common/ui/key_field.h"
 
 #include <commctrl.h>
 

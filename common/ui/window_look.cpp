@@ -1,10 +1,10 @@
-#include "controller/ui/base/window_look.h"
+#include "common/ui/window_look.h"
 
 #include <algorithm>
 #include <string>
 
-#include "controller/ui/base/dpi.h"
-#include "controller/ui/base/drawing.h"
+#include "common/ui/dpi.h"
+#include "common/ui/drawing.h"
 
 namespace zorvik {
 namespace {

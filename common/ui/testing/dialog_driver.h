@@ -9,9 +9,9 @@
 
 #include <string>
 
-#include "controller/ui/base/window.h"
-#include "controller/ui/testing/dialog_controls.h"
-#include "controller/ui/testing/drive_from_thread.h"
+#include "common/ui/window.h"
+#include "common/ui/testing/dialog_controls.h"
+#include "common/ui/testing/drive_from_thread.h"
 
 namespace zorvik {
 

@@ -1,4 +1,4 @@
-#include "controller/ui/base/bitmap_file.h"
+#include "common/ui/bitmap_file.h"
 
 #include <cstring>
 #include <vector>
