@@ -270,6 +270,7 @@ timed() {  # timed PHASE COMMAND...
 
 # The Windows test programs under Wine, WINE_TEST_LANES at a time: ctest hands each program a
 # lane (tests/xvfb/wine_lane.sh), so that no two share a display or a prefix, and keeps one log.
+# WINE_TESTS, a regular expression, picks the programs to run (all unless given).
 WINE_TEST_LANES=${WINE_TEST_LANES:-2}
 run_wine_tests() {
   local spec="$BUILD/wine-lanes.json" lane groups=()
@@ -279,7 +280,8 @@ run_wine_tests() {
   wine_up "$WINE_TEST_LANES"
   trap wine_down EXIT
   rm -rf "$BUILD/win32/screenshots"
-  run_ctest wine "$BUILD/win32" "$WINE_TEST_LANES" --resource-spec-file "$spec"
+  run_ctest wine "$BUILD/win32" "$WINE_TEST_LANES" --resource-spec-file "$spec" \
+    ${WINE_TESTS:+-R "$WINE_TESTS"}
   wine_down
   trap - EXIT
   echo "== screenshots of the program's windows: $BUILD/win32/screenshots"
