@@ -168,14 +168,12 @@ void ModalDialog::SetMessageResult(LRESULT result) {
 
 void ModalDialog::MakeBorderless(int layout_width, int layout_height, int drag_strip,
                                  const RECT& except) {
-  const int width = Scaled(layout_width), height = Scaled(layout_height);
+  const RECT place = CentredOnScreen(layout_width, layout_height);
   SetWindowLongW(hwnd_, GWL_STYLE,
                  GetWindowLongW(hwnd_, GWL_STYLE) & ~(WS_CAPTION | WS_THICKFRAME | WS_BORDER));
-  SetWindowPos(hwnd_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  drag_strip_ = Scaled(drag_strip);
-  drag_except_ = except;
+  SetWindowPos(hwnd_, nullptr, place.left, place.top, place.right - place.left,
+               place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  drag_strip_ = DragStrip(Scaled(drag_strip), except);
 }
 
 INT_PTR CALLBACK ModalDialog::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -191,21 +189,16 @@ INT_PTR CALLBACK ModalDialog::Procedure(HWND hwnd, UINT message, WPARAM wparam, 
 }
 
 INT_PTR ModalDialog::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case WM_COMMAND: {
-      const int control = LOWORD(wparam), notification = HIWORD(wparam);
-      if (OnCommand(control, notification)) return TRUE;
-      if (control == IDOK && OnOK()) EndModal(IDOK);
-      if (control == IDCANCEL && OnCancel()) EndModal(IDCANCEL);
-      return TRUE;
-    }
-    case WM_NCHITTEST:
-      if (drag_strip_ == 0) break;
-      SetMessageResult(DragStripHitTest(hwnd_, lparam, drag_strip_, drag_except_));
-      return TRUE;
-    case WM_NCLBUTTONDBLCLK:
-      if (drag_strip_ == 0) break;
-      return TRUE;  // the drag strip is no real caption: no maximising
+  if (message == WM_COMMAND) {
+    const int control = LOWORD(wparam), notification = HIWORD(wparam);
+    if (OnCommand(control, notification)) return TRUE;
+    if (control == IDOK && OnOK()) EndModal(IDOK);
+    if (control == IDCANCEL && OnCancel()) EndModal(IDCANCEL);
+    return TRUE;
+  }
+  if (const std::optional<LRESULT> answer = drag_strip_.OnMessage(hwnd_, message, lparam)) {
+    SetMessageResult(*answer);
+    return TRUE;
   }
   return OnMessage(message, wparam, lparam);
 }
@@ -266,6 +259,20 @@ LRESULT DragStripHitTest(HWND window, LPARAM screen_point, int strip_height, con
   ScreenToClient(window, &at);
   const bool in_strip = at.y >= 0 && at.y < strip_height && !PtInRect(&except, at);
   return hit == HTCLIENT && in_strip ? HTCAPTION : hit;
+}
+
+std::optional<LRESULT> DragStrip::OnMessage(HWND window, UINT message, LPARAM lparam) const {
+  if (height_ == 0) return std::nullopt;
+  if (message == WM_NCHITTEST) return DragStripHitTest(window, lparam, height_, except_);
+  if (message == WM_NCLBUTTONDBLCLK) return 0;
+  return std::nullopt;
+}
+
+RECT CentredOnScreen(int width, int height) {
+  const int scaled_width = Scaled(width), scaled_height = Scaled(height);
+  const int x = (GetSystemMetrics(SM_CXSCREEN) - scaled_width) / 2;
+  const int y = (GetSystemMetrics(SM_CYSCREEN) - scaled_height) / 2;
+  return {x, y, x + scaled_width, y + scaled_height};
 }
 
 }  // namespace zorvik

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,25 @@ class Window {
 // the mouse), the rest as usual.
 LRESULT DragStripHitTest(HWND window, LPARAM screen_point, int strip_height,
                          const RECT& except = {});
+
+// The drag strip of a borderless window: its hit test, and no maximising by a double click on
+// it, which is no real caption. An empty strip (height 0) takes no message.
+class DragStrip {
+ public:
+  DragStrip() = default;
+  // `height` and `except` in the screen's pixels, client coordinates.
+  explicit DragStrip(int height, const RECT& except = {}) : height_(height), except_(except) {}
+  // The answer to WM_NCHITTEST or WM_NCLBUTTONDBLCLK when the strip takes the message.
+  std::optional<LRESULT> OnMessage(HWND window, UINT message, LPARAM lparam) const;
+
+ private:
+  int height_ = 0;
+  RECT except_ = {};
+};
+
+// The place of a window `width` x `height` pixels of a 96 DPI display, scaled to the screen and
+// centred on it.
+RECT CentredOnScreen(int width, int height);
 
 // A modal dialog from a dialog template in the program's resources, the one way the program
 // shows a modal window. Show() disables the owner, runs the modal loop until the dialog ends and
@@ -126,8 +146,7 @@ class ModalDialog {
   bool running_ = false;
   bool owner_disabled_ = false;  // by this show, which enables it again
   INT_PTR result_ = IDCANCEL;
-  int drag_strip_ = 0;
-  RECT drag_except_ = {};
+  DragStrip drag_strip_;
 };
 
 // The text of any window (caption or control), up to `limit` characters.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/suite_contract.h"
 #include "common/win32/program_file.h"
 #include "controller/core/database/database_file.h"
 #include "controller/core/devices/device_commands.h"
@@ -17,8 +18,6 @@
 
 namespace zorvik {
 namespace {
-
-constexpr wchar_t kVersionText[] = L"3";
 
 constexpr uintptr_t kScMonitorPowerCommand = 0xF170;
 
@@ -156,7 +155,7 @@ bool ControllerApp::Start() {
 }
 
 std::wstring ControllerApp::TitleText() {
-  return std::wstring(L"ZORVIK - ") + kVersionText + L"  ZE-Rareviza";
+  return std::wstring(L"ZORVIK - ") + kSuiteVersion + L"  ZE-Rareviza";
 }
 
 std::optional<std::wstring> ControllerApp::AskBackupFile() {
@@ -342,7 +341,7 @@ void ControllerApp::ShowInfo(const std::wstring& title, const std::wstring& text
   indicators_.ShowInfo(title, text, unless_quiet, seconds);
 }
 
-std::wstring ControllerApp::VersionText() { return kVersionText; }
+std::wstring ControllerApp::VersionText() { return kSuiteVersion; }
 
 void ControllerApp::StartCountdown(int seconds, std::wstring_view action) {
   countdown_.StartCountdown(seconds, action);

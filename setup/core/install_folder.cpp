@@ -1,6 +1,7 @@
 #include "setup/core/install_folder.h"
 
 #include "common/byte_stream.h"
+#include "common/suite_contract.h"
 #include "setup/core/setup_paths.h"
 
 namespace zorvik {
@@ -14,7 +15,7 @@ std::wstring DefaultFolderField(Registry& registry) {
   const std::wstring program_files =
       registry.ReadString(RegistryRoot::kLocalMachine, kWindowsKey, L"ProgramFilesDir")
           .value_or(L"c:\\");
-  return AppendPath(program_files, kProductFolderName);
+  return AppendPath(program_files, kProductName);
 }
 
 bool CreateEmptyFile(const std::wstring& path) {
@@ -34,11 +35,11 @@ FolderCheck CheckInstallFolder(const std::wstring& chosen,
             SetupMessage{L"УСТАНОВКА ПРОГРАММЫ В ЭТОМ НАПРАВЛЕНИИ НЕВОЗМОЖНА. ERROR   300001  ",
                          L"УСТАНОВКА "}};
   }
-  return {AppendPath(chosen, kProductFolderName), std::nullopt};
+  return {AppendPath(chosen, kProductName), std::nullopt};
 }
 
 std::wstring InstallBase(const std::wstring& folder_field) {
-  const std::wstring suffix = std::wstring(L"\\") + kProductFolderName;
+  const std::wstring suffix = std::wstring(L"\\") + kProductName;
   if (folder_field.ends_with(suffix)) {
     return folder_field.substr(0, folder_field.size() - suffix.size());
   }

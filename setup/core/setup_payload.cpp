@@ -9,6 +9,7 @@
 #include "common/letter_case.h"
 #include "common/package/package_file.h"
 #include "common/safe_save.h"
+#include "common/suite_contract.h"
 #include "common/zip/zip_reader.h"
 #include "common/zip/zip_writer.h"
 #include "setup/core/setup_messages.h"
@@ -118,7 +119,7 @@ ZipResult WriteProductArchive(const std::wstring& folder, const std::wstring& ar
     ZipWriter writer(out);
     for (const fs::path& file : files) {
       const std::wstring entry =
-          std::wstring(kProductFolderName) + L"/" + WidePath(file.lexically_relative(root));
+          std::wstring(kProductName) + L"/" + WidePath(file.lexically_relative(root));
       result = writer.AddFileNested(WidePath(file), entry);
       if (!result.ok()) return false;
     }

@@ -10,10 +10,6 @@
 
 namespace zorvik {
 
-inline constexpr wchar_t kRunKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
-inline constexpr wchar_t kAutostartValue[] = L"Zorvik";
-inline constexpr wchar_t kInstallRecordKey[] = L"SOFTWARE\\Zorvik\\ns";
-inline constexpr wchar_t kSettingsKey[] = L"SOFTWARE\\Zorvik\\Param";
 inline constexpr wchar_t kProjectExtension[] = L".mca";
 inline constexpr wchar_t kProjectClass[] = L"MakerZUL.MCA";
 inline constexpr wchar_t kProjectFileExtsKey[] =
@@ -35,9 +31,9 @@ struct ExistingInstallation {
 };
 std::optional<ExistingInstallation> FindExistingInstallation(Registry& registry);
 
-// Each false when a value could not be written (the others are still tried).
+// False when the value could not be written. The installation record is written by
+// WriteInstallRecord (common/install_record.h).
 bool WriteAutostart(Registry& registry, const std::wstring& product);
-bool WriteInstallRecord(Registry& registry, const std::wstring& product);
 // The file type: failures do not matter to setup.
 void RegisterProjectFileType(Registry& registry, const std::wstring& product);
 // Zagruz, and the WinLIRC values: its path started and closed with the controller, or none.

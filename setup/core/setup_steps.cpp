@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "common/file_paths.h"
+#include "common/install_record.h"
+#include "common/package/package_file.h"
+#include "common/suite_contract.h"
 #include "setup/core/install_folder.h"
 #include "setup/core/setup_paths.h"
 #include "setup/core/setup_payload.h"
@@ -69,7 +72,7 @@ std::vector<Shortcut> SetupShortcuts(const std::wstring& product, bool with_winl
 }
 
 std::wstring ProgramGroupFolder(const std::wstring& programs) {
-  return AppendPath(programs, kProductFolderName);
+  return AppendPath(programs, kProductName);
 }
 
 std::vector<std::wstring> ShortcutLogLines(const std::vector<Shortcut>& shortcuts,
@@ -113,12 +116,12 @@ bool SetupSteps::Stop(const SetupMessage& message) {
   return false;
 }
 
-std::wstring SetupSteps::Product() const { return AppendPath(base_, kProductFolderName); }
+std::wstring SetupSteps::Product() const { return AppendPath(base_, kProductName); }
 
 bool SetupSteps::CheckAndRunWizard() {
   if (const auto existing = FindExistingInstallation(registry_)) {
     if (host_.Ask(RemovalQuestion(existing->version))) {
-      host_.StartProgram(AppendPath(existing->folder, kUninstallerName));
+      host_.StartProgram(AppendPath(existing->folder, kUninstallerFile));
       return false;
     }
     return Stop({L"Дальнейшая установка невозможна!", kStopCaption});
@@ -134,7 +137,7 @@ bool SetupSteps::CheckAndRunWizard() {
 bool SetupSteps::CopyArchive() {
   host_.ShowProgressWindow();
   host_.ShowProgress(0, L"Процес подготовки...");
-  switch (CopySetupArchive(setup_file_, DiskPath(AppendPath(base_, kSetupTempArchiveName)))) {
+  switch (CopySetupArchive(setup_file_, DiskPath(AppendPath(base_, kTempArchiveName)))) {
     case ArchiveCopy::kSetupUnreadable:
       return Stop({L"ОШИБКА 300005 Возможно, вы устанавливаете программу через сеть, скопируйте "
                    L"ее на локальный диск и повторите установку",
@@ -150,11 +153,11 @@ bool SetupSteps::CopyArchive() {
 
 bool SetupSteps::Unpack() {
   host_.BeginUnpacking();
-  const ZipResult result = ExtractSuiteArchive(
-      AppendPath(base_, kSetupTempArchiveName), base_, log_,
-      [&](const std::wstring& name, size_t index, size_t count) {
-        host_.UnpackingFile(name, index, count);
-      });
+  const ZipResult result =
+      ExtractSuiteArchive(AppendPath(base_, kTempArchiveName), base_, log_,
+                          [&](const std::wstring& name, size_t index, size_t count) {
+                            host_.UnpackingFile(name, index, count);
+                          });
   host_.EndUnpacking();
   if (!result.ok()) return Stop(ExtractionError(result));
   host_.ShowProgress(2, L"Регистрация в системе ...");
@@ -197,14 +200,14 @@ void SetupSteps::MakeShortcuts() {
 }
 
 void SetupSteps::SaveLog() {
-  const std::wstring path = AppendPath(Product(), kUninstallLogName);
+  const std::wstring path = AppendPath(Product(), kUninstallLogFile);
   log_.push_back(path);
   SaveUninstallLog(path, log_);
   host_.ShowProgress(5, L"Запрос доп функций Win XP...");
 }
 
 void SetupSteps::RemoveTemporaryFiles() {
-  RemoveFile(AppendPath(base_, kSetupTempArchiveName));
+  RemoveFile(AppendPath(base_, kTempArchiveName));
   RemoveFile(AppendPath(base_, kWriteTestFileName));
   host_.ShowProgress(6, L"Завершение");
 }

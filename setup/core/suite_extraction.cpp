@@ -5,6 +5,7 @@
 
 #include "common/file_paths.h"
 #include "common/letter_case.h"
+#include "common/package/package_file.h"
 #include "common/safe_save.h"
 #include "common/zip/zip_reader.h"
 #include "setup/core/setup_messages.h"
@@ -32,7 +33,7 @@ std::wstring WindowsName(const std::wstring& entry_name) {
 ZipResult CheckNames(const std::vector<ZipEntry>& entries) {
   for (const ZipEntry& entry : entries) {
     const std::wstring name = WindowsName(entry.name);
-    if (!IsRelativeFilePath(name) || EqualIgnoringCase(name, kSetupTempArchiveName)) {
+    if (!IsRelativeFilePath(name) || EqualIgnoringCase(name, kTempArchiveName)) {
       return {ZipStatus::kUnsafeName, entry.name, "not a path inside the install folder"};
     }
   }

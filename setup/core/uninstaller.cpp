@@ -5,7 +5,9 @@
 #include <map>
 
 #include "common/file_paths.h"
+#include "common/install_record.h"
 #include "common/letter_case.h"
+#include "common/suite_contract.h"
 #include "setup/core/setup_paths.h"
 #include "setup/core/setup_registry.h"
 #include "setup/core/setup_steps.h"
@@ -84,8 +86,8 @@ std::vector<std::wstring> FoldersUpTo(const std::wstring& path, const std::wstri
 void RemoveRegistryEntries(Registry& registry, bool with_user_data) {
   constexpr RegistryRoot kMachine = RegistryRoot::kLocalMachine;
   constexpr RegistryRoot kClasses = RegistryRoot::kClassesRoot;
-  registry.DeleteValue(kMachine, kRunKey, kAutostartValue);
-  registry.DeleteKey(kMachine, kInstallRecordKey);
+  registry.DeleteValue(kMachine, kRunKey, kControllerRunValue);
+  DeleteInstallRecord(registry);
   if (registry.ReadString(kClasses, kProjectExtension, L"") == kProjectClass) {
     registry.DeleteKey(kClasses, kProjectExtension);
   }
@@ -101,7 +103,8 @@ SetupMessage Question(std::wstring text) {
 }  // namespace
 
 std::vector<std::wstring> UserDataFiles(const std::wstring& product) {
-  return {AppendPath(product, L"SERVICE\\PULT.PUL"), AppendPath(product, L"SERVICE\\PREPEAR.BKV")};
+  const std::wstring data_folder = AppendPath(product, kDataFolderName);
+  return {AppendPath(data_folder, kDatabaseFile), AppendPath(data_folder, kPrepearFile)};
 }
 
 std::vector<PlannedPath> PlanUninstall(const std::vector<std::wstring>& log,
@@ -144,7 +147,7 @@ std::vector<std::wstring> FoldersToRemove(const std::vector<std::wstring>& produ
 
 UninstallReport RunUninstall(UninstallHost& host, Registry& registry, const std::wstring& product) {
   UninstallReport report;
-  const auto log = ReadUninstallLog(AppendPath(product, kUninstallLogName));
+  const auto log = ReadUninstallLog(AppendPath(product, kUninstallLogFile));
   if (!log) {
     host.ShowMessage(
         {L"Не найден журнал установки uninstall.log (или он повреждён). Удалить "

@@ -17,20 +17,14 @@ std::optional<std::wstring> Read(FakeRegistry& registry, RegistryRoot root, cons
   return registry.ReadString(root, key, name);
 }
 
-TEST(SetupRegistryTest, RecordAutostartAndFileTypeAsTheSuiteReadsThem) {
+TEST(SetupRegistryTest, AutostartAndFileTypeAsTheSuiteReadsThem) {
   FakeRegistry registry;
   ASSERT_TRUE(WriteAutostart(registry, kProduct));
-  ASSERT_TRUE(WriteInstallRecord(registry, kProduct));
   RegisterProjectFileType(registry, kProduct);
 
-  EXPECT_EQ(Read(registry, kMachine, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run",
-                 L"Zorvik"),
-            L"D:\\Игры\\Zorvik\\Zorvik.exe");
-  EXPECT_EQ(Read(registry, kMachine, L"SOFTWARE\\Zorvik\\ns\\ver"), L"3");
-  EXPECT_EQ(Read(registry, kMachine, L"SOFTWARE\\Zorvik\\ns\\patch"), kProduct);
-  EXPECT_EQ(Read(registry, kMachine, L"SOFTWARE\\Zorvik\\ns\\plug", L"NO"), L"NO");
-  EXPECT_EQ(Read(registry, kMachine, L"SOFTWARE\\Zorvik\\ns\\ustan"), L"1");
-  EXPECT_EQ(Read(registry, kMachine, L"SOFTWARE\\Zorvik\\ns\\PtrDRIVER"), L"0");
+  EXPECT_EQ(
+      Read(registry, kMachine, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", L"Zorvik"),
+      L"D:\\Игры\\Zorvik\\Zorvik.exe");
 
   EXPECT_EQ(Read(registry, kClasses, L".mca"), L"MakerZUL.MCA");
   EXPECT_EQ(Read(registry, kClasses, L"MakerZUL.MCA"), L"Проект Maker ZUL");
@@ -46,7 +40,6 @@ TEST(SetupRegistryTest, RecordAutostartAndFileTypeAsTheSuiteReadsThem) {
 
   registry.fail_writes = true;
   EXPECT_FALSE(WriteAutostart(registry, kProduct));
-  EXPECT_FALSE(WriteInstallRecord(registry, kProduct));
 }
 
 TEST(SetupRegistryTest, FirstSettingsWithAndWithoutWinlirc) {

@@ -1,5 +1,6 @@
 #include "setup/ui/main_window.h"
 
+#include "common/suite_contract.h"
 #include "common/ui/drawing.h"
 #include "setup/core/setup_messages.h"
 #include "setup/ui/setup_look.h"
@@ -33,7 +34,7 @@ void SetupMainWindow::Paint(HDC dc, const RECT& client) {
   for (int y = 0; y < height; ++y) {
     FillSolid(dc, {client.left, y, client.right, y + 1}, SetupBackgroundAt(y, height));
   }
-  const std::wstring title = std::wstring(L"ZORVIK ") + kSetupVersion + L" ";
+  const std::wstring title = std::wstring(L"ZORVIK ") + kSuiteVersion + L" ";
   ScopedSelect font(dc, title_font_.Get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));

@@ -1,7 +1,8 @@
 #include "setup/ui/setup_look.h"
 
-#include "common/win32/unique_handle.h"
+#include "common/suite_contract.h"
 #include "common/ui/drawing.h"
+#include "common/win32/unique_handle.h"
 #include "setup/core/setup_messages.h"
 
 namespace zorvik {
@@ -25,7 +26,7 @@ void FillEllipse(HDC dc, const RECT& area, COLORREF fill) {
 
 }  // namespace
 
-std::wstring SetupCaption() { return std::wstring(L"Установка Zorvik ver ") + kSetupVersion; }
+std::wstring SetupCaption() { return std::wstring(L"Установка Zorvik ver ") + kSuiteVersion; }
 
 COLORREF SetupBackgroundAt(int y, int height) {
   if (height <= 0) return RGB(0, 0, 0);

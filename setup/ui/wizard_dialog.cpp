@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "common/suite_contract.h"
 #include "setup/core/install_folder.h"
 #include "setup/core/setup_messages.h"
 #include "setup/core/wizard_texts.h"
@@ -39,7 +40,7 @@ WizardDialog::WizardDialog(std::wstring folder_field, bool winlirc_shipped)
 bool WizardDialog::OnInit() {
   SetWindowTextW(hwnd(), SetupCaption().c_str());
   SetControlText(IDC_LICENCE, LicenceText());
-  SetControlText(IDC_DESCRIPTION, DescriptionText(kSetupVersion));
+  SetControlText(IDC_DESCRIPTION, DescriptionText(kSuiteVersion));
   SetControlText(IDC_FOLDER, flow_.folder_field());
   SetChecked(IDC_WINLIRC, winlirc_shipped_);
   EnableControl(IDC_WINLIRC, winlirc_shipped_);

@@ -1,5 +1,6 @@
 #include "setup/uninstall/uninstall_window.h"
 
+#include "common/suite_contract.h"
 #include "setup/uninstall/uninstall_res.h"
 #include "setup/win32/setup_shell.h"
 

@@ -6,18 +6,12 @@
 #include "common/file_paths.h"
 #include "common/package/package_file.h"
 #include "common/package/package_payloads.h"
+#include "common/suite_contract.h"
 
 namespace zorvik {
 namespace {
 
-constexpr wchar_t kRecordKey[] = L"Software\\Zorvik\\ns\\";
-constexpr wchar_t kSettingsBase[] = L"SOFTWARE\\Zorvik";
 constexpr wchar_t kSearchCaption[] = L"Менеджер поиска программы";
-
-std::wstring RecordValue(Registry& registry, const wchar_t* entry, const wchar_t* missing) {
-  return registry.ReadString(RegistryRoot::kLocalMachine, kRecordKey + std::wstring(entry), L"")
-      .value_or(missing);
-}
 
 bool IsFolder(const std::wstring& path) {
   // A relative "folder" (the record's "Не уст.") would be looked for beside the program.
@@ -41,11 +35,6 @@ StepView Show(int step, std::wstring description) {
 }
 
 }  // namespace
-
-InstallRecord ReadInstallRecord(Registry& registry) {
-  return {RecordValue(registry, L"patch", L"Не уст."), RecordValue(registry, L"ustan", L"0"),
-          RecordValue(registry, L"Ver", L"Нет")};
-}
 
 StubMessage DataErrorMessage() {
   return {L"Ошибка данных или сбивка данных. ", L"Менеджер инсталяции", MessageIcon::kQuestion};
@@ -84,22 +73,23 @@ StepView PackageSteps::Tick() {
 
 StepView PackageSteps::FindSuite() {
   record_ = ReadInstallRecord(registry_);
-  target_ = JoinPath(record_.folder, L"Service");
-  if (program_ == PackageProgram::kModuleInstaller) target_ = JoinPath(target_, L"CmdModule");
+  target_ = JoinPath(record_.folder.value_or(L"Не уст."), kDataFolderName);
+  if (program_ == PackageProgram::kModuleInstaller) target_ = JoinPath(target_, kModuleFolderName);
   return Show(1, L"Проверка наличия Zorvik");
 }
 
 StepView PackageSteps::CheckSuite() {
   const bool restore = program_ == PackageProgram::kRestore;
-  if (record_.installed == L"0") {
+  if (record_.installed.value_or(L"0") == L"0") {
     return EndWith({restore ? L"Zorvik не обнаружен на компьютере. Установите программу и "
                               L"повторите процесс восстановления. "
                             : L"Zorvik не обнаружен на компьютере. Установите программу и "
                               L"повторите инсталляцию модуля команд заново. ",
                     kSearchCaption});
   }
-  if (!restore && (record_.version == L"1" || record_.version == L"0")) {
-    return EndWith({L"Обнаружена программа Zorvik версии " + record_.version +
+  const std::wstring version = record_.version.value_or(L"Нет");
+  if (!restore && (version == L"1" || version == L"0")) {
+    return EndWith({L"Обнаружена программа Zorvik версии " + version +
                         L". Данная версия программы не поддерживает внешние модули ZUL. Скачайте "
                         L"на сайте программы " +
                         site_address_ + L" новую версию Zorvik.  ",
@@ -120,7 +110,7 @@ StepView PackageSteps::ReadPackage() {
         !SaveTempArchive(payload->archive, target_)) {
       return EndWith(DataErrorMessage());
     }
-    ApplySettingsRecord(registry_, RegistryRoot::kLocalMachine, kSettingsBase, payload->settings);
+    ApplySettingsRecord(registry_, RegistryRoot::kLocalMachine, kProductKey, payload->settings);
     return Show(3, L"Восстановление");
   }
   auto payload = ReadInstallerPayload(package_);

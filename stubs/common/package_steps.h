@@ -12,20 +12,12 @@
 #include <string>
 
 #include "common/byte_stream.h"
+#include "common/install_record.h"
 #include "common/registry.h"
 
 namespace zorvik {
 
 enum class PackageProgram { kRestore, kModuleInstaller };
-
-// The installation record that setup writes: the default values of ns\patch, ns\ustan and
-// ns\Ver under HKEY_LOCAL_MACHINE\Software\Zorvik, or what a missing value reads as.
-struct InstallRecord {
-  std::wstring folder;     // "Не уст." when missing
-  std::wstring installed;  // "1" once installed; "0" when missing
-  std::wstring version;    // "Нет" when missing
-};
-InstallRecord ReadInstallRecord(Registry& registry);
 
 enum class MessageIcon { kQuestion, kError };
 

@@ -2,19 +2,17 @@
 // application, author and version, and on "Установить" puts the module into the installed
 // controller's SERVICE\CmdModule.
 #include <windows.h>
-#include <commctrl.h>
 
 #include "common/package/package_payloads.h"
 #include "common/site_address.h"
-#include "common/win32/program_file.h"
-#include "common/win32/win32_registry.h"
+#include "common/suite_contract.h"
 #include "stubs/common/stub_res.h"
-#include "stubs/common/stub_window.h"
+#include "stubs/common/stub_runner.h"
 
 namespace zorvik {
 namespace {
 
-constexpr StubLook kLook = {IDD_MODULE_INSTALLER, L"TKV_ZUL_I_1", 520, 370,
+constexpr StubLook kLook = {IDD_MODULE_INSTALLER, kModuleInstallerWindowClass, 520, 370,
                             L"Выйти из программы установки ? "};
 
 class ModuleInstallerWindow : public StubWindow {
@@ -32,25 +30,10 @@ class ModuleInstallerWindow : public StubWindow {
   InstallerHeader header_;
 };
 
-int Run() {
-  const std::wstring package = OwnProgramFile();
-  const auto header = ReadInstallerHeader(package);
-  if (!header) {
-    ShowStubMessage(nullptr, DataErrorMessage());
-    return 1;
-  }
-  Win32Registry registry;
-  PackageSteps steps(PackageProgram::kModuleInstaller, registry, package, kSiteAddress);
-  ModuleInstallerWindow window(steps, *header);
-  window.Run();
-  return 0;
-}
-
 }  // namespace
 }  // namespace zorvik
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
-  return zorvik::Run();
+  return zorvik::RunPackageProgram<zorvik::ModuleInstallerWindow>(
+      zorvik::PackageProgram::kModuleInstaller, &zorvik::ReadInstallerHeader, zorvik::kSiteAddress);
 }

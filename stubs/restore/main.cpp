@@ -2,18 +2,16 @@
 // "Восстановить" puts the backed-up PULT.PUL and PREPEAR.BKV into the installed suite's SERVICE
 // folder and writes the saved settings back into the registry.
 #include <windows.h>
-#include <commctrl.h>
 
 #include "common/package/package_payloads.h"
-#include "common/win32/program_file.h"
-#include "common/win32/win32_registry.h"
+#include "common/suite_contract.h"
 #include "stubs/common/stub_res.h"
-#include "stubs/common/stub_window.h"
+#include "stubs/common/stub_runner.h"
 
 namespace zorvik {
 namespace {
 
-constexpr StubLook kLook = {IDD_RESTORE, L"TKV_BUCKUP", 440, 260,
+constexpr StubLook kLook = {IDD_RESTORE, kRestoreWindowClass, 440, 260,
                             L"Выйти из программы восстановления данных ? "};
 
 class RestoreWindow : public StubWindow {
@@ -28,7 +26,7 @@ class RestoreWindow : public StubWindow {
   // The controller keeps PULT.PUL and the settings in memory and saves them when it ends, over
   // what would be restored now.
   bool MayStart() override {
-    if (!FindWindowW(L"TKV_P_D_ZIVA", nullptr)) return true;
+    if (!FindWindowW(kControllerWindowClass, nullptr)) return true;
     ShowStubMessage(hwnd(), {L"ZORVIK В данный момент запущен. Закройте программу (в области "
                              L"трэя где часы белый квадрат) и повторите процесс восстановления! ",
                              L"STOP! ", MessageIcon::kError});
@@ -38,25 +36,10 @@ class RestoreWindow : public StubWindow {
   BackupHeader header_;
 };
 
-int Run() {
-  const std::wstring package = OwnProgramFile();
-  const auto header = ReadBackupHeader(package);
-  if (!header) {
-    ShowStubMessage(nullptr, DataErrorMessage());
-    return 1;
-  }
-  Win32Registry registry;
-  PackageSteps steps(PackageProgram::kRestore, registry, package, L"");
-  RestoreWindow window(steps, *header);
-  window.Run();
-  return 0;
-}
-
 }  // namespace
 }  // namespace zorvik
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
-  return zorvik::Run();
+  return zorvik::RunPackageProgram<zorvik::RestoreWindow>(zorvik::PackageProgram::kRestore,
+                                                          &zorvik::ReadBackupHeader, L"");
 }

@@ -7,13 +7,13 @@
 
 #include "common/safe_save.h"
 #include "common/stored_fields.h"
+#include "common/suite_contract.h"
 
 namespace zorvik {
 namespace {
 
 // Fixed texts of the creation note and the signature; the reader does not check them.
 constexpr wchar_t kNotePrefix[] = L"Zorvik remote database, version ";
-constexpr wchar_t kVersionText[] = L"3";
 constexpr wchar_t kMakerTag[] = L", ZE-Rareviza, saved ";
 constexpr wchar_t kSignature[] = L"ZORVIK PULT.PUL REMOTES AND BUTTONS";
 
@@ -140,7 +140,8 @@ void WriteDatabase(ByteStream& stream, const RemoteDatabase& database, const Dat
   PutInt32(header + kRoleCountOffset, kMenuRoleCount);
   stream.Write(header, sizeof header);
 
-  const std::wstring note = kNotePrefix + std::wstring(kVersionText) + kMakerTag + ShortDateText(time);
+  const std::wstring note =
+      kNotePrefix + std::wstring(kSuiteVersion) + kMakerTag + ShortDateText(time);
   WriteStoredString(stream, note, RandomCodec(random), random);
   WriteStoredString(stream, kSignature, kCodecPlain, random);
 

@@ -7,6 +7,7 @@
 #include "common/letter_case.h"
 #include "common/package/package_file.h"
 #include "common/package/package_payloads.h"
+#include "common/suite_contract.h"
 #include "common/zip/zip_writer.h"
 #include "controller/core/settings/data_folder.h"
 
@@ -23,7 +24,7 @@ std::optional<MemoryStream> ArchiveDatabase(const std::wstring& data_folder) {
   MemoryStream archive;
   ZipWriter writer(archive);
   const std::time_t saved = std::time(nullptr);
-  for (const wchar_t* name : {L"PULT.PUL", L"PREPEAR.BKV"}) {
+  for (const wchar_t* name : {kDatabaseFile, kPrepearFile}) {
     FileStream file;
     if (!file.Open(data_folder + name, FileStream::Mode::kRead) ||
         !writer.Add(name, file, ZipMethod::kDeflated, saved).ok()) {
@@ -43,11 +44,9 @@ std::wstring WithExeExtension(const std::wstring& path) {
 void MakeBackup(const std::wstring& program_folder, const std::wstring& title, Registry& registry,
                 UserNotices& notices, BackupHost& host) {
   const std::wstring data_folder = DataFolder(program_folder);
-  const std::wstring stub = data_folder + L"Buckup\\Buckup.plu";
+  const std::wstring stub = data_folder + kRestoreStubFile;
   if (!FileExists(stub)) {
-    notices.ShowError(L"Нет шаблона восстановления данных: " + program_folder +
-                          L"SERVICE\\Buckup\\Buckup.plu",
-                      L"Уведомление  ");
+    notices.ShowError(L"Нет шаблона восстановления данных: " + stub, L"Уведомление  ");
     return;
   }
   const std::optional<std::wstring> chosen = host.AskBackupFile();
@@ -62,7 +61,7 @@ void MakeBackup(const std::wstring& program_folder, const std::wstring& title, R
   std::optional<MemoryStream> archive = ArchiveDatabase(data_folder);
   const BackupHeader header = {host.NowText(), title};
   const SettingsRecord settings =
-      CaptureSettingsRecord(registry, RegistryRoot::kLocalMachine, L"SOFTWARE\\Zorvik", L"Param");
+      CaptureSettingsRecord(registry, RegistryRoot::kLocalMachine, kProductKey, kSettingsKeyName);
   if (!archive || !WritePackage(package, stub, [&](ByteStream& out) {
         WriteBackupPayload(out, header, *archive, settings);
         return true;

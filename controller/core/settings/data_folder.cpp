@@ -6,11 +6,12 @@
 
 #include "common/file_paths.h"
 #include "common/letter_case.h"
+#include "common/suite_contract.h"
 
 namespace zorvik {
 
 std::wstring DataFolder(const std::wstring& program_folder) {
-  return program_folder + L"SERVICE\\";
+  return program_folder + kDataFolderName + L"\\";
 }
 
 std::wstring SoundFolder(const std::wstring& program_folder) {

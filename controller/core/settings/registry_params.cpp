@@ -8,10 +8,6 @@ constexpr RegistryRoot kUser = RegistryRoot::kCurrentUser;
 
 std::wstring ProductKey(const std::wstring& product) { return L"SOFTWARE\\" + product; }
 
-std::wstring InstallEntryKey(const std::wstring& entry) {
-  return std::wstring(kInstallRecordKey) + L"\\" + entry;
-}
-
 bool HasRunEntry(Registry& registry, RegistryRoot root, const std::wstring& name) {
   const std::optional<std::wstring> command = registry.ReadString(root, kRunKey, name);
   return command && !command->empty();
@@ -19,7 +15,9 @@ bool HasRunEntry(Registry& registry, RegistryRoot root, const std::wstring& name
 
 }  // namespace
 
-std::wstring ParamKey(const std::wstring& product) { return ProductKey(product) + L"\\Param"; }
+std::wstring ParamKey(const std::wstring& product) {
+  return ProductKey(product) + L"\\" + kSettingsKeyName;
+}
 
 void WriteParam(Registry& registry, const std::wstring& product, const std::wstring& name,
                 const std::wstring& value) {
@@ -61,24 +59,6 @@ bool RemoveAutostart(Registry& registry, const std::wstring& name, UserNotices& 
   if (from_machine && from_user) return true;
   notices.ShowError(kAutostartErrorText, kAutostartErrorCaption);
   return false;
-}
-
-bool InstallationRecordExists(Registry& registry) {
-  return registry.KeyExists(kMachine, kInstallRecordKey);
-}
-
-bool WriteInstallationRecord(Registry& registry, const std::wstring& version,
-                             const std::wstring& folder) {
-  auto entry = [&](const wchar_t* name, const std::wstring& value) {
-    return registry.WriteString(kMachine, InstallEntryKey(name), L"", value);
-  };
-  return entry(kInstallVersion, version) && entry(kInstallFolder, folder) &&
-         registry.WriteString(kMachine, InstallEntryKey(kInstallPlug), L"NO", L"NO") &&
-         entry(kInstallInstalled, L"1") && entry(kInstallDriver, L"0");
-}
-
-std::optional<std::wstring> ReadInstallationEntry(Registry& registry, const std::wstring& entry) {
-  return registry.ReadString(kMachine, InstallEntryKey(entry), L"");
 }
 
 }  // namespace zorvik

@@ -1,19 +1,17 @@
-// The small registry functions every program of the suite uses: the settings values under
-// HKEY_LOCAL_MACHINE\SOFTWARE\<product>\Param, the autostart entries of the Run key (the
-// machine's, or the user's where the machine's may not be written) and the installation record
-// that setup writes. Each call acts on the registry at once.
+// The controller's small registry functions: the settings values under
+// HKEY_LOCAL_MACHINE\SOFTWARE\<product>\Param and the autostart entries of the Run key (the
+// machine's, or the user's where the machine's may not be written). Each call acts on the
+// registry at once.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "common/registry.h"
+#include "common/suite_contract.h"
 #include "controller/core/platform/user_notices.h"
 
 namespace zorvik {
 
-inline constexpr wchar_t kProductName[] = L"Zorvik";
-inline constexpr wchar_t kRunKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 inline constexpr wchar_t kAutostartErrorText[] =
     L"ОШИБКА УСТАНОВКИ. ВОЗМОЖНО У ВАС НЕТ ПРАВ УСТАНАВЛИВАТЬ ПРОГРАММЫ НА АВТОЗАПУСК";
 inline constexpr wchar_t kAutostartErrorCaption[] = L"STOP! ";
@@ -39,22 +37,5 @@ bool IsAutostart(Registry& registry, const std::wstring& name);
 bool SetAutostart(Registry& registry, const std::wstring& name, const std::wstring& command,
                   UserNotices& notices);
 bool RemoveAutostart(Registry& registry, const std::wstring& name, UserNotices& notices);
-
-// The installation record: HKEY_LOCAL_MACHINE\SOFTWARE\Zorvik\ns. Each entry is the unnamed
-// value of a subkey of its name, except `plug`, which holds a named value "NO" = "NO".
-inline constexpr wchar_t kInstallRecordKey[] = L"SOFTWARE\\Zorvik\\ns";
-inline constexpr wchar_t kInstallVersion[] = L"ver";
-inline constexpr wchar_t kInstallFolder[] = L"patch";
-inline constexpr wchar_t kInstallPlug[] = L"plug";
-inline constexpr wchar_t kInstallInstalled[] = L"ustan";
-inline constexpr wchar_t kInstallDriver[] = L"PtrDRIVER";
-
-bool InstallationRecordExists(Registry& registry);
-// ver = `version`, patch = `folder` (without trailing backslash), plug, ustan = "1",
-// PtrDRIVER = "0". Stops at the first failed write and returns false.
-bool WriteInstallationRecord(Registry& registry, const std::wstring& version,
-                             const std::wstring& folder);
-// One entry (ver, patch, ustan, PtrDRIVER); nothing when missing.
-std::optional<std::wstring> ReadInstallationEntry(Registry& registry, const std::wstring& entry);
 
 }  // namespace zorvik

@@ -178,7 +178,7 @@ SettingsStore::SettingsStore(Registry& registry, SettingsHost& host, UserNotices
 std::optional<SettingsLoadError> SettingsStore::LoadSettings(bool at_start) {
   // The autostart box mirrors the Run key; the guard keeps that from writing the entry back.
   click_guard_ = true;
-  SetStartWithWindows(IsAutostart(registry_, kZorvikEntry));
+  SetStartWithWindows(IsAutostart(registry_, kControllerRunValue));
   click_guard_ = false;
 
   Loader load(*this);
@@ -229,14 +229,14 @@ void SettingsStore::WriteEntry(const wchar_t* entry, bool present, const std::ws
 void SettingsStore::SetStartWithWindows(bool checked) {
   if (values_.autostart == checked) return;
   values_.autostart = checked;
-  if (!click_guard_) WriteEntry(kZorvikEntry, checked, paths_.program_file);
+  if (!click_guard_) WriteEntry(kControllerRunValue, checked, paths_.program_file);
 }
 
 void SettingsStore::SetStartWinlirc(bool checked) {
   if (values_.start_winlirc == checked) return;
   values_.start_winlirc = checked;
   // Always the WinLIRC copy of the install folder, whatever WLPath says.
-  if (!click_guard_) WriteEntry(kWinlircEntry, checked, WinlircInFolder());
+  if (!click_guard_) WriteEntry(kWinlircRunValue, checked, WinlircInFolder());
 }
 
 // Both entries are written even when their boxes were already checked, so that afterwards they
@@ -247,9 +247,9 @@ void SettingsStore::RestoreAutostartDefaults() {
   values_.receiver_server = fresh.receiver_server;
   values_.receiver_port = fresh.receiver_port;
   values_.autostart = true;
-  WriteEntry(kZorvikEntry, true, paths_.program_file);
+  WriteEntry(kControllerRunValue, true, paths_.program_file);
   values_.start_winlirc = true;
-  WriteEntry(kWinlircEntry, true, WinlircInFolder());
+  WriteEntry(kWinlircRunValue, true, WinlircInFolder());
   values_.close_winlirc = fresh.close_winlirc;
 }
 

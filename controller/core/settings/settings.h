@@ -20,13 +20,9 @@ inline constexpr int32_t kLime = 65280;
 inline constexpr int32_t kRed = 255;
 inline constexpr int32_t kAqua = 16776960;
 
-// The copy of WinLIRC inside the program folder.
-inline constexpr wchar_t kWinlircInFolder[] = L"Driver\\winlirc_0_6_5\\winlirc.exe";
 inline constexpr wchar_t kDefaultSound[] = L"Щелчок.wav";
 inline constexpr wchar_t kDefaultServer[] = L"127.0.0.1";
 inline constexpr wchar_t kDefaultPort[] = L"8765";
-inline constexpr wchar_t kZorvikEntry[] = L"Zorvik";
-inline constexpr wchar_t kWinlircEntry[] = L"WL";
 
 // The values a fresh start has; settings_table.h names the registry value of each and the
 // settings window's control shows it.
@@ -137,7 +133,7 @@ class SettingsStore {
   // `PMP` switched from the remote: stored in the registry at once.
   void StoreKeepMenuPosition(bool on);
 
-  std::wstring WinlircInFolder() const { return paths_.program_folder + kWinlircInFolder; }
+  std::wstring WinlircInFolder() const { return paths_.program_folder + kWinlircFile; }
 
  private:
   class Loader;

@@ -49,22 +49,21 @@ inline constexpr std::array kColourSettings = {
     ColourSetting{L"C4", &Settings::info_text_colour},    // Colo4
 };
 
-// The main window's state, stored beside the settings.
+// The main window's state, stored beside the settings (and kHiddenSetting, hidden in the tray).
 inline constexpr wchar_t kScenarioSetting[] = L"Sloy";   // the active scenario tab
-inline constexpr wchar_t kHiddenSetting[] = L"Zagruz";   // hidden in the tray
 inline constexpr wchar_t kSoundSetting[] = L"WavSound";  // the selected sound's file name
 
 // The check boxes, in the order the load reads them (not the order of the boxes' numbers).
 inline constexpr std::array kSwitchSettings = {
-    SwitchSetting{L"V1", &Settings::confirm_press},           // CheckBox1
-    SwitchSetting{L"V2", &Settings::confirm_new_press_only},  // CheckBox2
-    SwitchSetting{L"AllInd", &Settings::quiet_indication},    // CheckBox3
-    SwitchSetting{L"PMP", &Settings::keep_menu_position},     // CheckBox4
-    SwitchSetting{L"WLA", &Settings::start_winlirc},          // CheckBox6
-    SwitchSetting{L"WLD", &Settings::close_winlirc},          // CheckBox7
-    SwitchSetting{L"Tr2", &Settings::info_background},        // CheckBox8
-    SwitchSetting{L"Tr1", &Settings::volume_background},      // CheckBox9
-    SwitchSetting{L"Time1", &Settings::warn_before_timer},    // CheckBox10
+    SwitchSetting{L"V1", &Settings::confirm_press},                 // CheckBox1
+    SwitchSetting{L"V2", &Settings::confirm_new_press_only},        // CheckBox2
+    SwitchSetting{L"AllInd", &Settings::quiet_indication},          // CheckBox3
+    SwitchSetting{L"PMP", &Settings::keep_menu_position},           // CheckBox4
+    SwitchSetting{kStartWinlircSetting, &Settings::start_winlirc},  // CheckBox6
+    SwitchSetting{kCloseWinlircSetting, &Settings::close_winlirc},  // CheckBox7
+    SwitchSetting{L"Tr2", &Settings::info_background},              // CheckBox8
+    SwitchSetting{L"Tr1", &Settings::volume_background},            // CheckBox9
+    SwitchSetting{L"Time1", &Settings::warn_before_timer},          // CheckBox10
 };
 
 // One group of radio buttons.
@@ -76,9 +75,9 @@ inline constexpr std::array kAnnouncementSettings = {
 };
 
 inline constexpr std::array kTextSettings = {
-    TextSetting{L"WLPath", &Settings::winlirc_path},       // Edit1
-    TextSetting{L"WLServer", &Settings::receiver_server},  // Edit2
-    TextSetting{L"WLPort", &Settings::receiver_port},      // Edit3
+    TextSetting{kWinlircPathSetting, &Settings::winlirc_path},  // Edit1
+    TextSetting{L"WLServer", &Settings::receiver_server},       // Edit2
+    TextSetting{L"WLPort", &Settings::receiver_port},           // Edit3
 };
 
 // The row of `table` that holds `value`. Asking for a member the table lacks is a mistake in the

@@ -92,19 +92,18 @@ MainWindow::MainWindow()
       menu_roles_page_(PassOn(events_.on_assign_role), PassOn(events_.on_clear_role)),
       settings_entry_page_({PassOn(events_.on_receiver_driver), PassOn(events_.on_menu_programs),
                             PassOn(events_.on_settings), PassOn(events_.on_device_names)}),
-      help_page_(PassOn(events_.on_help_link)) {}
+      help_page_(PassOn(events_.on_help_link)),
+      skin_(kTitleStrip) {}
 
 bool MainWindow::Create(const std::wstring& title, Events events) {
   title_ = title;
   events_ = std::move(events);
-  const int width = Scaled(kWidth), height = Scaled(kHeight);
-  const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-  const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  const RECT place = CentredOnScreen(kWidth, kHeight);
   // The system menu and minimise box draw nothing on the borderless window; they let the
   // taskbar minimise and restore it as any other.
-  if (!CreateWindowOfClass(kMainWindowClass, 0,
-                           WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, x, y, width,
-                           height, nullptr)) {
+  if (!CreateWindowOfClass(
+          kControllerWindowClass, 0, WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX,
+          place.left, place.top, place.right - place.left, place.bottom - place.top, nullptr)) {
     return false;
   }
   SetWindowTextW(hwnd(), RandomCaption().c_str());
@@ -116,8 +115,9 @@ bool MainWindow::Create(const std::wstring& title, Events events) {
   return true;
 }
 
-HWND MainWindow::MakeButton(const wchar_t* text, int id, int x, int y, int width, int height) {
-  return glow_.Make(hwnd(), text, id, Scaled(RECT{x, y, x + width, y + height}), text_font_.Get());
+HWND MainWindow::MakeButton(const wchar_t* text, int id, int x, int y, int width, int height,
+                            ButtonPicture picture) {
+  return skin_.MakeButton(hwnd(), text, id, RECT{x, y, x + width, y + height}, picture);
 }
 
 void MainWindow::CreateControls() {
@@ -125,9 +125,12 @@ void MainWindow::CreateControls() {
   text_font_.Reset(CreateScaledFont(13, FW_NORMAL, L"Tahoma"));
   bold_font_.Reset(CreateScaledFont(13, FW_BOLD, L"Tahoma"));
   heading_font_.Reset(CreateScaledFont(17, FW_BOLD, L"Tahoma"));
+  skin_.SetFonts(text_font_.Get(), bold_font_.Get());
   // The window's own buttons, named by their hints; they show small pictures.
-  minimise_button_ = MakeButton(L"Свернуть", kMinimise, kWidth - 78, 14, 28, 24);
-  hide_button_ = MakeButton(L"Свернуть в трей", kHideToTray, kWidth - 44, 14, 28, 24);
+  minimise_button_ =
+      MakeButton(L"Свернуть", kMinimise, kWidth - 78, 14, 28, 24, ButtonPicture::kMinimise);
+  hide_button_ = MakeButton(L"Свернуть в трей", kHideToTray, kWidth - 44, 14, 28, 24,
+                            ButtonPicture::kHideToTray);
   AddHints();
   int x = 20;
   for (size_t i = 0; i < std::size(kPageButtons); ++i) {
@@ -244,7 +247,10 @@ void MainWindow::SelectButton(int index) { SelectRow(buttons_, index); }
 
 void MainWindow::ShowPage(int page) {
   page_ = page;
-  for (HWND button : page_buttons_) InvalidateRect(button, nullptr, FALSE);
+  for (size_t i = 0; i < page_buttons_.size(); ++i) {
+    if (kPageButtons[i].page == page) skin_.SetActiveButton(page_buttons_[i]);
+    InvalidateRect(page_buttons_[i], nullptr, FALSE);
+  }
   for (const auto& entry : kPageButtons) {
     if (entry.page == page) SetWindowTextW(page_title_, entry.text);
   }
@@ -343,16 +349,6 @@ void MainWindow::OnCommand(int id) {
   }
 }
 
-void MainWindow::DrawItem(const DRAWITEMSTRUCT& item) {
-  const auto page_button = std::find(page_buttons_.begin(), page_buttons_.end(), item.hwndItem);
-  const bool active = page_button != page_buttons_.end() &&
-                      kPageButtons[page_button - page_buttons_.begin()].page == page_;
-  const ButtonPicture picture = item.hwndItem == minimise_button_ ? ButtonPicture::kMinimise
-                                : item.hwndItem == hide_button_   ? ButtonPicture::kHideToTray
-                                                                  : ButtonPicture::kNone;
-  DrawButton(item, active, glow_.Glow(item.hwndItem), text_font_.Get(), bold_font_.Get(), picture);
-}
-
 void MainWindow::Paint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd(), &ps);
@@ -368,23 +364,16 @@ void MainWindow::Paint() {
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (const std::optional<LRESULT> answer = skin_.OnMessage(hwnd(), message, wparam, lparam)) {
+    return *answer;
+  }
   switch (message) {
     case WM_PAINT:
       Paint();
       return 0;
     case WM_TIMER:
       if (wparam == kHousekeepingTimer) OnTimer();
-      glow_.OnTimer(hwnd(), wparam);
       return 0;
-    case WM_SETCURSOR:
-      glow_.OnSetCursor(hwnd());
-      break;
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
-      if (!glow_.Contains(item->hwndItem)) break;
-      DrawItem(*item);
-      return TRUE;
-    }
     case WM_CTLCOLORSTATIC:
       if (reinterpret_cast<HWND>(lparam) != page_title_) break;
       return ColorLabel(reinterpret_cast<HDC>(wparam), page_title_, RGB(255, 255, 255),
@@ -398,8 +387,6 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_NOTIFY:
       OnListNotify(reinterpret_cast<const NMHDR*>(lparam));
       return 0;
-    case WM_NCHITTEST:
-      return DragStripHitTest(hwnd(), lparam, Scaled(kTitleStrip));
     case WM_QUERYENDSESSION:
       // The data is saved now: after the answer the session may end at any moment. The
       // receiver and WinLIRC stay, since another program may still cancel the end.

@@ -12,19 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "common/suite_contract.h"
+#include "common/ui/skinned_window.h"
+#include "common/ui/window.h"
 #include "common/win32/unique_handle.h"
 #include "controller/core/lists/list_editing.h"
-#include "common/ui/window.h"
 #include "controller/ui/main/commands_page.h"
 #include "controller/ui/main/help_page.h"
 #include "controller/ui/main/menu_roles_page.h"
 #include "controller/ui/main/settings_entry_page.h"
 #include "controller/ui/main/tray_icon.h"
-#include "common/ui/window_look.h"
 
 namespace zorvik {
-
-inline constexpr wchar_t kMainWindowClass[] = L"TKV_P_D_ZIVA";
 
 class MainWindow : public Window {
  public:
@@ -115,7 +114,8 @@ class MainWindow : public Window {
  private:
   void CreateControls();
   bool CreatePages();
-  HWND MakeButton(const wchar_t* text, int id, int x, int y, int width, int height);
+  HWND MakeButton(const wchar_t* text, int id, int x, int y, int width, int height,
+                  ButtonPicture picture = ButtonPicture::kNone);
   void AddHints();
   // Selects a row (none for -1) without raising the list's selection events.
   void SelectRow(HWND list, int index);
@@ -124,7 +124,6 @@ class MainWindow : public Window {
   void OnListNotify(const NMHDR* header);
   void ShowListMenu(ListKind list);
   void Paint();
-  void DrawItem(const DRAWITEMSTRUCT& item);
   HWND MakeList(int id, int x, int y, int w, int h, std::initializer_list<const wchar_t*> columns);
 
   Events events_;
@@ -144,7 +143,7 @@ class MainWindow : public Window {
   UniqueFont text_font_;
   UniqueFont bold_font_;
   UniqueFont heading_font_;
-  GlowingButtons glow_;
+  WindowSkin skin_;
   BackgroundBrushes label_brushes_;
   TrayIcon tray_;
   int page_ = kCommandsPage;

@@ -137,16 +137,17 @@ constexpr COLORREF kWarningText = RGB(255, 214, 90);
 
 }  // namespace
 
+MakerWindow::MakerWindow(MakerEditor& editor) : editor_(editor), skin_(kTitleStrip) {}
+
 bool MakerWindow::Create(const std::wstring& start_project) {
   start_project_ = start_project;
-  const int width = Scaled(kWidth), height = Scaled(kHeight);
-  const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-  const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  const RECT place = CentredOnScreen(kWidth, kHeight);
   // The system menu and minimise box draw nothing on the borderless window; they let the
   // taskbar minimise and restore it as any other.
   if (!CreateWindowOfClass(kMakerWindowClass, WS_EX_ACCEPTFILES,
-                           WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, x, y, width,
-                           height, nullptr)) {
+                           WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, place.left,
+                           place.top, place.right - place.left, place.bottom - place.top,
+                           nullptr)) {
     return false;
   }
   SetWindowTextW(hwnd(), kMakerTitle);
@@ -159,8 +160,9 @@ bool MakerWindow::Create(const std::wstring& start_project) {
   return true;
 }
 
-HWND MakerWindow::MakeButton(const wchar_t* text, int id, int x, int y, int width, int height) {
-  return glow_.Make(hwnd(), text, id, Scaled(RECT{x, y, x + width, y + height}), text_font_.Get());
+HWND MakerWindow::MakeButton(const wchar_t* text, int id, int x, int y, int width, int height,
+                             ButtonPicture picture) {
+  return skin_.MakeButton(hwnd(), text, id, RECT{x, y, x + width, y + height}, picture);
 }
 
 HWND MakerWindow::MakeLabel(const wchar_t* text, int x, int y, int width) {
@@ -197,9 +199,10 @@ void MakerWindow::CreateControls() {
   title_font_.Reset(CreateScaledFont(19, FW_BOLD, L"Tahoma"));
   text_font_.Reset(CreateScaledFont(13, FW_NORMAL, L"Tahoma"));
   bold_font_.Reset(CreateScaledFont(13, FW_BOLD, L"Tahoma"));
+  skin_.SetFonts(text_font_.Get(), bold_font_.Get());
   // The window's own buttons, named by their window texts; they show small pictures.
-  minimise_button_ = MakeButton(L"Свернуть", kMinimiseButton, kWidth - 74, 5, 28, 24);
-  close_button_ = MakeButton(L"Закрыть", kCloseButton, kWidth - 40, 5, 28, 24);
+  MakeButton(L"Свернуть", kMinimiseButton, kWidth - 74, 5, 28, 24, ButtonPicture::kMinimise);
+  MakeButton(L"Закрыть", kCloseButton, kWidth - 40, 5, 28, 24, ButtonPicture::kClose);
   MakeButton(L"Файл ", kFileMenuButton, 16, 48, 120, 30);
   MakeButton(L"Объекты ", kObjectsMenuButton, 144, 48, 120, 30);
   MakeButton(L"Операции ", kOperationsMenuButton, 272, 48, 120, 30);
@@ -373,26 +376,15 @@ void MakerWindow::Paint() {
 }
 
 LRESULT MakerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (const std::optional<LRESULT> answer = skin_.OnMessage(hwnd(), message, wparam, lparam)) {
+    return *answer;
+  }
   switch (message) {
     case WM_PAINT:
       Paint();
       return 0;
     case WM_TIMER:
-      glow_.OnTimer(hwnd(), wparam);
-      return 0;
-    case WM_SETCURSOR:
-      glow_.OnSetCursor(hwnd());
-      break;
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
-      if (!glow_.Contains(item->hwndItem)) break;
-      const ButtonPicture picture = item->hwndItem == close_button_      ? ButtonPicture::kClose
-                                    : item->hwndItem == minimise_button_ ? ButtonPicture::kMinimise
-                                                                         : ButtonPicture::kNone;
-      DrawButton(*item, false, glow_.Glow(item->hwndItem), text_font_.Get(), bold_font_.Get(),
-                 picture);
-      return TRUE;
-    }
+      return 0;  // none but the skin's
     case WM_CTLCOLORSTATIC:
       return ColorLabel(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam),
                         kWarningText, label_brushes_);
@@ -409,8 +401,6 @@ LRESULT MakerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       editor_.OpenStartProject(start_project_);
       Refresh();
       return 0;
-    case WM_NCHITTEST:
-      return DragStripHitTest(hwnd(), lparam, Scaled(kTitleStrip));
     case WM_CLOSE:
       if (editor_.MayClose()) DestroyWindow(hwnd());
       return 0;

@@ -10,18 +10,18 @@
 #include <optional>
 #include <string>
 
-#include "common/win32/unique_handle.h"
+#include "common/suite_contract.h"
+#include "common/ui/skinned_window.h"
 #include "common/ui/window.h"
 #include "common/ui/window_look.h"
+#include "common/win32/unique_handle.h"
 #include "maker/core/maker_editor.h"
 
 namespace zorvik {
 
-inline constexpr wchar_t kMakerWindowClass[] = L"TKV_Make";
-
 class MakerWindow : public Window {
  public:
-  explicit MakerWindow(MakerEditor& editor) : editor_(editor) {}
+  explicit MakerWindow(MakerEditor& editor);
   // The controls use the fonts until the window is gone.
   ~MakerWindow() override { Destroy(); }
 
@@ -35,7 +35,8 @@ class MakerWindow : public Window {
 
  private:
   void CreateControls();
-  HWND MakeButton(const wchar_t* text, int id, int x, int y, int width, int height);
+  HWND MakeButton(const wchar_t* text, int id, int x, int y, int width, int height,
+                  ButtonPicture picture = ButtonPicture::kNone);
   HWND MakeTable(int id, int kind);
   HWND MakeLabel(const wchar_t* text, int x, int y, int width);
   HWND VisibleTable() const;
@@ -52,10 +53,9 @@ class MakerWindow : public Window {
   MakerEditor& editor_;
   std::wstring start_project_;
   HWND message_table_ = nullptr, key_table_ = nullptr;
-  HWND close_button_ = nullptr, minimise_button_ = nullptr;
   HWND warning_labels_[2] = {};
   UniqueFont title_font_, text_font_, bold_font_;
-  GlowingButtons glow_;
+  WindowSkin skin_;
   BackgroundBrushes label_brushes_;
 };
 

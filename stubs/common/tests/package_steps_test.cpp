@@ -37,7 +37,7 @@ class PackageStepsTest : public TempFolderTest {
     stub_ = In("stub.plu");
     WriteFileBytes(stub_, "MZ" + SampleData(2000, 3));
     install_ = In("Zorvik");
-    fs::create_directories(NativePath(JoinPath(JoinPath(install_, L"Service"), L"CmdModule")));
+    fs::create_directories(NativePath(JoinPath(JoinPath(install_, L"SERVICE"), L"CmdModule")));
     Install();
   }
 
@@ -48,7 +48,7 @@ class PackageStepsTest : public TempFolderTest {
   }
 
   std::wstring Service(const std::string& name = "") const {
-    const std::wstring service = JoinPath(install_, L"Service");
+    const std::wstring service = JoinPath(install_, L"SERVICE");
     return name.empty() ? service : JoinPath(service, FromUtf8(name));
   }
   std::wstring Modules(const std::string& name) const {
@@ -213,7 +213,7 @@ TEST_F(PackageStepsTest, RefusalsAtTheSecondStepWriteNothing) {
 TEST_F(PackageStepsTest, InstalledWithoutAVersionGoesAhead) {
   auto steps = ModuleInstaller(Installer(ArchiveOf({{"Winamp.ZUL", "ZUL"}})));
   EXPECT_TRUE(Run(steps).back().finished);
-  EXPECT_EQ(ReadInstallRecord(registry_).version, L"Нет");
+  EXPECT_EQ(ReadInstallRecord(registry_).version, std::nullopt) << "no version recorded";
 }
 
 // A damaged or foreign package ends at the third tick with the data-error message, leaving the

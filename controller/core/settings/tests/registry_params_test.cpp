@@ -97,23 +97,5 @@ TEST(RegistryParamsTest, MachineEntryReplacesTheUsersOwn) {
   EXPECT_TRUE(owner.errors.empty());
 }
 
-TEST(RegistryParamsTest, InstallationRecordLayout) {
-  FakeRegistry registry;
-  EXPECT_FALSE(InstallationRecordExists(registry));
-  ASSERT_TRUE(WriteInstallationRecord(registry, L"3", L"C:\\Program Files\\Zorvik"));
-  EXPECT_TRUE(InstallationRecordExists(registry));
-  EXPECT_EQ(registry.Get(L"SOFTWARE\\Zorvik\\ns\\ver", L""), L"3");
-  EXPECT_EQ(registry.Get(L"SOFTWARE\\Zorvik\\ns\\patch", L""), L"C:\\Program Files\\Zorvik");
-  EXPECT_EQ(registry.Get(L"SOFTWARE\\Zorvik\\ns\\plug", L"NO"), L"NO");
-  EXPECT_EQ(registry.Get(L"SOFTWARE\\Zorvik\\ns\\ustan", L""), L"1");
-  EXPECT_EQ(registry.Get(L"SOFTWARE\\Zorvik\\ns\\PtrDRIVER", L""), L"0");
-  EXPECT_EQ(ReadInstallationEntry(registry, kInstallFolder), L"C:\\Program Files\\Zorvik");
-  EXPECT_EQ(ReadInstallationEntry(registry, L"missing"), std::nullopt);
-
-  FakeRegistry locked;
-  locked.fail_writes = true;
-  EXPECT_FALSE(WriteInstallationRecord(locked, L"3", L"C:\\Z"));
-}
-
 }  // namespace
 }  // namespace zorvik

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 // After windows.h, which it needs.
-#include <shlwapi.h>
 #include <sddl.h>
+#include <shlwapi.h>
 
+#include "common/install_record.h"
 #include "common/testing/reg_exe.h"
 #include "common/win32/win32_registry.h"
 #include "controller/core/settings/registry_params.h"
@@ -58,10 +59,10 @@ class RealSettingsTest : public ::testing::Test {
   void SetUp() override {
     if (!RunningUnderWine()) GTEST_SKIP() << "changes the real Zorvik settings";
     SHDeleteKeyW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Zorvik");
-    registry.DeleteValue(kMachine, kRunKey, kZorvikEntry);
-    registry.DeleteValue(kMachine, kRunKey, kWinlircEntry);
-    registry.DeleteValue(kUser, kRunKey, kZorvikEntry);
-    registry.DeleteValue(kUser, kRunKey, kWinlircEntry);
+    registry.DeleteValue(kMachine, kRunKey, kControllerRunValue);
+    registry.DeleteValue(kMachine, kRunKey, kWinlircRunValue);
+    registry.DeleteValue(kUser, kRunKey, kControllerRunValue);
+    registry.DeleteValue(kUser, kRunKey, kWinlircRunValue);
   }
 
   std::wstring Param(const wchar_t* name) {
@@ -135,7 +136,7 @@ TEST_F(RealSettingsTest, ConversionErrorStopsTheLoad) {
 TEST_F(RealSettingsTest, AutostartEntriesInTheRunKey) {
   SettingsStore store{registry, host, host, paths};
   const std::wstring winlirc = L"C:\\PROGRAM FILES\\ZORVIK\\Driver\\winlirc_0_6_5\\winlirc.exe";
-  ASSERT_TRUE(registry.WriteString(kMachine, kRunKey, kWinlircEntry, winlirc));
+  ASSERT_TRUE(registry.WriteString(kMachine, kRunKey, kWinlircRunValue, winlirc));
   ASSERT_EQ(RunReg(L"add HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run /v Zorvik /d "
                    L"\"C:\\Program Files\\Zorvik\\Zorvik.exe\" /f"),
             0);
@@ -144,11 +145,11 @@ TEST_F(RealSettingsTest, AutostartEntriesInTheRunKey) {
   ASSERT_EQ(store.LoadSettings(true), std::nullopt);
   EXPECT_TRUE(store.values().autostart);
   EXPECT_FALSE(store.values().start_winlirc);
-  EXPECT_EQ(registry.ReadString(kMachine, kRunKey, kWinlircEntry), std::nullopt);
-  EXPECT_TRUE(IsAutostart(registry, kZorvikEntry)) << "mirrored, not rewritten or removed";
+  EXPECT_EQ(registry.ReadString(kMachine, kRunKey, kWinlircRunValue), std::nullopt);
+  EXPECT_TRUE(IsAutostart(registry, kControllerRunValue)) << "mirrored, not rewritten or removed";
 
   store.SetStartWithWindows(false);
-  EXPECT_FALSE(IsAutostart(registry, kZorvikEntry));
+  EXPECT_FALSE(IsAutostart(registry, kControllerRunValue));
   store.RestoreAutostartDefaults();
   const std::wstring exported =
       ExportKey(L"HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run");
@@ -179,15 +180,15 @@ TEST_F(RealSettingsTest, StandardUserAutostartInTheUsersRunKey) {
   ASSERT_EQ(next.LoadSettings(false), std::nullopt);
   EXPECT_TRUE(next.values().autostart);
   next.SetStartWithWindows(false);
-  EXPECT_EQ(registry.ReadString(kUser, kRunKey, kZorvikEntry), std::nullopt);
+  EXPECT_EQ(registry.ReadString(kUser, kRunKey, kControllerRunValue), std::nullopt);
   EXPECT_TRUE(host.errors.empty());
   EXPECT_TRUE(next_host.errors.empty());
 }
 
 TEST_F(RealSettingsTest, InstallationRecordAsOtherProgramsReadIt) {
-  ASSERT_TRUE(WriteInstallationRecord(registry, L"3", L"C:\\Program Files\\Zorvik"));
-  EXPECT_TRUE(InstallationRecordExists(registry));
-  EXPECT_EQ(ReadInstallationEntry(registry, kInstallFolder), L"C:\\Program Files\\Zorvik");
+  ASSERT_TRUE(WriteInstallRecord(registry, L"C:\\Program Files\\Zorvik"));
+  EXPECT_TRUE(InstallRecordExists(registry));
+  EXPECT_EQ(ReadInstallRecord(registry).folder, L"C:\\Program Files\\Zorvik");
   const std::wstring exported = ExportKey(L"HKLM\\SOFTWARE\\Zorvik\\ns");
   for (const wchar_t* text :
        {L"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Zorvik\\ns\\ver]\r\n@=\"3\"",
