@@ -61,7 +61,7 @@ ControllerApp::ControllerApp(ProgramPaths paths)
                               const std::wstring& lower) { ShowInfo(upper, lower, true, 4); },
                        [this] { return window_.hwnd(); }, DeviceLister(bus_, kSiteAddress),
                        [this]() -> const TextGrid& { return prepear_.device_names; }),
-      modules_(DataFolder(paths.program_folder) + L"CmdModule\\", module_dialog_, *this),
+      modules_(DataFolder(paths.program_folder) + kModuleFolderName + L"\\", module_dialog_, *this),
       authoring_(database_, catalogue_, command_dialogs_, *this, *this, &modules_),
       virtual_remote_(dispatcher_, [this] { OpenHelp(HelpAction::kTopic3); }),
       settings_window_(settings_, indicators_, *this, paths.program_folder) {
@@ -180,13 +180,13 @@ void ControllerApp::StartUp() {
   const Settings& values = settings_.values();
   if (values.start_winlirc) winlirc_.StartUnlessRunning(values.winlirc_path);
   dispatcher_.set_press_armed(true);
-  LoadPrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
+  LoadPrepearFile(DataFile(kPrepearFile), prepear_);
   catalogue_.BuildCatalogue();
   receiver_.client().SetIndicator(
       [this](bool connected) { settings_window_.SetConnected(connected); });
   receiver_.client().Connect();
   window_.SetScenarioTab(database_.CurrentScenario());
-  LoadDatabaseFile(DataFile(L"PULT.PUL"), database_);
+  LoadDatabaseFile(DataFile(kDatabaseFile), database_);
   FillRemoteList(database_.SelectedRemote());
   FillRoleList();
 }
@@ -251,18 +251,18 @@ void ControllerApp::FillRoleList() {
 void ControllerApp::SaveData() {
   settings_.SaveSettings();
   SavePrepear();
-  SaveDatabaseFile(DataFile(L"PULT.PUL"), database_);
+  SaveDatabaseFile(DataFile(kDatabaseFile), database_);
 }
 
 bool ControllerApp::SavePrepear() {
   std::error_code error;  // a program folder without its data folder gets one
   std::filesystem::create_directories(std::filesystem::path(DataFile(L"")), error);
-  return SavePrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
+  return SavePrepearFile(DataFile(kPrepearFile), prepear_);
 }
 
 void ControllerApp::SavePrepearShowingErrors() {
   if (!SavePrepear())
-    ShowError(L"Не удалось записать файл " + DataFile(L"PREPEAR.BKV"), L"ERROR  ");
+    ShowError(L"Не удалось записать файл " + DataFile(kPrepearFile), L"ERROR  ");
 }
 
 void ControllerApp::ShutDown() {
