@@ -17,9 +17,12 @@ inline constexpr wchar_t kMakerWindowClass[] = L"TKV_Make";
 inline constexpr wchar_t kRestoreWindowClass[] = L"TKV_BUCKUP";
 inline constexpr wchar_t kModuleInstallerWindowClass[] = L"TKV_ZUL_I_1";
 
+// The product's name: its registry key and its folder (F\Zorvik, the top folder of setup's
+// archive, the program group of the Start menu).
+inline constexpr wchar_t kProductName[] = L"Zorvik";
+
 // The registry, below HKEY_LOCAL_MACHINE: SOFTWARE\<product> holds the settings (Param) and the
 // installation record (ns).
-inline constexpr wchar_t kProductName[] = L"Zorvik";
 inline constexpr wchar_t kProductKey[] = L"SOFTWARE\\Zorvik";
 inline constexpr wchar_t kSettingsKeyName[] = L"Param";
 inline constexpr wchar_t kSettingsKey[] = L"SOFTWARE\\Zorvik\\Param";

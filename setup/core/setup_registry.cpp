@@ -1,5 +1,7 @@
 #include "setup/core/setup_registry.h"
 
+#include <algorithm>
+
 #include "common/install_record.h"
 #include "common/suite_contract.h"
 #include "setup/core/setup_messages.h"
@@ -17,6 +19,11 @@ std::wstring ControllerPath(const std::wstring& product) {
 }
 std::wstring MakerPath(const std::wstring& product) { return AppendPath(product, kMakerFile); }
 std::wstring WinlircPath(const std::wstring& product) { return AppendPath(product, kWinlircFile); }
+std::wstring WinlircArchiveEntry() {
+  std::wstring entry = std::wstring(kProductName) + L"/" + kWinlircFile;
+  std::replace(entry.begin(), entry.end(), L'\\', L'/');
+  return entry;
+}
 std::wstring UninstallerPath(const std::wstring& product) {
   return AppendPath(product, kUninstallerFile);
 }

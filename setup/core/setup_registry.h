@@ -20,8 +20,9 @@ std::wstring ControllerPath(const std::wstring& product);
 std::wstring MakerPath(const std::wstring& product);
 std::wstring WinlircPath(const std::wstring& product);
 std::wstring UninstallerPath(const std::wstring& product);
-// Where the archive holds WinLIRC; without it the WinLIRC option is off and disabled.
-inline constexpr wchar_t kWinlircEntry[] = L"Zorvik/Driver/winlirc_0_6_5/winlirc.exe";
+// Where the archive holds WinLIRC ("/" between the parts, below the product's top folder);
+// without it the WinLIRC option is off and disabled.
+std::wstring WinlircArchiveEntry();
 
 // An installation that setup must not install over: the record exists and its ustan entry
 // does not begin with "0".

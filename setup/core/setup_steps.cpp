@@ -126,7 +126,7 @@ bool SetupSteps::CheckAndRunWizard() {
     }
     return Stop({L"Дальнейшая установка невозможна!", kStopCaption});
   }
-  const bool winlirc_shipped = SetupArchiveHolds(setup_file_, kWinlircEntry);
+  const bool winlirc_shipped = SetupArchiveHolds(setup_file_, WinlircArchiveEntry());
   const auto wizard = host_.RunWizard(DefaultFolderField(registry_), winlirc_shipped);
   if (!wizard) return false;
   base_ = InstallBase(wizard->folder_field);
