@@ -6,7 +6,7 @@ namespace zorvik {
 
 bool MainWindowPage::Create(HWND main, const RECT& area, HFONT text_font, HFONT bold_font) {
   text_font_ = text_font;
-  bold_font_ = bold_font;
+  skin_.SetFonts(text_font, bold_font);
   layout_size_ = {area.right - area.left, area.bottom - area.top};
   const RECT place = Scaled(area);
   if (!CreateWindowOfClass(kMainWindowPageClass, WS_EX_CONTROLPARENT, WS_CHILD | WS_CLIPCHILDREN,
@@ -35,12 +35,13 @@ HWND MainWindowPage::AddLabel(const wchar_t* text, int x, int y, int width, int 
 }
 
 HWND MainWindowPage::AddButton(const wchar_t* text, int id, int x, int y, int width, int height) {
-  HWND button = AddControl(WC_BUTTONW, text, BS_OWNERDRAW, id, x, y, width, height);
-  glow_.Add(button);
-  return button;
+  return skin_.MakeButton(hwnd(), text, id, RECT{x, y, x + width, y + height});
 }
 
 LRESULT MainWindowPage::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (const std::optional<LRESULT> answer = skin_.OnMessage(hwnd(), message, wparam, lparam)) {
+    return *answer;
+  }
   switch (message) {
     case WM_ERASEBKGND:
       return 1;
@@ -59,18 +60,6 @@ LRESULT MainWindowPage::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       if (lstrcmpiW(window_class, WC_STATICW) != 0) break;
       return ColorLabel(reinterpret_cast<HDC>(wparam), control, RGB(215, 228, 255), label_brushes_);
     }
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
-      if (!glow_.Contains(item->hwndItem)) break;
-      DrawButton(*item, false, glow_.Glow(item->hwndItem), text_font_, bold_font_);
-      return TRUE;
-    }
-    case WM_SETCURSOR:
-      glow_.OnSetCursor(hwnd());
-      break;
-    case WM_TIMER:
-      if (glow_.OnTimer(hwnd(), wparam)) return 0;
-      break;
     case WM_COMMAND:
       OnCommand(LOWORD(wparam));
       return 0;

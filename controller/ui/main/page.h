@@ -7,6 +7,7 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include "common/ui/skinned_window.h"
 #include "common/ui/window.h"
 #include "common/ui/window_look.h"
 
@@ -44,8 +45,7 @@ class MainWindowPage : public Window {
  private:
   SIZE layout_size_ = {};
   HFONT text_font_ = nullptr;
-  HFONT bold_font_ = nullptr;
-  GlowingButtons glow_;
+  WindowSkin skin_{0};  // its drawn buttons; the main window is dragged, not the page
   BackgroundBrushes label_brushes_;
 };
 
