@@ -49,13 +49,16 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       volume_(mixer_table_, indicators_),
       bus_(port_),
       executor_({*this, *this, desktop_, input_, timer_, volume_, bus_, clock_}),
-      dispatcher_(database_, *this, executor_, SoundFolder(paths.program_folder)),
-      receiver_(dispatcher_),
       // At the end of a countdown the program closes as on every close, saving its data.
-      countdown_(desktop_, database_.Roles(),
-                 [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }),
-      menu_({menu_files_, desktop_, bus_, database_.Roles(), *this, *this}),
-      list_editor_(database_, *this, *this, dispatcher_),
+      core_({database_, *this, *this, executor_, desktop_, menu_files_, bus_, *this, pulse_timer_,
+             SoundFolder(paths.program_folder),
+             [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }}),
+      receiver_(core_.presses()),
+      countdown_window_(core_.countdown(), database_.Roles(),
+                        {[this] { core_.countdown().Tick(); },
+                         [this] { core_.countdown().Close(); }}),
+      menu_window_(core_.menu(), [this] { core_.menu().Close(); }),
+      list_editor_(database_, *this, *this, core_.presses()),
       // The preview shows the lines as the command will: for 4 seconds, unless indications are
       // switched off.
       command_dialogs_([this](const std::wstring& upper,
@@ -64,8 +67,18 @@ ControllerApp::ControllerApp(ProgramPaths paths)
                        [this]() -> const TextGrid& { return prepear_.device_names; }),
       modules_(DataFolder(paths.program_folder) + L"CmdModule\\", module_dialog_, *this),
       authoring_(database_, catalogue_, command_dialogs_, *this, *this, &modules_),
-      virtual_remote_(dispatcher_, [this] { OpenHelp(HelpAction::kTopic3); }),
+      virtual_remote_(core_.virtual_remote(),
+                      {[this](int index) { core_.virtual_remote().MouseMove(index); },
+                       [this](int index) { core_.virtual_remote().MouseDown(index); },
+                       [this](int index) { core_.virtual_remote().MouseUp(index); },
+                       [this] { OpenHelp(HelpAction::kTopic3); }}),
       settings_window_(settings_, indicators_, *this, paths.program_folder) {
+  pulse_timer_.SetOnTick([this] { core_.virtual_remote().Tick(); });
+  core_.countdown().set_on_change(
+      [this](CountdownChange change) { countdown_window_.CountdownChanged(change); });
+  core_.menu().set_on_change([this](MenuChange change) { menu_window_.MenuChanged(change); });
+  core_.virtual_remote().set_on_change(
+      [this](VirtualRemoteChange change) { virtual_remote_.RemoteChanged(change); });
   mixer_table_.OpenMixer(mixer_device_.get());
   // The program's own tests let a countdown run out without shutting the machine down.
   if (const wchar_t* power_log = _wgetenv(L"ZORVIK_TEST_POWER_LOG_ONLY")) {
@@ -140,7 +153,7 @@ bool ControllerApp::Start() {
   };
   window_.set_backup_available(true);
   if (!window_.Create(TitleText(), events) ||
-      !countdown_.Create() || !menu_.Create() || !indicators_.Create() ||
+      !countdown_window_.Create() || !menu_window_.Create() || !indicators_.Create() ||
       !virtual_remote_.Create(window_.hwnd(), 280, 130) || !menu_programs_.Create(window_.hwnd()) ||
       !device_names_window_.Create(window_.hwnd()) ||
       !settings_window_.Create(window_.hwnd()) || !module_dialog_.Create(window_.hwnd()) ||
@@ -180,7 +193,7 @@ void ControllerApp::StartUp() {
   settings_.LoadSettings(true);  // an error ends the load; start-up goes on
   const Settings& values = settings_.values();
   if (values.start_winlirc) winlirc_.StartUnlessRunning(values.winlirc_path);
-  dispatcher_.set_press_armed(true);
+  core_.dispatcher().set_press_armed(true);
   LoadPrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
   catalogue_.BuildCatalogue();
   receiver_.client().SetIndicator(
@@ -345,7 +358,7 @@ void ControllerApp::ShowInfo(const std::wstring& title, const std::wstring& text
 std::wstring ControllerApp::VersionText() { return kVersionText; }
 
 void ControllerApp::StartCountdown(int seconds, std::wstring_view action) {
-  countdown_.StartCountdown(seconds, action);
+  core_.countdown().StartCountdown(seconds, action);
 }
 
 std::wstring ControllerApp::DeviceName(std::wstring_view type_text, std::wstring_view number_text) {

@@ -13,7 +13,7 @@
 #include "controller/core/database/prepear_file.h"
 #include "controller/core/database/remote_database.h"
 #include "controller/core/devices/device_bus.h"
-#include "controller/core/dispatcher/dispatcher.h"
+#include "controller/core/dispatcher/controller_core.h"
 #include "controller/core/executor/executor.h"
 #include "controller/core/input/input_emulator.h"
 #include "controller/core/lists/list_editing.h"
@@ -54,6 +54,7 @@ class ControllerApp : public UserNotices,
                       public ExecutorHost,
                       public TimedActions,
                       public DispatchUi,
+                      public PressSounds,
                       public SettingsHost,
                       public ListEditingUi,
                       public DescriptionLookups,
@@ -107,7 +108,7 @@ class ControllerApp : public UserNotices,
   std::wstring DeviceName(std::wstring_view type_text,
                           std::wstring_view number_text) const override;
 
-  // MenuHost (KeepMenuPosition and CountdownVisible as above)
+  // MenuHost (KeepMenuPosition as above)
   const TextGrid& MenuPrograms() override { return prepear_.programs; }
   const TextGrid& DeviceNames() override { return prepear_.device_names; }
   std::wstring VersionText() override;
@@ -119,13 +120,10 @@ class ControllerApp : public UserNotices,
   void ButtonAppended(int button) override;
   void SelectButton(int button) override;
   void AnimateTray() override { window_.AnimateTray(); }
+
+  // PressSounds
   PressFeedback Feedback() override;
   void PlaySoundFile(const std::wstring& path) override;
-  bool CountdownVisible() override { return countdown_.IsShown(); }
-  void ControlCountdown(int role) override { countdown_.OnRemoteRole(role); }
-  bool MenuVisible() override { return menu_.Visible(); }
-  void ControlMenu(int role) override { menu_.Control(role); }
-  void ShowMenu() override { menu_.Show(); }
 
   // SettingsHost
   bool MainWindowHidden() override { return window_.hidden(); }
@@ -182,12 +180,13 @@ class ControllerApp : public UserNotices,
   DriverLPort port_;
   DeviceBus bus_;
   CommandExecutor executor_;
-  Dispatcher dispatcher_;
+  Win32MenuFiles menu_files_;
+  Win32RepeatingTimer pulse_timer_{PulseGenerator::kFrameMilliseconds};
+  ControllerCore core_;
   Win32Receiver receiver_;
   zorvik::MainWindow window_;
-  CountdownWindow countdown_;
-  Win32MenuFiles menu_files_;
-  MenuWindow menu_;
+  CountdownWindow countdown_window_;
+  MenuWindow menu_window_;
   ListEditor list_editor_;
   CommandDialogs command_dialogs_;
   ModuleCommandDialog module_dialog_;

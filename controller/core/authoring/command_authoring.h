@@ -54,9 +54,7 @@ class CommandAuthoring {
  private:
   // The command string of `node` from its parameter dialog, or nothing.
   std::optional<std::wstring> AskCommand(const CommandNode& node);
-  // The selected button of the selected remote, or -1.
-  int SelectedButton() const;
-  void Refresh(int remote, int button);
+  void Refresh(ButtonRef button);
 
   RemoteDatabase& database_;
   const CommandCatalogue& catalogue_;
