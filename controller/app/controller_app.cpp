@@ -50,7 +50,7 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       bus_(port_),
       executor_({*this, *this, desktop_, input_, timer_, volume_, bus_, clock_}),
       // At the end of a countdown the program closes as on every close, saving its data.
-      core_({database_, *this, *this, executor_, desktop_, menu_files_, bus_, *this, pulse_timer_,
+      core_({database_, presenter_, *this, executor_, desktop_, menu_files_, bus_, *this, pulse_timer_,
              SoundFolder(paths.program_folder),
              [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }}),
       receiver_(core_.presses()),
@@ -58,7 +58,7 @@ ControllerApp::ControllerApp(ProgramPaths paths)
                         {[this] { core_.countdown().Tick(); },
                          [this] { core_.countdown().Close(); }}),
       menu_window_(core_.menu(), [this] { core_.menu().Close(); }),
-      list_editor_(database_, *this, *this, core_.presses()),
+      list_editor_(database_, presenter_, *this, core_.presses()),
       // The preview shows the lines as the command will: for 4 seconds, unless indications are
       // switched off.
       command_dialogs_([this](const std::wstring& upper,
@@ -66,7 +66,7 @@ ControllerApp::ControllerApp(ProgramPaths paths)
                        [this] { return window_.hwnd(); }, DeviceLister(bus_, kSiteAddress),
                        [this]() -> const TextGrid& { return prepear_.device_names; }),
       modules_(DataFolder(paths.program_folder) + L"CmdModule\\", module_dialog_, *this),
-      authoring_(database_, catalogue_, command_dialogs_, *this, *this, &modules_),
+      authoring_(database_, catalogue_, command_dialogs_, *this, presenter_, &modules_),
       virtual_remote_(core_.virtual_remote(),
                       {[this](int index) { core_.virtual_remote().MouseMove(index); },
                        [this](int index) { core_.virtual_remote().MouseDown(index); },
@@ -93,14 +93,8 @@ bool ControllerApp::Start() {
   events.on_close = [this] { ShutDown(); };
   events.on_query_end_session = [this] { SaveData(); };
   events.on_resume = [this] { receiver_.client().Resume(); };
-  events.on_remote_selected = [this](int remote) {
-    database_.SetSelectedRemote(remote);
-    FillButtonList(remote);
-  };
-  events.on_button_selected = [this](int button) {
-    database_.SetSelectedButton(button);
-    if (button >= 0) FillScenarioLists(database_.SelectedRemote(), button);
-  };
+  events.on_remote_selected = [this](int remote) { presenter_.OnRemoteChosen(remote); };
+  events.on_button_selected = [this](int button) { presenter_.OnButtonChosen(button); };
   events.on_list_operation = [this](ListOperation operation) {
     if (operation == ListOperation::kBackup) {
       MakeBackup(paths_.program_folder, TitleText(), registry_, *this, *this);
@@ -108,18 +102,8 @@ bool ControllerApp::Start() {
       list_editor_.Perform(operation);
     }
   };
-  events.on_assign_role = [this](int row) {
-    std::optional<zorvik::SelectedButton> selected;
-    const int remote = database_.SelectedRemote(), button = database_.SelectedButton();
-    if (remote != kNoRemote && button >= 0 && button < database_.ButtonCount(remote)) {
-      selected = zorvik::SelectedButton{database_.RemoteName(remote),
-                                        database_.ButtonName(remote, button)};
-    }
-    if (AssignMenuRole(database_.Roles(), row, selected, *this)) FillRoleList();
-  };
-  events.on_clear_role = [this](int row) {
-    if (ClearMenuRole(database_.Roles(), row, *this)) FillRoleList();
-  };
+  events.on_assign_role = [this](int row) { presenter_.OnAssignRole(row); };
+  events.on_clear_role = [this](int row) { presenter_.OnClearRole(row); };
   events.on_menu_programs = [this] {
     prepear_.programs = menu_programs_.ShowModal(prepear_.programs);
     SavePrepearShowingErrors();
@@ -147,10 +131,7 @@ bool ControllerApp::Start() {
   events.on_add_module = [this] { AddModule(); };
   events.on_delete_module = [this](std::optional<int> node) { DeleteModule(node); };
   events.on_module_help = [this] { OpenHelp(HelpAction::kTopic4); };
-  events.on_scenario_tab = [this](int tab) {
-    database_.SetCurrentScenario(tab);
-    ShowInfo(L"Активирован " + std::to_wstring(tab + 1) + L" сценарий.", L"", true, 2);
-  };
+  events.on_scenario_tab = [this](int tab) { presenter_.OnScenarioTab(tab); };
   window_.set_backup_available(true);
   if (!window_.Create(TitleText(), events) ||
       !countdown_window_.Create() || !menu_window_.Create() || !indicators_.Create() ||
@@ -199,10 +180,8 @@ void ControllerApp::StartUp() {
   receiver_.client().SetIndicator(
       [this](bool connected) { settings_window_.SetConnected(connected); });
   receiver_.client().Connect();
-  window_.SetScenarioTab(database_.CurrentScenario());
   LoadDatabaseFile(DataFile(L"PULT.PUL"), database_);
-  FillRemoteList(database_.SelectedRemote());
-  FillRoleList();
+  presenter_.FillAll();
 }
 
 void ControllerApp::OpenHelp(HelpAction action) {
@@ -253,15 +232,6 @@ void ControllerApp::DeleteModule(std::optional<int> node) {
   ScanModules();
 }
 
-void ControllerApp::FillRoleList() {
-  std::vector<std::array<std::wstring, 3>> rows;
-  for (int code = 0; code < kMenuRoleCount; ++code) {
-    const MenuRoleEntry& entry = database_.Roles().Entry(code);
-    rows.push_back({std::wstring(MenuRoleCaption(code)), entry.remote, entry.button});
-  }
-  window_.SetRoles(rows);
-}
-
 void ControllerApp::SaveData() {
   settings_.SaveSettings();
   SavePrepear();
@@ -283,38 +253,6 @@ void ControllerApp::ShutDown() {
   SaveData();
   if (settings_.values().close_winlirc) winlirc_.AskToEnd(kWmClose, 1);
   receiver_.client().Deactivate();
-}
-
-void ControllerApp::FillRemoteList(int selected_remote) {
-  std::vector<std::wstring> names;
-  for (int r = 0; r < database_.RemoteCount(); ++r) names.push_back(database_.RemoteName(r));
-  window_.SetRemotes(names);
-  listed_remote_ = kNoRemote;
-  database_.SetSelectedRemote(selected_remote);
-  database_.SelectFirstButton();
-  SelectRemote(database_.SelectedRemote());
-  SelectButton(database_.SelectedButton());
-}
-
-void ControllerApp::FillButtonList(int remote) {
-  std::vector<std::pair<std::wstring, std::wstring>> rows;
-  for (int b = 0; b < database_.ButtonCount(remote); ++b) {
-    rows.emplace_back(database_.ButtonName(remote, b), ScenarioNote(database_.Button(remote, b)));
-  }
-  window_.SetButtons(rows);
-  listed_remote_ = remote;
-}
-
-void ControllerApp::FillScenarioLists(int remote, int button) {
-  for (int s = 0; s < kScenarioCount; ++s) {
-    std::vector<std::wstring> lines;
-    if (remote != kNoRemote && button >= 0 && button < database_.ButtonCount(remote)) {
-      for (const auto& command : database_.Scenario(remote, button, s)) {
-        lines.push_back(DescribeCommand(command, *this));
-      }
-    }
-    window_.SetScenarioLines(s, lines);
-  }
 }
 
 bool ControllerApp::Ask(const std::wstring& text, const std::wstring& caption) {
@@ -340,12 +278,6 @@ std::wstring ControllerApp::DeviceName(std::wstring_view type_text,
   return zorvik::DeviceName(type_text, number_text, prepear_.device_names);
 }
 
-void ControllerApp::SetCurrentScenario(int index) {
-  if (index < 0 || index >= kScenarioCount) return;
-  database_.SetCurrentScenario(index);
-  window_.SetScenarioTab(index);
-}
-
 void ControllerApp::AnnounceScenario() {
   indicators_.AnnounceScenario(database_.CurrentScenario());
 }
@@ -367,26 +299,6 @@ std::wstring ControllerApp::DeviceName(std::wstring_view type_text, std::wstring
 
 void ControllerApp::MonitorOff() {
   desktop_.SendMessage(MainWindow(), WM_SYSCOMMAND, kScMonitorPowerCommand, 2);
-}
-
-void ControllerApp::RemoteAppended(int remote) {
-  window_.AppendRemote(database_.RemoteName(remote));
-}
-
-void ControllerApp::SelectRemote(int remote) {
-  if (remote != listed_remote_) FillButtonList(remote);
-  window_.SelectRemote(remote);
-}
-
-void ControllerApp::ButtonAppended(int button) {
-  const int remote = database_.SelectedRemote();
-  window_.AppendButton(database_.ButtonName(remote, button),
-                       ScenarioNote(database_.Button(remote, button)));
-}
-
-void ControllerApp::SelectButton(int button) {
-  window_.SelectButton(button);
-  FillScenarioLists(database_.SelectedRemote(), button);
 }
 
 PressFeedback ControllerApp::Feedback() {

@@ -1,6 +1,7 @@
-// The controller program: every part of the engine and the data, wired to the windows. It is
-// the engine's host: the executor, the command timer, the dispatcher and the settings store
-// reach the user interface through it.
+// The controller program: every part of the engine and the data, wired to the windows, and the
+// start-up sequence. The core (dispatcher, countdown, menu, virtual remote) shows in the windows
+// through the main window's presenter and the windows' change notices; the executor, the command
+// timer and the settings store reach the program through the host interfaces below.
 #pragma once
 
 #include <memory>
@@ -29,6 +30,7 @@
 #include "controller/ui/countdown/countdown_window.h"
 #include "controller/ui/devices/device_name_window.h"
 #include "controller/ui/indicators/indicators.h"
+#include "controller/ui/main/main_presenter.h"
 #include "controller/ui/main/main_window.h"
 #include "controller/ui/menu/menu_window.h"
 #include "controller/ui/menu_programs/menu_program_window.h"
@@ -53,10 +55,8 @@ ProgramPaths CurrentProgramPaths();
 class ControllerApp : public UserNotices,
                       public ExecutorHost,
                       public TimedActions,
-                      public DispatchUi,
                       public PressSounds,
                       public SettingsHost,
-                      public ListEditingUi,
                       public DescriptionLookups,
                       public WinlircControl,
                       public MenuHost,
@@ -80,7 +80,7 @@ class ControllerApp : public UserNotices,
 
   // ExecutorHost (the database holds the current scenario; the tabs mirror it)
   int CurrentScenario() override { return database_.CurrentScenario(); }
-  void SetCurrentScenario(int index) override;
+  void SetCurrentScenario(int index) override { presenter_.SetCurrentScenario(index); }
   void AnnounceScenario() override;
   bool KeepMenuPosition() override { return settings_.values().keep_menu_position; }
   void StoreKeepMenuPosition(bool on) override { settings_.StoreKeepMenuPosition(on); }
@@ -91,10 +91,6 @@ class ControllerApp : public UserNotices,
   void MonitorOff() override;
   void MuteSound() override { volume_.SetMute(0, 0, true, false); }
   bool WarnOneMinuteBefore() override { return settings_.values().warn_before_timer; }
-
-  // ListEditingUi
-  void FillButtonList(int remote) override;
-  void FillRemoteList(int selected_remote) override;
 
   // WinlircControl
   void CloseConnection() override { receiver_.client().Deactivate(); }
@@ -113,13 +109,6 @@ class ControllerApp : public UserNotices,
   const TextGrid& DeviceNames() override { return prepear_.device_names; }
   std::wstring VersionText() override;
   std::wstring SiteAddress() override { return kSiteAddress; }
-
-  // DispatchUi
-  void RemoteAppended(int remote) override;
-  void SelectRemote(int remote) override;
-  void ButtonAppended(int button) override;
-  void SelectButton(int button) override;
-  void AnimateTray() override { window_.AnimateTray(); }
 
   // PressSounds
   PressFeedback Feedback() override;
@@ -149,8 +138,6 @@ class ControllerApp : public UserNotices,
   void SavePrepearShowingErrors();
   // Saves, may close WinLIRC, and lets the receiver go.
   void ShutDown();
-  void FillScenarioLists(int remote, int button);
-  void FillRoleList();
   void OpenHelp(HelpAction action);
   // ScanModules: the module nodes of the command tree afresh.
   void ScanModules();
@@ -185,6 +172,7 @@ class ControllerApp : public UserNotices,
   ControllerCore core_;
   Win32Receiver receiver_;
   zorvik::MainWindow window_;
+  MainPresenter presenter_{database_, window_, *this, *this};
   CountdownWindow countdown_window_;
   MenuWindow menu_window_;
   ListEditor list_editor_;
@@ -196,7 +184,6 @@ class ControllerApp : public UserNotices,
   MenuProgramWindow menu_programs_;
   DeviceNameWindow device_names_window_{DeviceLister(bus_, kSiteAddress)};
   SettingsWindow settings_window_;
-  int listed_remote_ = kNoRemote;
 };
 
 }  // namespace zorvik
