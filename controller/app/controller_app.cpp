@@ -127,9 +127,9 @@ bool ControllerApp::Start() {
   events.on_remove_checked = [this](const std::vector<bool>& checked) {
     authoring_.RemoveCheckedCommands(checked);
   };
-  events.on_modules_node_clicked = [this] { ScanModules(); };
-  events.on_add_module = [this] { AddModule(); };
-  events.on_delete_module = [this](std::optional<int> node) { DeleteModule(node); };
+  events.on_modules_node_clicked = [this] { presenter_.ScanModules(); };
+  events.on_add_module = [this] { presenter_.OnAddModule(); };
+  events.on_delete_module = [this](std::optional<int> node) { presenter_.OnDeleteModule(node); };
   events.on_module_help = [this] { OpenHelp(HelpAction::kTopic4); };
   events.on_scenario_tab = [this](int tab) { presenter_.OnScenarioTab(tab); };
   window_.set_backup_available(true);
@@ -169,7 +169,7 @@ std::wstring ControllerApp::DataFile(const wchar_t* name) const {
 }
 
 void ControllerApp::StartUp() {
-  ScanModules();
+  presenter_.ScanModules();
   settings_.values().sounds = ListSoundFiles(SoundFolder(paths_.program_folder));
   settings_.LoadSettings(true);  // an error ends the load; start-up goes on
   const Settings& values = settings_.values();
@@ -212,24 +212,6 @@ void ControllerApp::OpenHelp(HelpAction action) {
       ShellExecuteW(nullptr, L"Open", kSiteAddress, nullptr, nullptr, SW_SHOWNORMAL);
       return;
   }
-}
-
-void ControllerApp::ScanModules() { window_.commands_page().SetModuleNodes(modules_.Scan()); }
-
-void ControllerApp::AddModule() {
-  const std::optional<std::wstring> file = AskForExistingFile(
-      window_.hwnd(), FileFilterFromBars(L"Внешние Zul модули *.Zul|*.zul").c_str());
-  if (!file || !modules_.AddModule(*file)) return;
-  ScanModules();
-  window_.commands_page().ResetModuleControls();
-}
-
-void ControllerApp::DeleteModule(std::optional<int> node) {
-  if (!modules_.DeleteModule(node)) return;
-  CommandsPage& page = window_.commands_page();
-  page.ResetModuleControls();
-  page.SelectModulesNode();
-  ScanModules();
 }
 
 void ControllerApp::SaveData() {

@@ -139,11 +139,6 @@ class ControllerApp : public UserNotices,
   // Saves, may close WinLIRC, and lets the receiver go.
   void ShutDown();
   void OpenHelp(HelpAction action);
-  // ScanModules: the module nodes of the command tree afresh.
-  void ScanModules();
-  // The tree menu's "Добавить Zul модуль" and "Удальть этот Zul модуль".
-  void AddModule();
-  void DeleteModule(std::optional<int> node);
   std::wstring DataFile(const wchar_t* name) const;
 
   ProgramPaths paths_;
@@ -172,7 +167,7 @@ class ControllerApp : public UserNotices,
   ControllerCore core_;
   Win32Receiver receiver_;
   zorvik::MainWindow window_;
-  MainPresenter presenter_{database_, window_, *this, *this};
+  MainPresenter presenter_{database_, modules_, window_, *this, *this};
   CountdownWindow countdown_window_;
   MenuWindow menu_window_;
   ListEditor list_editor_;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/file_dialogs.h"
 #include "controller/core/database/menu_roles.h"
 
 namespace zorvik {
@@ -99,6 +100,24 @@ void MainPresenter::SetCurrentScenario(int scenario) {
   if (scenario < 0 || scenario >= kScenarioCount) return;
   database_.SetCurrentScenario(scenario);
   window_.SetScenarioTab(scenario);
+}
+
+void MainPresenter::ScanModules() { window_.commands_page().SetModuleNodes(modules_.Scan()); }
+
+void MainPresenter::OnAddModule() {
+  const std::optional<std::wstring> file = AskForExistingFile(
+      window_.hwnd(), FileFilterFromBars(L"Внешние Zul модули *.Zul|*.zul").c_str());
+  if (!file || !modules_.AddModule(*file)) return;
+  ScanModules();
+  window_.commands_page().ResetModuleControls();
+}
+
+void MainPresenter::OnDeleteModule(std::optional<int> node) {
+  if (!modules_.DeleteModule(node)) return;
+  CommandsPage& page = window_.commands_page();
+  page.ResetModuleControls();
+  page.SelectModulesNode();
+  ScanModules();
 }
 
 void MainPresenter::FillRoleList() {

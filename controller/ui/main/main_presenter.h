@@ -1,8 +1,11 @@
-// The main window's presenter: fills the remote, button and scenario lists, the menu-role list
-// and the scenario tabs from the database, and follows the user's choices in them. The
-// dispatcher, the list editing and the command authoring refresh the lists through it.
+// The main window's presenter: fills the remote, button and scenario lists, the menu-role list,
+// the scenario tabs and the command tree's module library, and follows the user's choices in
+// them. The dispatcher, the list editing and the command authoring refresh the lists through it.
 #pragma once
 
+#include <optional>
+
+#include "controller/core/authoring/module_library.h"
 #include "controller/core/commands/descriptions.h"
 #include "controller/core/database/remote_database.h"
 #include "controller/core/dispatcher/dispatcher.h"
@@ -15,9 +18,13 @@ namespace zorvik {
 class MainPresenter : public DispatchUi, public ListEditingUi {
  public:
   // `lookups` names mixer lines and devices in the commands' descriptions.
-  MainPresenter(RemoteDatabase& database, MainWindow& window, const DescriptionLookups& lookups,
-                UserNotices& notices)
-      : database_(database), window_(window), lookups_(lookups), notices_(notices) {}
+  MainPresenter(RemoteDatabase& database, ModuleLibrary& modules, MainWindow& window,
+                const DescriptionLookups& lookups, UserNotices& notices)
+      : database_(database),
+        modules_(modules),
+        window_(window),
+        lookups_(lookups),
+        notices_(notices) {}
 
   // The lists, the roles and the scenario tab as the database holds them.
   void FillAll();
@@ -43,12 +50,18 @@ class MainPresenter : public DispatchUi, public ListEditingUi {
   void OnScenarioTab(int scenario);
   // A command switched the scenario (0..2; others are ignored): the tabs follow.
   void SetCurrentScenario(int scenario);
+  // The command tree's module library: listed afresh, a module added from a file the user
+  // picks, the module of a node deleted.
+  void ScanModules();
+  void OnAddModule();
+  void OnDeleteModule(std::optional<int> node);
 
  private:
   void FillScenarioLists(int remote, int button);
   void FillRoleList();
 
   RemoteDatabase& database_;
+  ModuleLibrary& modules_;
   MainWindow& window_;
   const DescriptionLookups& lookups_;
   UserNotices& notices_;
