@@ -49,9 +49,9 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       volume_(mixer_table_, indicators_),
       bus_(port_),
       executor_({*this, *this, desktop_, input_, timer_, volume_, bus_, clock_}),
-      // At the end of a countdown the program closes as on every close, saving its data.
-      core_({database_, presenter_, *this, executor_, desktop_, menu_files_, bus_, *this, pulse_timer_,
-             SoundFolder(paths.program_folder),
+      core_({database_, presenter_, *this, executor_, desktop_, menu_files_, bus_, *this,
+             pulse_timer_, SoundFolder(paths.program_folder),
+             // At the end of a countdown the program closes as on every close, saving its data.
              [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }}),
       receiver_(core_.presses()),
       countdown_window_(core_.countdown(), database_.Roles(),
