@@ -81,8 +81,8 @@ std::optional<KeyForegroundValues> KeyCombinationDialog::AskForeground() {
 
 std::optional<KeyApplicationValues> KeyCombinationDialog::AskApplication() {
   if (!ShowFor(true)) return std::nullopt;
-  return KeyApplicationValues{WindowClass(), Key(), UpperText(),
-                              ControlText(IDC_WINDOW_LOWER_TEXT), Timing()};
+  return KeyApplicationValues{WindowClass(), Key(), UpperText(), ControlText(IDC_WINDOW_LOWER_TEXT),
+                              Timing()};
 }
 
 KeyCombination KeyCombinationDialog::Key() const {

@@ -3,8 +3,8 @@
 // them share.
 #pragma once
 
-#include "controller/core/authoring/command_tail.h"
 #include "common/ui/window.h"
+#include "controller/core/authoring/command_tail.h"
 
 namespace zorvik {
 

@@ -158,7 +158,7 @@ TEST_F(CommandAuthoringTest, OtherCommandsGoToTheCurrentScenarioOnly) {
 
   // The first scenario-switch row is still "every scenario"; the fifth row of section 0 is not.
   database.SetCurrentScenario(0);
-  dialogs.reply = InformationValues{.upper_text = L"Верх", .timing = timing};
+  dialogs.reply = InformationValues{.upper_text = L"Верх", .lower_text = L"", .timing = timing};
   authoring.AddCommand(NodeOf(L"Показать нформационное меню"));
   EXPECT_EQ(Scenarios()[0].back(), L"INFORM_.SYSINFO.0000004.Верх.0000000..0000002.TRUE___");
   EXPECT_EQ(Scenarios()[1], Commands{});
@@ -169,7 +169,7 @@ TEST_F(CommandAuthoringTest, OtherCommandsGoToTheCurrentScenarioOnly) {
 }
 
 TEST_F(CommandAuthoringTest, TheHeadIsFollowedByTheDialogsTail) {
-  dialogs.reply = CursorPositionValues{.x = -5, .y = 120};
+  dialogs.reply = CursorPositionValues{.x = -5, .y = 120, .timing = {}};
   authoring.AddCommand(NodeOf(L"Установка курсора в нужное положение"));
   EXPECT_EQ(Scenarios()[0].back(), L"MOUSE__.SETPOS_.-000005.0000120.0000000.FALSE__");
 

@@ -14,6 +14,8 @@ struct TailCase {
 std::vector<TailCase> TailCases() {
   const CommandTiming none = {0, false};
   const CommandTiming repeated = {0, true};
+  const std::wstring window_class = L"Winamp v1.x";
+  const KeyCombination tab = {{.ziva = true, .alt = true}, L"TAB"};
   return {
       {"delay only", DelayOnlyValues{{3, true}}, L".0000003.TRUE___"},
       {"timer", TimerValues{{40, false}}, L".0000040.FALSE__"},
@@ -51,13 +53,11 @@ std::vector<TailCase> TailCases() {
        L".0000000..0000002.FALSE__.0000000."},
 
       {"key for an application",
-       KeyApplicationValues{
-           L"Winamp v1.x", {{.ziva = true, .alt = true}, L"TAB"}, L"Winamp", L"Дальше", repeated},
+       KeyApplicationValues{window_class, tab, L"Winamp", L"Дальше", repeated},
        L".0000011.Winamp v1.x.TRUE___.TRUE___.FALSE__.0000009.0000000.TRUE___.0000013."
        L"Winamp|Дальше"},
       {"key for an application without display text",
-       KeyApplicationValues{
-           L"Winamp v1.x", {{.ziva = true, .alt = true}, L"TAB"}, L"", L"", repeated},
+       KeyApplicationValues{window_class, tab, L"", L"", repeated},
        L".0000011.Winamp v1.x.TRUE___.TRUE___.FALSE__.0000009.0000000.TRUE___.0000001.|"},
 
       {"program path", ProgramPathValues{L"C:\\A.B\\x.exe", none},
@@ -78,12 +78,12 @@ TEST(CommandValues, EveryKindWritesItsFieldsInOrder) {
 }
 
 TEST(CommandValues, TheWorkedExamplesOfWholeCommands) {
-  EXPECT_EQ(L"WINDOWS.OFF____" + CommandTail(CountdownValues{.seconds = 30}),
+  EXPECT_EQ(L"WINDOWS.OFF____" + CommandTail(CountdownValues{.seconds = 30, .timing = {}}),
             L"WINDOWS.OFF____.0000030.0000000.FALSE__");
   EXPECT_EQ(L"WINDOWS.EMUL___" + CommandTail(KeyForegroundValues{.key = {{.ziva = true}, L"C"},
                                                                  .timing = {0, true}}),
             L"WINDOWS.EMUL___.FALSE__.TRUE___.FALSE__.0000067.0000000.TRUE___");
-  EXPECT_EQ(L"MOUSE__.SETPOS_" + CommandTail(CursorPositionValues{.x = -5, .y = 120}),
+  EXPECT_EQ(L"MOUSE__.SETPOS_" + CommandTail(CursorPositionValues{.x = -5, .y = 120, .timing = {}}),
             L"MOUSE__.SETPOS_.-000005.0000120.0000000.FALSE__");
 }
 
