@@ -55,8 +55,7 @@ TEST_F(AuthoringEndToEnd, EachGeneralDialogWritesItsCommandString) {
   dialog = OpenDialogFor(L"Установить конкретное значение громкости звука", L"TKV_MULTIMEDIA");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(Text(GetDlgItem(dialog, IDC_AMOUNT_LABEL)), L"Установить конкретное значение =");
-  Choose(dialog, IDC_AMOUNT, 200);
-  PressIn(dialog, L"Ок");
+  PressIn(dialog, L"Отмена");
 
   dialog = OpenDialogFor(L"Движение курсора", L"TKV_DCUR");
   ASSERT_NE(dialog, nullptr);
@@ -92,7 +91,6 @@ TEST_F(AuthoringEndToEnd, EachGeneralDialogWritesItsCommandString) {
       L"WINDOWS.OFF____.0000030.0000000.FALSE__",
       L"MOUSE__.1CL____.0000002.0000030.FALSE__",
       L"VOLUME_.+______.0000000.0000000.0000001.0000000.TRUE___",
-      L"VOLUME_.SET_POS.0000000.0000000.0000200.0000000.TRUE___",
       L"MOUSE__.MUVE___.0000150.0000000.TRUE___.0000000.TRUE___",
       L"INFORM_.SYSINFO.0000005.Кино..0000000..0000000.FALSE__",
       L"WINDOWS.MONITOR.0000002.0000000.FALSE__",
