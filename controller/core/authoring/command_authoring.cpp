@@ -1,7 +1,5 @@
 #include "controller/core/authoring/command_authoring.h"
 
-#include "controller/core/authoring/command_tail.h"
-
 namespace zorvik {
 namespace {
 
@@ -30,13 +28,13 @@ std::optional<std::wstring> CommandAuthoring::AskCommand(const CommandNode& node
     return modules_ ? modules_->MakeCommand(node.index) : std::nullopt;
   }
   const ZAD& entry = catalogue_.Entry(node.section, node.index);
-  if (entry.kind == kDialogNone) {
+  if (entry.kind == CommandKind::kNone) {
     notices_.ShowMessage(kCommandNotAvailable, kWarningCaption);
     return std::nullopt;
   }
-  const std::optional<DialogValues> values = dialogs_.Ask(entry.kind);
+  const std::optional<CommandValues> values = dialogs_.Ask(entry.kind);
   if (!values) return std::nullopt;
-  return entry.head + BuildCommandTail(entry.kind, *values);
+  return entry.head + CommandTail(*values);
 }
 
 void CommandAuthoring::AddCommand(std::optional<CommandNode> node) {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "controller/core/authoring/dialog_values.h"
 #include "controller/core/authoring/module_library.h"
+#include "controller/core/authoring/parameter_dialogs.h"
 #include "controller/core/commands/catalogue.h"
 #include "controller/core/database/remote_database.h"
 #include "controller/core/lists/list_editing.h"
