@@ -25,6 +25,15 @@ void Dispatcher::Press(const ButtonPress& press) {
 
 std::optional<ButtonRef> Dispatcher::SelectPressedButton(const ButtonPress& press) {
   RemoteDatabase& database = parts_.database;
+  // A press in the button list is of the row selected there, which a look-up by name would
+  // miss when an earlier button has the same name.
+  if (press.source == PressSource::kButtonList) {
+    const std::optional<ButtonRef> selected = database.SelectedButtonInUse();
+    if (selected && database.RemoteName(selected->remote) == press.remote &&
+        database.ButtonName(selected->remote, selected->button) == press.button) {
+      return selected;
+    }
+  }
   int remote = database.FindRemote(press.remote);
   if (remote == kNoRemote) {
     remote = database.AppendRemote(press.remote);

@@ -181,6 +181,21 @@ TEST_F(DispatcherTest, APressRunsTheCurrentScenarioOnly) {
   EXPECT_EQ(Ran(), (std::vector<std::wstring>{L"third", L"third"}));
 }
 
+TEST_F(DispatcherTest, APressFromTheButtonListRunsTheSelectedRowEvenWhenAnotherHasItsName) {
+  AddButtonWithCommands();
+  // A second "B" (a file written by hand may hold one), selected in the list.
+  const int twin = database.AppendButton(0, L"B");
+  database.Scenario(0, twin, 0) = {L"INFORM_.SYSINFO.0000004.twin.0000000..0000000.FALSE__"};
+  database.SetSelectedRemote(0);
+  database.SetSelectedButton(twin);
+  dispatcher.Press({L"R", L"B", 0, PressSource::kButtonList});
+  EXPECT_EQ(Ran(), (std::vector<std::wstring>{L"twin"}));
+  EXPECT_EQ(database.SelectedButton(), twin);
+  // From the remote the same names mean the first button of that name.
+  Press(L"R", L"B");
+  EXPECT_EQ(Ran(), (std::vector<std::wstring>{L"twin", L"once", L"held"}));
+}
+
 TEST_F(DispatcherTest, FullDatabaseAddsAndRunsNothing) {
   for (int i = 0; i < kMaxRemotes; ++i) ASSERT_NE(database.AppendRemote(std::to_wstring(i)), -1);
   AddButtonWithCommands();  // "R" cannot be added
