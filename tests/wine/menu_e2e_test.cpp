@@ -10,9 +10,9 @@ namespace zorvik {
 namespace {
 
 // The menu's lines (child windows of TKV_MENU).
-constexpr int kMenuFirstLine = 6001;  // five
-constexpr int kMenuTitle = 6006;
-constexpr int kMenuPrompt = 6007;
+constexpr int kMenuFirstLine = 9001;  // five
+constexpr int kMenuTitle = 9006;
+constexpr int kMenuPrompt = 9007;
 
 class MenuEndToEnd : public ControllerEndToEnd {
  protected:
