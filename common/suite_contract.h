@@ -51,7 +51,7 @@ inline constexpr wchar_t kUninstallLogFile[] = L"uninstall.log";
 inline constexpr wchar_t kDataFolderName[] = L"SERVICE";
 inline constexpr wchar_t kModuleFolderName[] = L"CmdModule";
 inline constexpr wchar_t kDatabaseFile[] = L"PULT.PUL";
-inline constexpr wchar_t kPrepearFile[] = L"PREPEAR.BKV";
+inline constexpr wchar_t kListsFile[] = L"PREPEAR.BKV";
 inline constexpr wchar_t kRestoreStubFile[] = L"Buckup\\Buckup.plu";  // below the data folder
 
 }  // namespace zorvik

@@ -104,7 +104,7 @@ SetupMessage Question(std::wstring text) {
 
 std::vector<std::wstring> UserDataFiles(const std::wstring& product) {
   const std::wstring data_folder = AppendPath(product, kDataFolderName);
-  return {AppendPath(data_folder, kDatabaseFile), AppendPath(data_folder, kPrepearFile)};
+  return {AppendPath(data_folder, kDatabaseFile), AppendPath(data_folder, kListsFile)};
 }
 
 std::vector<PlannedPath> PlanUninstall(const std::vector<std::wstring>& log,

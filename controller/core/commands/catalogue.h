@@ -7,27 +7,28 @@
 
 namespace zorvik {
 
-// Parameter dialogs of new commands.
-enum DialogKind : int {
-  kDialogDevice = -1,  // device command
-  kDialogNone = 0,     // not available: the command is refused
-  kDialogDelayOnly = 1,
-  kDialogCountdown = 2,
-  kDialogMouseButton = 3,
-  kDialogWheel = 4,
-  kDialogVolumeStep = 5,
-  kDialogCursorMove = 6,
-  kDialogCursorPosition = 7,
-  kDialogKeyForeground = 8,
-  kDialogApplicationWindow = 9,
-  kDialogKeyApplication = 10,
-  kDialogWinamp = 11,
-  kDialogProgramPath = 12,
-  kDialogMediaPlayer = 13,
-  kDialogInformation = 14,
-  kDialogVolumeLevel = 15,
-  kDialogTimer = 16,
-  kDialogMonitor = 17,
+// The kinds of new commands, each with its own parameter dialog and the values that dialog
+// gives (authoring/command_values.h).
+enum class CommandKind : int {
+  kDevice = -1,  // device command
+  kNone = 0,     // not available: the command is refused
+  kDelayOnly = 1,
+  kCountdown = 2,
+  kMouseButton = 3,
+  kWheel = 4,
+  kVolumeStep = 5,
+  kCursorMove = 6,
+  kCursorPosition = 7,
+  kKeyForeground = 8,
+  kApplicationWindow = 9,
+  kKeyApplication = 10,
+  kWinamp = 11,  // no tree node leads to it
+  kProgramPath = 12,
+  kMediaPlayer = 13,  // no tree node leads to it
+  kInformation = 14,
+  kVolumeLevel = 15,
+  kTimer = 16,
+  kMonitor = 17,
 };
 
 // The texts of the command tree's sections, in section order; section 6 holds the installed
@@ -48,16 +49,16 @@ inline constexpr std::array<const wchar_t*, 9> kCommandSectionTexts = {
 inline constexpr wchar_t kCommandNotAvailable[] =
     L"Извините, но данная команда не разработана. В ближайших версиях будет добавлена.";
 
-// One catalogue entry (`ZAD`).
-struct ZAD {
-  int kind = kDialogNone;
+// One catalogue entry: the kind of command it makes and its head.
+struct CatalogueEntry {
+  CommandKind kind = CommandKind::kNone;
   std::wstring head;
 };
 
 struct CatalogueRow {
   int section;
   int index;
-  int kind;
+  CommandKind kind;
   const wchar_t* head;
   const wchar_t* node_text;  // the command tree's text; nullptr where the tree has no node
 };
@@ -69,15 +70,16 @@ class CommandCatalogue {
   // Clears every entry and fills the 43 known ones.
   void BuildCatalogue();
   // Entry (section, index); outside the table an empty entry of kind 0.
-  const ZAD& Entry(int section, int index) const;
+  const CatalogueEntry& Entry(int section, int index) const;
 
   // The known rows in catalogue order, with the texts of their tree nodes.
   static const std::array<CatalogueRow, 43>& Rows();
 
  private:
-  // Every entry starts empty through ZAD's own initializers. No "{}": value-initializing this
-  // array of arrays crashes clang 14, which builds the tests and the harnesses together.
-  std::array<std::array<ZAD, kSize>, kSize> entries_;
+  // Every entry starts empty through CatalogueEntry's own initializers. No "{}":
+  // value-initializing this array of arrays crashes clang 14, which builds the tests and the
+  // harnesses together.
+  std::array<std::array<CatalogueEntry, kSize>, kSize> entries_;
 };
 
 }  // namespace zorvik

@@ -24,7 +24,7 @@ std::optional<MemoryStream> ArchiveDatabase(const std::wstring& data_folder) {
   MemoryStream archive;
   ZipWriter writer(archive);
   const std::time_t saved = std::time(nullptr);
-  for (const wchar_t* name : {kDatabaseFile, kPrepearFile}) {
+  for (const wchar_t* name : {kDatabaseFile, kListsFile}) {
     FileStream file;
     if (!file.Open(data_folder + name, FileStream::Mode::kRead) ||
         !writer.Add(name, file, ZipMethod::kDeflated, saved).ok()) {

@@ -26,7 +26,7 @@ TEST(RemoteDatabase, ResetLeavesTheStartUpState) {
   EXPECT_EQ(database.FindMenuRole(L"EUR511211", L"Кнопка ОК"), kNoMenuRole);
   EXPECT_EQ(database, RemoteDatabase());
   // Every index outside the database reads as a free slot and edits nothing.
-  EXPECT_EQ(database.Button(0, 0), TPbutton());
+  EXPECT_EQ(database.Button(0, 0), ButtonSlot());
   EXPECT_EQ(database.Button(-1, 5).slot_text, L"UNDEF_");
   EXPECT_EQ(database.AppendButton(0, L"X"), kNoButton);
   EXPECT_FALSE(database.DeleteButton(0, 0));
@@ -46,12 +46,12 @@ TEST(RemoteDatabase, AppendsAndFindsByExactName) {
   EXPECT_EQ(database.FindButton(1, L"ok"), kNoButton);
   EXPECT_EQ(database.FindButton(0, L"OK"), kNoButton);
 
-  const TPbutton& button = database.Button(1, 1);
+  const ButtonSlot& button = database.Button(1, 1);
   EXPECT_EQ(button.slot_flag, 1);
   EXPECT_EQ(button.slot_text, L"NO____");
   EXPECT_EQ(button.reserved1, 3);
   // The slot after the last button stays a free slot.
-  EXPECT_EQ(database.Remote(1).Slot(2), TPbutton());
+  EXPECT_EQ(database.Remote(1).Slot(2), ButtonSlot());
 }
 
 TEST(RemoteDatabase, RefusesRemotesAndButtonsBeyondTheLimits) {
@@ -64,12 +64,12 @@ TEST(RemoteDatabase, RefusesRemotesAndButtonsBeyondTheLimits) {
   }
   EXPECT_EQ(database.AppendButton(200, L"B200"), kNoButton);
   EXPECT_EQ(database.ButtonCount(200), 200);
-  EXPECT_EQ(database.Remote(200).Slot(200), TPbutton());  // the free record the file needs
+  EXPECT_EQ(database.Remote(200).Slot(200), ButtonSlot());  // the free record the file needs
 }
 
 TEST(RemoteDatabase, DeletingAButtonMovesTheLaterOnesUp) {
   RemoteDatabase database = MakeDatabase(1, 4, 1);
-  Tpult& remote = database.MutableRemote(0);
+  RemoteRecord& remote = database.MutableRemote(0);
   remote.MutableSlot(1).reserved3 = 77;  // reserved fields belong to the slot, not the button
   remote.MutableSlot(2).slot_text = L"MOVED";
 
@@ -80,7 +80,7 @@ TEST(RemoteDatabase, DeletingAButtonMovesTheLaterOnesUp) {
   EXPECT_EQ(database.Button(0, 1).slot_text, L"MOVED");
   EXPECT_EQ(database.Button(0, 1).reserved3, 77);
 
-  const TPbutton& freed = database.Remote(0).Slot(3);
+  const ButtonSlot& freed = database.Remote(0).Slot(3);
   EXPECT_EQ(freed.slot_flag, 0);
   EXPECT_EQ(freed.name, L"");
   EXPECT_EQ(freed.slot_text, L"UNDEF_");
@@ -130,15 +130,29 @@ TEST(RemoteDatabase, SelectingAnIndexThatNamesNoRemoteSelectsNone) {
   EXPECT_EQ(database.SelectedRemote(), 2);
 }
 
-TEST(RemoteDatabase, ScenarioOfNoButtonIsAScratchListOfNoButton) {
+TEST(RemoteDatabase, ScenarioOfNoButtonCannotBeChangedAndReadsEmpty) {
   RemoteDatabase database = MakeDatabase(1, 1, 0);
-  database.Scenario(0, 1, 0).push_back(L"lost");  // slot 1 is free
-  database.Scenario(0, 0, 3).push_back(L"lost");  // no scenario 3
-  EXPECT_TRUE(database.Scenario(0, 1, 0).empty());
+  EXPECT_THROW(database.Scenario(0, 1, 0), std::out_of_range);  // slot 1 is free
+  EXPECT_THROW(database.Scenario(0, 0, 3), std::out_of_range);  // no scenario 3
+  EXPECT_THROW(database.Scenario(kNoRemote, 0, 0), std::out_of_range);
+  EXPECT_TRUE(std::as_const(database).Scenario(0, 1, 0).empty());
   EXPECT_EQ(database, MakeDatabase(1, 1, 0));
 
   database.Scenario(0, 0, 2).push_back(L"kept");
   EXPECT_EQ(std::as_const(database).Scenario(0, 0, 2), std::vector<std::wstring>{L"kept"});
+}
+
+TEST(RemoteDatabase, SelectedButtonInUseNeedsARemoteAndOneOfItsButtons) {
+  RemoteDatabase database = MakeDatabase(2, 3, 0);
+  database.SetSelectedButton(1);
+  EXPECT_EQ(database.SelectedButtonInUse(), std::nullopt) << "no remote selected";
+  database.SetSelectedRemote(1);
+  EXPECT_EQ(database.SelectedButtonInUse(), (ButtonRef{1, 1}));
+  database.DeleteButton(1, 2);
+  database.DeleteButton(1, 1);
+  EXPECT_EQ(database.SelectedButtonInUse(), std::nullopt) << "the index is past the buttons";
+  database.SetSelectedButton(-1);
+  EXPECT_EQ(database.SelectedButtonInUse(), std::nullopt);
 }
 
 }  // namespace
@@ -148,7 +162,7 @@ namespace zorvik {
 namespace {
 
 TEST(ScenarioNote, NamesTheScenariosThatHoldCommands) {
-  TPbutton button;
+  ButtonSlot button;
   EXPECT_EQ(ScenarioNote(button), L"");
   button.scenarios[0] = {L"x"};
   button.scenarios[2] = {L"y"};
