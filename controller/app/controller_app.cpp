@@ -1,8 +1,5 @@
 #include "controller/app/controller_app.h"
 
-#include <mmsystem.h>
-#include <shellapi.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -22,11 +19,6 @@ constexpr wchar_t kVersionText[] = L"3";
 
 constexpr uintptr_t kScMonitorPowerCommand = 0xF170;
 
-bool FileExists(const std::wstring& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(std::filesystem::path(path), error);
-}
-
 }  // namespace
 
 ProgramPaths CurrentProgramPaths() {
@@ -36,11 +28,13 @@ ProgramPaths CurrentProgramPaths() {
 
 ControllerApp::ControllerApp(ProgramPaths paths)
     : paths_(paths),
-      settings_(registry_, *this, *this, paths),
+      notices_([this] { return window_.hwnd(); }, indicators_, countdown_,
+               DataFolder(paths.program_folder) + L"help\\"),
+      settings_(registry_, *this, notices_, paths),
       alttab_timer_(600, [this] { input_.OnAltTabTick(); }),
       minute_timer_(60000, [this] { timer_.OnMinuteTick(); }),
       input_(input_system_, alttab_timer_),
-      timer_(minute_timer_, *this, *this),
+      timer_(minute_timer_, *this, notices_),
       indicators_(settings_.values(),
                   [this](const std::wstring& title, const std::wstring& text) {
                     window_.ShowBalloon(title, text, kBalloonTimeoutMs);
@@ -48,23 +42,25 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       mixer_device_(OpenSystemMixer()),
       volume_(mixer_table_, indicators_),
       bus_(port_),
-      executor_({*this, *this, desktop_, input_, timer_, volume_, bus_, clock_}),
+      executor_({*this, notices_, desktop_, input_, timer_, volume_, bus_, clock_}),
       dispatcher_(database_, *this, executor_, SoundFolder(paths.program_folder)),
       receiver_(dispatcher_),
       // At the end of a countdown the program closes as on every close, saving its data.
       countdown_(desktop_, database_.Roles(),
                  [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }),
-      menu_({menu_files_, desktop_, bus_, database_.Roles(), *this, *this}),
-      list_editor_(database_, *this, *this, dispatcher_),
+      menu_({menu_files_, desktop_, bus_, database_.Roles(), *this, notices_}),
+      list_editor_(database_, *this, notices_, dispatcher_),
       // The preview shows the lines as the command will: for 4 seconds, unless indications are
       // switched off.
       command_dialogs_([this](const std::wstring& upper,
-                              const std::wstring& lower) { ShowInfo(upper, lower, true, 4); },
+                              const std::wstring& lower) {
+                         notices_.ShowInfo(upper, lower, true, 4);
+                       },
                        [this] { return window_.hwnd(); }, DeviceLister(bus_, kSiteAddress),
                        [this]() -> const TextGrid& { return prepear_.device_names; }),
-      modules_(DataFolder(paths.program_folder) + L"CmdModule\\", module_dialog_, *this),
-      authoring_(database_, catalogue_, command_dialogs_, *this, *this, &modules_),
-      virtual_remote_(dispatcher_, [this] { OpenHelp(HelpAction::kTopic3); }),
+      modules_(DataFolder(paths.program_folder) + L"CmdModule\\", module_dialog_, notices_),
+      authoring_(database_, catalogue_, command_dialogs_, notices_, *this, &modules_),
+      virtual_remote_(dispatcher_, [this] { notices_.OpenHelp(HelpAction::kTopic3); }),
       settings_window_(settings_, indicators_, *this, paths.program_folder) {
   mixer_table_.OpenMixer(mixer_device_.get());
   // The program's own tests let a countdown run out without shutting the machine down.
@@ -90,7 +86,7 @@ bool ControllerApp::Start() {
   };
   events.on_list_operation = [this](ListOperation operation) {
     if (operation == ListOperation::kBackup) {
-      MakeBackup(paths_.program_folder, TitleText(), registry_, *this, *this);
+      MakeBackup(paths_.program_folder, TitleText(), registry_, notices_, *this);
     } else {
       list_editor_.Perform(operation);
     }
@@ -102,10 +98,10 @@ bool ControllerApp::Start() {
       selected = zorvik::SelectedButton{database_.RemoteName(remote),
                                         database_.ButtonName(remote, button)};
     }
-    if (AssignMenuRole(database_.Roles(), row, selected, *this)) FillRoleList();
+    if (AssignMenuRole(database_.Roles(), row, selected, notices_)) FillRoleList();
   };
   events.on_clear_role = [this](int row) {
-    if (ClearMenuRole(database_.Roles(), row, *this)) FillRoleList();
+    if (ClearMenuRole(database_.Roles(), row, notices_)) FillRoleList();
   };
   events.on_menu_programs = [this] {
     prepear_.programs = menu_programs_.ShowModal(prepear_.programs);
@@ -118,12 +114,13 @@ bool ControllerApp::Start() {
   events.on_receiver_driver = [this] { IrdaDriverDialog().Show(window_.hwnd()); };
   events.on_settings = [this] {
     // A stored value that does not convert is reported and the window is not shown.
-    if (const auto error = settings_window_.ShowModal()) {
-      ShowError(L"\"" + error->text + L"\" - недопустимое значение параметра " + error->name,
-                kListErrorCaption);
+    if (const auto error = EditSettings(settings_, settings_window_, indicators_)) {
+      notices_.ShowError(
+          L"\"" + error->text + L"\" - недопустимое значение параметра " + error->name,
+          kListErrorCaption);
     }
   };
-  events.on_help_link = [this](int index) { OpenHelp(HelpLinks().at(index).action); };
+  events.on_help_link = [this](int index) { notices_.OpenHelp(HelpLinks().at(index).action); };
   events.on_add_command = [this](int section, int index) {
     authoring_.AddCommand(CommandNode{section, index});
   };
@@ -133,10 +130,10 @@ bool ControllerApp::Start() {
   events.on_modules_node_clicked = [this] { ScanModules(); };
   events.on_add_module = [this] { AddModule(); };
   events.on_delete_module = [this](std::optional<int> node) { DeleteModule(node); };
-  events.on_module_help = [this] { OpenHelp(HelpAction::kTopic4); };
+  events.on_module_help = [this] { notices_.OpenHelp(HelpAction::kTopic4); };
   events.on_scenario_tab = [this](int tab) {
     database_.SetCurrentScenario(tab);
-    ShowInfo(L"Активирован " + std::to_wstring(tab + 1) + L" сценарий.", L"", true, 2);
+    notices_.ShowInfo(L"Активирован " + std::to_wstring(tab + 1) + L" сценарий.", L"", true, 2);
   };
   window_.set_backup_available(true);
   if (!window_.Create(TitleText(), events) ||
@@ -192,36 +189,6 @@ void ControllerApp::StartUp() {
   FillRoleList();
 }
 
-void ControllerApp::OpenHelp(HelpAction action) {
-  const auto mail = [](const wchar_t* query) {
-    const std::wstring target = std::wstring(L"mailto:") + kAuthorMail + query;
-    ShellExecuteW(nullptr, L"Open", target.c_str(), nullptr, nullptr, SW_RESTORE);
-  };
-  const auto topic = [this](int n) {
-    const std::wstring page = DataFile(L"help\\topic") + std::to_wstring(n) + L".html";
-    ShellExecuteW(nullptr, L"Open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-  };
-  switch (action) {
-    case HelpAction::kTopic1:
-      return topic(1);
-    case HelpAction::kTopic2:
-      return topic(2);
-    case HelpAction::kTopic3:
-      return topic(3);
-    case HelpAction::kTopic4:
-      return topic(4);
-    case HelpAction::kAskQuestion:
-      return mail(L"?subject=Помощь&Body=Описание%20вопроса:%0D%0A");
-    case HelpAction::kWishes:
-      return mail(L"?subject=Пожелания&Body=Описание%20пожелания:%0D%0A");
-    case HelpAction::kModule:
-      return mail(L"?subject=ZULМодуль&Body=Прекрепите%20фаил%20*.ZUL%0D%0AОписание:");
-    case HelpAction::kSite:
-      ShellExecuteW(nullptr, L"Open", kSiteAddress, nullptr, nullptr, SW_SHOWNORMAL);
-      return;
-  }
-}
-
 void ControllerApp::ScanModules() { window_.commands_page().SetModuleNodes(modules_.Scan()); }
 
 void ControllerApp::AddModule() {
@@ -263,7 +230,7 @@ bool ControllerApp::SavePrepear() {
 
 void ControllerApp::SavePrepearShowingErrors() {
   if (!SavePrepear())
-    ShowError(L"Не удалось записать файл " + DataFile(L"PREPEAR.BKV"), L"ERROR  ");
+    notices_.ShowError(L"Не удалось записать файл " + DataFile(L"PREPEAR.BKV"), L"ERROR  ");
 }
 
 void ControllerApp::ShutDown() {
@@ -304,16 +271,6 @@ void ControllerApp::FillScenarioLists(int remote, int button) {
   }
 }
 
-bool ControllerApp::Ask(const std::wstring& text, const std::wstring& caption) {
-  return MessageBoxW(window_.hwnd(), text.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION) ==
-         IDYES;
-}
-
-bool ControllerApp::AskWithInformationIcon(const std::wstring& text, const std::wstring& caption) {
-  return MessageBoxW(window_.hwnd(), text.c_str(), caption.c_str(),
-                     MB_YESNO | MB_ICONINFORMATION) == IDYES;
-}
-
 std::vector<std::wstring> ControllerApp::MixerDestinations() const {
   return mixer_table_.ListDestinations();
 }
@@ -337,16 +294,7 @@ void ControllerApp::AnnounceScenario() {
   indicators_.AnnounceScenario(database_.CurrentScenario());
 }
 
-void ControllerApp::ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
-                             int seconds) {
-  indicators_.ShowInfo(title, text, unless_quiet, seconds);
-}
-
 std::wstring ControllerApp::VersionText() { return kVersionText; }
-
-void ControllerApp::StartCountdown(int seconds, std::wstring_view action) {
-  countdown_.StartCountdown(seconds, action);
-}
 
 std::wstring ControllerApp::DeviceName(std::wstring_view type_text, std::wstring_view number_text) {
   return std::as_const(*this).DeviceName(type_text, number_text);
@@ -381,10 +329,6 @@ PressFeedback ControllerApp::Feedback() {
   return {values.confirm_press, values.confirm_new_press_only, values.SelectedSound()};
 }
 
-void ControllerApp::PlaySoundFile(const std::wstring& path) {
-  if (FileExists(path)) PlaySoundW(path.c_str(), nullptr, SND_ASYNC | SND_FILENAME | SND_NODEFAULT);
-}
-
 void ControllerApp::OpenConnection(const std::wstring& host, int port) {
   receiver_.client().SetServer(host, port);
   receiver_.client().Reconnect();
@@ -392,14 +336,6 @@ void ControllerApp::OpenConnection(const std::wstring& host, int port) {
 
 void ControllerApp::SetReceiverAddress(const std::wstring& host, int port) {
   receiver_.client().SetServer(host, port);
-}
-
-void ControllerApp::ShowMessage(const std::wstring& text, const std::wstring& caption) {
-  MessageBoxW(window_.hwnd(), text.c_str(), caption.c_str(), MB_OK | MB_ICONINFORMATION);
-}
-
-void ControllerApp::ShowError(const std::wstring& text, const std::wstring& caption) {
-  MessageBoxW(window_.hwnd(), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
 }
 
 }  // namespace zorvik

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/win32/win32_registry.h"
+#include "controller/app/controller_notices.h"
 #include "controller/core/authoring/command_authoring.h"
 #include "controller/core/commands/catalogue.h"
 #include "controller/core/commands/descriptions.h"
@@ -50,8 +51,7 @@ namespace zorvik {
 // program, in upper case, with a trailing backslash.
 ProgramPaths CurrentProgramPaths();
 
-class ControllerApp : public UserNotices,
-                      public ExecutorHost,
+class ControllerApp : public ExecutorHost,
                       public TimedActions,
                       public DispatchUi,
                       public SettingsHost,
@@ -67,15 +67,6 @@ class ControllerApp : public UserNotices,
   // Creates the windows and runs the start-up sequence; false when the main window could not
   // be created.
   bool Start();
-
-  // UserNotices
-  void ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
-                int seconds) override;
-  void ShowMessage(const std::wstring& text, const std::wstring& caption) override;
-  void ShowError(const std::wstring& text, const std::wstring& caption) override;
-  bool Ask(const std::wstring& text, const std::wstring& caption) override;
-  bool AskWithInformationIcon(const std::wstring& text, const std::wstring& caption) override;
-  void StartCountdown(int seconds, std::wstring_view action) override;
 
   // ExecutorHost (the database holds the current scenario; the tabs mirror it)
   int CurrentScenario() override { return database_.CurrentScenario(); }
@@ -120,7 +111,7 @@ class ControllerApp : public UserNotices,
   void SelectButton(int button) override;
   void AnimateTray() override { window_.AnimateTray(); }
   PressFeedback Feedback() override;
-  void PlaySoundFile(const std::wstring& path) override;
+  void PlaySoundFile(const std::wstring& path) override { notices_.PlaySoundFile(path); }
   bool CountdownVisible() override { return countdown_.IsShown(); }
   void ControlCountdown(int role) override { countdown_.OnRemoteRole(role); }
   bool MenuVisible() override { return menu_.Visible(); }
@@ -133,7 +124,6 @@ class ControllerApp : public UserNotices,
   void SetReceiverAddress(const std::wstring& host, int port) override;
   void ApplyVolumeIndicatorLook() override { indicators_.ApplyVolumeIndicatorLook(); }
   void ApplyInfoWindowLook() override { indicators_.ApplyInfoWindowLook(); }
-  void PreviewVolumeIndicator() override { indicators_.PreviewVolumeIndicator(); }
 
   // BackupHost
   std::optional<std::wstring> AskBackupFile() override;
@@ -153,7 +143,6 @@ class ControllerApp : public UserNotices,
   void ShutDown();
   void FillScenarioLists(int remote, int button);
   void FillRoleList();
-  void OpenHelp(HelpAction action);
   // ScanModules: the module nodes of the command tree afresh.
   void ScanModules();
   // The tree menu's "Добавить Zul модуль" and "Удальть этот Zul модуль".
@@ -162,6 +151,7 @@ class ControllerApp : public UserNotices,
   std::wstring DataFile(const wchar_t* name) const;
 
   ProgramPaths paths_;
+  ControllerNotices notices_;
   Win32Registry registry_;
   SettingsStore settings_;
   RemoteDatabase database_;

@@ -1,6 +1,7 @@
 #include "setup/uninstall/uninstall_window.h"
 
 #include "setup/uninstall/uninstall_res.h"
+#include "common/ui/win32_notices.h"
 #include "setup/win32/setup_shell.h"
 
 namespace zorvik {
@@ -49,12 +50,8 @@ bool UninstallWindow::ControllerRunning() {
   return FindWindowW(kControllerWindowClass, nullptr) != nullptr;
 }
 
-bool UninstallWindow::Ask(const SetupMessage& question) {
-  return AskSetupQuestion(hwnd(), question);
-}
-
-void UninstallWindow::ShowMessage(const SetupMessage& message) {
-  ShowSetupMessage(hwnd(), message);
+NoticeAnswer UninstallWindow::Show(const Notice& notice, NoticeButtons buttons) {
+  return ShowNotice(hwnd(), notice, buttons);
 }
 
 std::wstring UninstallWindow::ShellFolderPath(ShellFolder folder) {

@@ -26,7 +26,7 @@ bool IsFolder(const std::wstring& path) {
   return native.is_absolute() && std::filesystem::is_directory(native, error);
 }
 
-StepView EndWith(StubMessage message) {
+StepView EndWith(Notice message) {
   StepView view;
   view.message = std::move(message);
   view.end_program = true;
@@ -47,8 +47,8 @@ InstallRecord ReadInstallRecord(Registry& registry) {
           RecordValue(registry, L"Ver", L"Нет")};
 }
 
-StubMessage DataErrorMessage() {
-  return {L"Ошибка данных или сбивка данных. ", L"Менеджер инсталяции", MessageIcon::kQuestion};
+Notice DataErrorMessage() {
+  return {L"Ошибка данных или сбивка данных. ", L"Менеджер инсталяции", NoticeIcon::kQuestion};
 }
 
 std::wstring StepLabel(int step) { return L"ШАГ " + std::to_wstring(step); }
@@ -96,17 +96,18 @@ StepView PackageSteps::CheckSuite() {
                               L"повторите процесс восстановления. "
                             : L"Zorvik не обнаружен на компьютере. Установите программу и "
                               L"повторите инсталляцию модуля команд заново. ",
-                    kSearchCaption});
+                    kSearchCaption, NoticeIcon::kQuestion});
   }
   if (!restore && (record_.version == L"1" || record_.version == L"0")) {
     return EndWith({L"Обнаружена программа Zorvik версии " + record_.version +
                         L". Данная версия программы не поддерживает внешние модули ZUL. Скачайте "
                         L"на сайте программы " +
                         site_address_ + L" новую версию Zorvik.  ",
-                    kSearchCaption});
+                    kSearchCaption, NoticeIcon::kQuestion});
   }
   if (!IsFolder(target_)) {
-    return EndWith({L"Zorvik ,был обнаружен, однако путь к программе не найден. ", kSearchCaption});
+    return EndWith({L"Zorvik ,был обнаружен, однако путь к программе не найден. ", kSearchCaption,
+                    NoticeIcon::kQuestion});
   }
   return Show(2, restore ? L"Подготовка к восстановлению" : L"Подготовка к инсталяции");
 }

@@ -7,6 +7,7 @@
 
 #include "common/ui/dpi.h"
 #include "common/ui/drawing.h"
+#include "common/ui/win32_notices.h"
 #include "stubs/common/stub_res.h"
 
 namespace zorvik {
@@ -49,11 +50,6 @@ bool IsValueLabel(int control) {
 
 }  // namespace
 
-void ShowStubMessage(HWND owner, const StubMessage& message) {
-  const UINT icon = message.icon == MessageIcon::kError ? MB_ICONERROR : MB_ICONQUESTION;
-  MessageBoxW(owner, message.text.c_str(), message.caption.c_str(), MB_OK | icon);
-}
-
 StubWindow::StubWindow(const StubLook& look, PackageSteps& steps)
     : ModalDialog(look.template_id, look.class_name), look_(look), steps_(steps) {}
 
@@ -93,15 +89,15 @@ bool StubWindow::OnCommand(int control, int /*notification*/) {
 bool StubWindow::OnCancel() {
   if (ending_) return true;
   if (!IsWindowVisible(Item(IDCANCEL))) return false;
-  return MessageBoxW(hwnd(), look_.cancel_question, L"Подтверждение",
-                     MB_YESNO | MB_ICONQUESTION) == IDYES;
+  return ShowNotice(hwnd(), {look_.cancel_question, L"Подтверждение", NoticeIcon::kQuestion},
+                    NoticeButtons::kYesNo) == NoticeAnswer::kYes;
 }
 
 void StubWindow::OnTick() {
   KillTimer(hwnd(), kStepTimer);
   const StepView view = steps_.Tick();
   Apply(view);
-  if (view.message) ShowStubMessage(hwnd(), *view.message);
+  if (view.message) ShowNotice(hwnd(), *view.message, NoticeButtons::kOk);
   if (view.end_program) {
     ending_ = true;
     EndModal(IDCANCEL);

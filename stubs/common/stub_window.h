@@ -55,7 +55,4 @@ class StubWindow : public ModalDialog {
   UniqueBrush body_brush_;
 };
 
-// A message box of the package programs: OK with the message's icon.
-void ShowStubMessage(HWND owner, const StubMessage& message);
-
 }  // namespace zorvik

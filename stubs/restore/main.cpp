@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "common/package/package_payloads.h"
+#include "common/ui/win32_notices.h"
 #include "common/win32/program_file.h"
 #include "common/win32/win32_registry.h"
 #include "stubs/common/stub_res.h"
@@ -29,9 +30,11 @@ class RestoreWindow : public StubWindow {
   // what would be restored now.
   bool MayStart() override {
     if (!FindWindowW(L"TKV_P_D_ZIVA", nullptr)) return true;
-    ShowStubMessage(hwnd(), {L"ZORVIK В данный момент запущен. Закройте программу (в области "
-                             L"трэя где часы белый квадрат) и повторите процесс восстановления! ",
-                             L"STOP! ", MessageIcon::kError});
+    ShowNotice(hwnd(),
+               {L"ZORVIK В данный момент запущен. Закройте программу (в области трэя где часы "
+                L"белый квадрат) и повторите процесс восстановления! ",
+                L"STOP! ", NoticeIcon::kError},
+               NoticeButtons::kOk);
     return false;
   }
 
@@ -42,7 +45,7 @@ int Run() {
   const std::wstring package = OwnProgramFile();
   const auto header = ReadBackupHeader(package);
   if (!header) {
-    ShowStubMessage(nullptr, DataErrorMessage());
+    ShowNotice(nullptr, DataErrorMessage(), NoticeButtons::kOk);
     return 1;
   }
   Win32Registry registry;

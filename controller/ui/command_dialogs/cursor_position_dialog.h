@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/ui/window.h"
+#include "common/win32/unique_handle.h"
 #include "controller/ui/command_dialogs/parameter_dialog.h"
 
 namespace zorvik {
@@ -52,8 +53,8 @@ class MouseFixWindow : public Window {
 
  private:
   std::function<void()> on_click_;
-  HBRUSH lime_ = nullptr;
-  HFONT font_ = nullptr;
+  UniqueBrush lime_;
+  UniqueFont font_;
 };
 
 class CursorPositionDialog : public ParameterDialog {

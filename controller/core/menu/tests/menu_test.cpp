@@ -58,7 +58,7 @@ class MenuTest : public ::testing::Test {
   DeviceBus bus{sim};
   MenuRoleTable roles;
   FakeMenuHost host;
-  RecordingNotices notices;
+  RecordingUserNotices notices;
   Menu menu{{files, desktop, bus, roles, host, notices}};
 };
 

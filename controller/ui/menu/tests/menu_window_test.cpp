@@ -108,7 +108,7 @@ class MenuWindowTest : public ::testing::Test {
   DeviceBus bus{port};
   MenuRoleTable roles;
   FakeMenuHost host;
-  RecordingNotices notices;
+  RecordingUserNotices notices;
   MenuWindow window{{files, desktop, bus, roles, host, notices}};
 };
 
