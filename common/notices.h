@@ -25,13 +25,13 @@ class Notices {
   virtual ~Notices() = default;
 
   // Shows `notice` with `buttons` until the user answers.
-  virtual NoticeAnswer Show(const Notice& notice, NoticeButtons buttons) = 0;
+  virtual NoticeAnswer Present(const Notice& notice, NoticeButtons buttons) = 0;
 
   // With OK alone.
-  void Tell(const Notice& notice) { Show(notice, NoticeButtons::kOk); }
+  void Tell(const Notice& notice) { Present(notice, NoticeButtons::kOk); }
   // With Yes and No; true for Yes.
   bool AskYesNo(const Notice& question) {
-    return Show(question, NoticeButtons::kYesNo) == NoticeAnswer::kYes;
+    return Present(question, NoticeButtons::kYesNo) == NoticeAnswer::kYes;
   }
 
   // The usual kinds: a message with the information icon, an error, a Yes/No question with the

@@ -34,7 +34,7 @@ class RecordingNoticesOf : public Interface {
   bool answer = true;  // once `answers` is used up: Yes or No
   bool only_scripted = false;
 
-  NoticeAnswer Show(const Notice& notice, NoticeButtons buttons) override {
+  NoticeAnswer Present(const Notice& notice, NoticeButtons buttons) override {
     shown.push_back({notice, buttons});
     if (buttons == NoticeButtons::kOk) {
       (notice.icon == NoticeIcon::kError ? errors : messages)

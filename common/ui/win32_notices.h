@@ -18,7 +18,7 @@ class Win32Notices : public Notices {
  public:
   explicit Win32Notices(std::function<HWND()> owner = {}) : owner_(std::move(owner)) {}
 
-  NoticeAnswer Show(const Notice& notice, NoticeButtons buttons) override {
+  NoticeAnswer Present(const Notice& notice, NoticeButtons buttons) override {
     return ShowNotice(owner_ ? owner_() : nullptr, notice, buttons);
   }
 

@@ -24,8 +24,8 @@ class ControllerNotices : public UserNotices {
   ControllerNotices(std::function<HWND()> main_window, Indicators& indicators,
                     CountdownWindow& countdown, std::wstring help_folder);
 
-  NoticeAnswer Show(const Notice& notice, NoticeButtons buttons) override {
-    return boxes_.Show(notice, buttons);
+  NoticeAnswer Present(const Notice& notice, NoticeButtons buttons) override {
+    return boxes_.Present(notice, buttons);
   }
   void ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
                 int seconds) override {

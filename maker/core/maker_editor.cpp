@@ -59,7 +59,7 @@ void SetInfo(ModuleProject& project, const ModuleInfo& info) {
 SaveChoice MakerEditor::AskSaveChanges() {
   if (!modified_) return SaveChoice::kSaved;
   const NoticeAnswer answer =
-      notices_.Show({kSaveChangesText + path_ + L" ]", kSaveChangesCaption, NoticeIcon::kQuestion},
+      notices_.Present({kSaveChangesText + path_ + L" ]", kSaveChangesCaption, NoticeIcon::kQuestion},
                     NoticeButtons::kYesNoCancel);
   if (answer == NoticeAnswer::kCancel) return SaveChoice::kCancelled;
   if (answer == NoticeAnswer::kNo) return SaveChoice::kDiscarded;
@@ -152,7 +152,7 @@ std::optional<std::wstring> MakerEditor::AskTarget(const std::wstring& filter,
   if (!chosen) return std::nullopt;
   const std::wstring target = WithExtension(*chosen, extension);
   if (FileExists(target) &&
-      notices_.Show({kReplaceText, kReplaceCaption, NoticeIcon::kInformation}, replace_buttons) !=
+      notices_.Present({kReplaceText, kReplaceCaption, NoticeIcon::kInformation}, replace_buttons) !=
           NoticeAnswer::kYes) {
     return std::nullopt;
   }

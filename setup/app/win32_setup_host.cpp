@@ -16,7 +16,7 @@ std::optional<WizardResult> Win32SetupHost::RunWizard(const std::wstring& folder
   return WizardResult{wizard.folder_field(), wizard.with_winlirc()};
 }
 
-NoticeAnswer Win32SetupHost::Show(const Notice& notice, NoticeButtons buttons) {
+NoticeAnswer Win32SetupHost::Present(const Notice& notice, NoticeButtons buttons) {
   return ShowNotice(Owner(), notice, buttons);
 }
 

@@ -18,7 +18,7 @@ class Win32SetupHost : public SetupHost {
 
   std::optional<WizardResult> RunWizard(const std::wstring& folder_field,
                                         bool winlirc_shipped) override;
-  NoticeAnswer Show(const Notice& notice, NoticeButtons buttons) override;
+  NoticeAnswer Present(const Notice& notice, NoticeButtons buttons) override;
   void ShowProgressWindow() override;
   void ShowProgress(int steps, const std::wstring& text) override;
   void BeginUnpacking() override;

@@ -50,7 +50,7 @@ bool UninstallWindow::ControllerRunning() {
   return FindWindowW(kControllerWindowClass, nullptr) != nullptr;
 }
 
-NoticeAnswer UninstallWindow::Show(const Notice& notice, NoticeButtons buttons) {
+NoticeAnswer UninstallWindow::Present(const Notice& notice, NoticeButtons buttons) {
   return ShowNotice(hwnd(), notice, buttons);
 }
 

@@ -25,7 +25,7 @@ class UninstallWindow : public ModalDialog, private UninstallHost {
   void ShowLines(const std::vector<std::wstring>& lines);
 
   bool ControllerRunning() override;
-  NoticeAnswer Show(const Notice& notice, NoticeButtons buttons) override;
+  NoticeAnswer Present(const Notice& notice, NoticeButtons buttons) override;
   std::wstring ShellFolderPath(ShellFolder folder) override;
 
   Registry& registry_;

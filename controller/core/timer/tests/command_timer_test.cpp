@@ -23,7 +23,7 @@ class RecordingActions : public TimedActions, public UserNotices {
   void StartCountdown(int seconds, std::wstring_view action) override {
     events.push_back(L"countdown " + std::to_wstring(seconds) + L" " + std::wstring(action));
   }
-  NoticeAnswer Show(const Notice&, NoticeButtons) override { return NoticeAnswer::kNo; }
+  NoticeAnswer Present(const Notice&, NoticeButtons) override { return NoticeAnswer::kNo; }
   void MonitorOff() override { events.push_back(L"monitor off"); }
   void MuteSound() override { events.push_back(L"mute"); }
   bool WarnOneMinuteBefore() override { return warn; }
