@@ -7,7 +7,6 @@
 
 #include "common/ui/dpi.h"
 #include "common/ui/drawing.h"
-#include "common/ui/win32_notices.h"
 #include "stubs/common/stub_res.h"
 
 namespace zorvik {
@@ -89,15 +88,14 @@ bool StubWindow::OnCommand(int control, int /*notification*/) {
 bool StubWindow::OnCancel() {
   if (ending_) return true;
   if (!IsWindowVisible(Item(IDCANCEL))) return false;
-  return ShowNotice(hwnd(), {look_.cancel_question, L"Подтверждение", NoticeIcon::kQuestion},
-                    NoticeButtons::kYesNo) == NoticeAnswer::kYes;
+  return notices_.Ask(look_.cancel_question, L"Подтверждение");
 }
 
 void StubWindow::OnTick() {
   KillTimer(hwnd(), kStepTimer);
   const StepView view = steps_.Tick();
   Apply(view);
-  if (view.message) ShowNotice(hwnd(), *view.message, NoticeButtons::kOk);
+  if (view.message) notices_.Tell(*view.message);
   if (view.end_program) {
     ending_ = true;
     EndModal(IDCANCEL);

@@ -6,7 +6,6 @@
 
 #include "common/package/package_payloads.h"
 #include "common/site_address.h"
-#include "common/ui/win32_notices.h"
 #include "common/win32/program_file.h"
 #include "common/win32/win32_registry.h"
 #include "stubs/common/stub_res.h"
@@ -37,7 +36,7 @@ int Run() {
   const std::wstring package = OwnProgramFile();
   const auto header = ReadInstallerHeader(package);
   if (!header) {
-    ShowNotice(nullptr, DataErrorMessage(), NoticeButtons::kOk);
+    Win32Notices().Tell(DataErrorMessage());
     return 1;
   }
   Win32Registry registry;

@@ -5,7 +5,6 @@
 #include <commctrl.h>
 
 #include "common/package/package_payloads.h"
-#include "common/ui/win32_notices.h"
 #include "common/win32/program_file.h"
 #include "common/win32/win32_registry.h"
 #include "stubs/common/stub_res.h"
@@ -30,11 +29,9 @@ class RestoreWindow : public StubWindow {
   // what would be restored now.
   bool MayStart() override {
     if (!FindWindowW(L"TKV_P_D_ZIVA", nullptr)) return true;
-    ShowNotice(hwnd(),
-               {L"ZORVIK В данный момент запущен. Закройте программу (в области трэя где часы "
-                L"белый квадрат) и повторите процесс восстановления! ",
-                L"STOP! ", NoticeIcon::kError},
-               NoticeButtons::kOk);
+    notices().Tell({L"ZORVIK В данный момент запущен. Закройте программу (в области трэя где часы "
+                    L"белый квадрат) и повторите процесс восстановления! ",
+                    L"STOP! ", NoticeIcon::kError});
     return false;
   }
 
@@ -45,7 +42,7 @@ int Run() {
   const std::wstring package = OwnProgramFile();
   const auto header = ReadBackupHeader(package);
   if (!header) {
-    ShowNotice(nullptr, DataErrorMessage(), NoticeButtons::kOk);
+    Win32Notices().Tell(DataErrorMessage());
     return 1;
   }
   Win32Registry registry;
