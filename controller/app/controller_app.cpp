@@ -28,7 +28,10 @@ ProgramPaths CurrentProgramPaths() {
 
 ControllerApp::ControllerApp(ProgramPaths paths)
     : paths_(paths),
-      notices_([this] { return window_.hwnd(); }, indicators_, countdown_,
+      notices_([this] { return window_.hwnd(); }, indicators_,
+               [this](int seconds, std::wstring_view action) {
+                 core_.countdown().StartCountdown(seconds, action);
+               },
                DataFolder(paths.program_folder) + L"help\\"),
       settings_(registry_, *this, notices_, paths),
       alttab_timer_(600, [this] { input_.OnAltTabTick(); }),
@@ -43,13 +46,16 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       volume_(mixer_table_, indicators_),
       bus_(port_),
       executor_({*this, notices_, desktop_, input_, timer_, volume_, bus_, clock_}),
-      dispatcher_(database_, *this, executor_, SoundFolder(paths.program_folder)),
-      receiver_(dispatcher_),
-      // At the end of a countdown the program closes as on every close, saving its data.
-      countdown_(desktop_, database_.Roles(),
-                 [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }),
-      menu_({menu_files_, desktop_, bus_, database_.Roles(), *this, notices_}),
-      list_editor_(database_, *this, notices_, dispatcher_),
+      core_({database_, presenter_, *this, executor_, desktop_, menu_files_, bus_, *this,
+             pulse_timer_, SoundFolder(paths.program_folder),
+             // At the end of a countdown the program closes as on every close, saving its data.
+             [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }}),
+      receiver_(core_.presses()),
+      countdown_window_(core_.countdown(), database_.Roles(),
+                        {[this] { core_.countdown().Tick(); },
+                         [this] { core_.countdown().Close(); }}),
+      menu_window_(core_.menu(), [this] { core_.menu().Close(); }),
+      list_editor_(database_, presenter_, notices_, core_.presses()),
       // The preview shows the lines as the command will: for 4 seconds, unless indications are
       // switched off.
       command_dialogs_([this](const std::wstring& upper,
@@ -59,9 +65,19 @@ ControllerApp::ControllerApp(ProgramPaths paths)
                        [this] { return window_.hwnd(); }, DeviceLister(bus_, kSiteAddress),
                        [this]() -> const TextGrid& { return prepear_.device_names; }),
       modules_(DataFolder(paths.program_folder) + L"CmdModule\\", module_dialog_, notices_),
-      authoring_(database_, catalogue_, command_dialogs_, notices_, *this, &modules_),
-      virtual_remote_(dispatcher_, [this] { notices_.OpenHelp(HelpAction::kTopic3); }),
+      authoring_(database_, catalogue_, command_dialogs_, notices_, presenter_, &modules_),
+      virtual_remote_(core_.virtual_remote(),
+                      {[this](int index) { core_.virtual_remote().MouseMove(index); },
+                       [this](int index) { core_.virtual_remote().MouseDown(index); },
+                       [this](int index) { core_.virtual_remote().MouseUp(index); },
+                       [this] { notices_.OpenHelp(HelpAction::kTopic3); }}),
       settings_window_(settings_, indicators_, *this, paths.program_folder) {
+  pulse_timer_.SetOnTick([this] { core_.virtual_remote().Tick(); });
+  core_.countdown().set_on_change(
+      [this](CountdownChange change) { countdown_window_.CountdownChanged(change); });
+  core_.menu().set_on_change([this](MenuChange change) { menu_window_.MenuChanged(change); });
+  core_.virtual_remote().set_on_change(
+      [this](VirtualRemoteChange change) { virtual_remote_.RemoteChanged(change); });
   mixer_table_.OpenMixer(mixer_device_.get());
   // The program's own tests let a countdown run out without shutting the machine down.
   if (const wchar_t* power_log = _wgetenv(L"ZORVIK_TEST_POWER_LOG_ONLY")) {
@@ -76,14 +92,8 @@ bool ControllerApp::Start() {
   events.on_close = [this] { ShutDown(); };
   events.on_query_end_session = [this] { SaveData(); };
   events.on_resume = [this] { receiver_.client().Resume(); };
-  events.on_remote_selected = [this](int remote) {
-    database_.SetSelectedRemote(remote);
-    FillButtonList(remote);
-  };
-  events.on_button_selected = [this](int button) {
-    database_.SetSelectedButton(button);
-    if (button >= 0) FillScenarioLists(database_.SelectedRemote(), button);
-  };
+  events.on_remote_selected = [this](int remote) { presenter_.OnRemoteChosen(remote); };
+  events.on_button_selected = [this](int button) { presenter_.OnButtonChosen(button); };
   events.on_list_operation = [this](ListOperation operation) {
     if (operation == ListOperation::kBackup) {
       MakeBackup(paths_.program_folder, TitleText(), registry_, notices_, *this);
@@ -91,18 +101,8 @@ bool ControllerApp::Start() {
       list_editor_.Perform(operation);
     }
   };
-  events.on_assign_role = [this](int row) {
-    std::optional<zorvik::SelectedButton> selected;
-    const int remote = database_.SelectedRemote(), button = database_.SelectedButton();
-    if (remote != kNoRemote && button >= 0 && button < database_.ButtonCount(remote)) {
-      selected = zorvik::SelectedButton{database_.RemoteName(remote),
-                                        database_.ButtonName(remote, button)};
-    }
-    if (AssignMenuRole(database_.Roles(), row, selected, notices_)) FillRoleList();
-  };
-  events.on_clear_role = [this](int row) {
-    if (ClearMenuRole(database_.Roles(), row, notices_)) FillRoleList();
-  };
+  events.on_assign_role = [this](int row) { presenter_.OnAssignRole(row); };
+  events.on_clear_role = [this](int row) { presenter_.OnClearRole(row); };
   events.on_menu_programs = [this] {
     prepear_.programs = menu_programs_.ShowModal(prepear_.programs);
     SavePrepearShowingErrors();
@@ -127,17 +127,14 @@ bool ControllerApp::Start() {
   events.on_remove_checked = [this](const std::vector<bool>& checked) {
     authoring_.RemoveCheckedCommands(checked);
   };
-  events.on_modules_node_clicked = [this] { ScanModules(); };
-  events.on_add_module = [this] { AddModule(); };
-  events.on_delete_module = [this](std::optional<int> node) { DeleteModule(node); };
+  events.on_modules_node_clicked = [this] { presenter_.ScanModules(); };
+  events.on_add_module = [this] { presenter_.OnAddModule(); };
+  events.on_delete_module = [this](std::optional<int> node) { presenter_.OnDeleteModule(node); };
   events.on_module_help = [this] { notices_.OpenHelp(HelpAction::kTopic4); };
-  events.on_scenario_tab = [this](int tab) {
-    database_.SetCurrentScenario(tab);
-    notices_.ShowInfo(L"Активирован " + std::to_wstring(tab + 1) + L" сценарий.", L"", true, 2);
-  };
+  events.on_scenario_tab = [this](int tab) { presenter_.OnScenarioTab(tab); };
   window_.set_backup_available(true);
   if (!window_.Create(TitleText(), events) ||
-      !countdown_.Create() || !menu_.Create() || !indicators_.Create() ||
+      !countdown_window_.Create() || !menu_window_.Create() || !indicators_.Create() ||
       !virtual_remote_.Create(window_.hwnd(), 280, 130) || !menu_programs_.Create(window_.hwnd()) ||
       !device_names_window_.Create(window_.hwnd()) ||
       !settings_window_.Create(window_.hwnd()) || !module_dialog_.Create(window_.hwnd()) ||
@@ -172,48 +169,19 @@ std::wstring ControllerApp::DataFile(const wchar_t* name) const {
 }
 
 void ControllerApp::StartUp() {
-  ScanModules();
+  presenter_.ScanModules();
   settings_.values().sounds = ListSoundFiles(SoundFolder(paths_.program_folder));
   settings_.LoadSettings(true);  // an error ends the load; start-up goes on
   const Settings& values = settings_.values();
   if (values.start_winlirc) winlirc_.StartUnlessRunning(values.winlirc_path);
-  dispatcher_.set_press_armed(true);
+  core_.dispatcher().set_press_armed(true);
   LoadPrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
   catalogue_.BuildCatalogue();
   receiver_.client().SetIndicator(
       [this](bool connected) { settings_window_.SetConnected(connected); });
   receiver_.client().Connect();
-  window_.SetScenarioTab(database_.CurrentScenario());
   LoadDatabaseFile(DataFile(L"PULT.PUL"), database_);
-  FillRemoteList(database_.SelectedRemote());
-  FillRoleList();
-}
-
-void ControllerApp::ScanModules() { window_.commands_page().SetModuleNodes(modules_.Scan()); }
-
-void ControllerApp::AddModule() {
-  const std::optional<std::wstring> file = AskForExistingFile(
-      window_.hwnd(), FileFilterFromBars(L"Внешние Zul модули *.Zul|*.zul").c_str());
-  if (!file || !modules_.AddModule(*file)) return;
-  ScanModules();
-  window_.commands_page().ResetModuleControls();
-}
-
-void ControllerApp::DeleteModule(std::optional<int> node) {
-  if (!modules_.DeleteModule(node)) return;
-  CommandsPage& page = window_.commands_page();
-  page.ResetModuleControls();
-  page.SelectModulesNode();
-  ScanModules();
-}
-
-void ControllerApp::FillRoleList() {
-  std::vector<std::array<std::wstring, 3>> rows;
-  for (int code = 0; code < kMenuRoleCount; ++code) {
-    const MenuRoleEntry& entry = database_.Roles().Entry(code);
-    rows.push_back({std::wstring(MenuRoleCaption(code)), entry.remote, entry.button});
-  }
-  window_.SetRoles(rows);
+  presenter_.FillAll();
 }
 
 void ControllerApp::SaveData() {
@@ -239,38 +207,6 @@ void ControllerApp::ShutDown() {
   receiver_.client().Deactivate();
 }
 
-void ControllerApp::FillRemoteList(int selected_remote) {
-  std::vector<std::wstring> names;
-  for (int r = 0; r < database_.RemoteCount(); ++r) names.push_back(database_.RemoteName(r));
-  window_.SetRemotes(names);
-  listed_remote_ = kNoRemote;
-  database_.SetSelectedRemote(selected_remote);
-  database_.SelectFirstButton();
-  SelectRemote(database_.SelectedRemote());
-  SelectButton(database_.SelectedButton());
-}
-
-void ControllerApp::FillButtonList(int remote) {
-  std::vector<std::pair<std::wstring, std::wstring>> rows;
-  for (int b = 0; b < database_.ButtonCount(remote); ++b) {
-    rows.emplace_back(database_.ButtonName(remote, b), ScenarioNote(database_.Button(remote, b)));
-  }
-  window_.SetButtons(rows);
-  listed_remote_ = remote;
-}
-
-void ControllerApp::FillScenarioLists(int remote, int button) {
-  for (int s = 0; s < kScenarioCount; ++s) {
-    std::vector<std::wstring> lines;
-    if (remote != kNoRemote && button >= 0 && button < database_.ButtonCount(remote)) {
-      for (const auto& command : database_.Scenario(remote, button, s)) {
-        lines.push_back(DescribeCommand(command, *this));
-      }
-    }
-    window_.SetScenarioLines(s, lines);
-  }
-}
-
 std::vector<std::wstring> ControllerApp::MixerDestinations() const {
   return mixer_table_.ListDestinations();
 }
@@ -282,12 +218,6 @@ std::vector<std::wstring> ControllerApp::MixerSources(int destination) const {
 std::wstring ControllerApp::DeviceName(std::wstring_view type_text,
                                        std::wstring_view number_text) const {
   return zorvik::DeviceName(type_text, number_text, prepear_.device_names);
-}
-
-void ControllerApp::SetCurrentScenario(int index) {
-  if (index < 0 || index >= kScenarioCount) return;
-  database_.SetCurrentScenario(index);
-  window_.SetScenarioTab(index);
 }
 
 void ControllerApp::AnnounceScenario() {
@@ -302,26 +232,6 @@ std::wstring ControllerApp::DeviceName(std::wstring_view type_text, std::wstring
 
 void ControllerApp::MonitorOff() {
   desktop_.SendMessage(MainWindow(), WM_SYSCOMMAND, kScMonitorPowerCommand, 2);
-}
-
-void ControllerApp::RemoteAppended(int remote) {
-  window_.AppendRemote(database_.RemoteName(remote));
-}
-
-void ControllerApp::SelectRemote(int remote) {
-  if (remote != listed_remote_) FillButtonList(remote);
-  window_.SelectRemote(remote);
-}
-
-void ControllerApp::ButtonAppended(int button) {
-  const int remote = database_.SelectedRemote();
-  window_.AppendButton(database_.ButtonName(remote, button),
-                       ScenarioNote(database_.Button(remote, button)));
-}
-
-void ControllerApp::SelectButton(int button) {
-  window_.SelectButton(button);
-  FillScenarioLists(database_.SelectedRemote(), button);
 }
 
 PressFeedback ControllerApp::Feedback() {

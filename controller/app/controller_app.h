@@ -1,6 +1,7 @@
-// The controller program: every part of the engine and the data, wired to the windows. It is
-// the engine's host: the executor, the command timer, the dispatcher and the settings store
-// reach the user interface through it.
+// The controller program: every part of the engine and the data, wired to the windows, and the
+// start-up sequence. The core (dispatcher, countdown, menu, virtual remote) shows in the windows
+// through the main window's presenter and the windows' change notices; the executor, the command
+// timer and the settings store reach the program through the host interfaces below.
 #pragma once
 
 #include <memory>
@@ -14,7 +15,7 @@
 #include "controller/core/database/prepear_file.h"
 #include "controller/core/database/remote_database.h"
 #include "controller/core/devices/device_bus.h"
-#include "controller/core/dispatcher/dispatcher.h"
+#include "controller/core/dispatcher/controller_core.h"
 #include "controller/core/executor/executor.h"
 #include "controller/core/input/input_emulator.h"
 #include "controller/core/lists/list_editing.h"
@@ -30,6 +31,7 @@
 #include "controller/ui/countdown/countdown_window.h"
 #include "controller/ui/devices/device_name_window.h"
 #include "controller/ui/indicators/indicators.h"
+#include "controller/ui/main/main_presenter.h"
 #include "controller/ui/main/main_window.h"
 #include "controller/ui/menu/menu_window.h"
 #include "controller/ui/menu_programs/menu_program_window.h"
@@ -53,9 +55,8 @@ ProgramPaths CurrentProgramPaths();
 
 class ControllerApp : public ExecutorHost,
                       public TimedActions,
-                      public DispatchUi,
+                      public PressSounds,
                       public SettingsHost,
-                      public ListEditingUi,
                       public DescriptionLookups,
                       public WinlircControl,
                       public MenuHost,
@@ -70,7 +71,7 @@ class ControllerApp : public ExecutorHost,
 
   // ExecutorHost (the database holds the current scenario; the tabs mirror it)
   int CurrentScenario() override { return database_.CurrentScenario(); }
-  void SetCurrentScenario(int index) override;
+  void SetCurrentScenario(int index) override { presenter_.SetCurrentScenario(index); }
   void AnnounceScenario() override;
   bool KeepMenuPosition() override { return settings_.values().keep_menu_position; }
   void StoreKeepMenuPosition(bool on) override { settings_.StoreKeepMenuPosition(on); }
@@ -81,10 +82,6 @@ class ControllerApp : public ExecutorHost,
   void MonitorOff() override;
   void MuteSound() override { volume_.SetMute(0, 0, true, false); }
   bool WarnOneMinuteBefore() override { return settings_.values().warn_before_timer; }
-
-  // ListEditingUi
-  void FillButtonList(int remote) override;
-  void FillRemoteList(int selected_remote) override;
 
   // WinlircControl
   void CloseConnection() override { receiver_.client().Deactivate(); }
@@ -98,25 +95,15 @@ class ControllerApp : public ExecutorHost,
   std::wstring DeviceName(std::wstring_view type_text,
                           std::wstring_view number_text) const override;
 
-  // MenuHost (KeepMenuPosition and CountdownVisible as above)
+  // MenuHost (KeepMenuPosition as above)
   const TextGrid& MenuPrograms() override { return prepear_.programs; }
   const TextGrid& DeviceNames() override { return prepear_.device_names; }
   std::wstring VersionText() override;
   std::wstring SiteAddress() override { return kSiteAddress; }
 
-  // DispatchUi
-  void RemoteAppended(int remote) override;
-  void SelectRemote(int remote) override;
-  void ButtonAppended(int button) override;
-  void SelectButton(int button) override;
-  void AnimateTray() override { window_.AnimateTray(); }
+  // PressSounds
   PressFeedback Feedback() override;
   void PlaySoundFile(const std::wstring& path) override { notices_.PlaySoundFile(path); }
-  bool CountdownVisible() override { return countdown_.IsShown(); }
-  void ControlCountdown(int role) override { countdown_.OnRemoteRole(role); }
-  bool MenuVisible() override { return menu_.Visible(); }
-  void ControlMenu(int role) override { menu_.Control(role); }
-  void ShowMenu() override { menu_.Show(); }
 
   // SettingsHost
   bool MainWindowHidden() override { return window_.hidden(); }
@@ -141,13 +128,6 @@ class ControllerApp : public ExecutorHost,
   void SavePrepearShowingErrors();
   // Saves, may close WinLIRC, and lets the receiver go.
   void ShutDown();
-  void FillScenarioLists(int remote, int button);
-  void FillRoleList();
-  // ScanModules: the module nodes of the command tree afresh.
-  void ScanModules();
-  // The tree menu's "Добавить Zul модуль" and "Удальть этот Zul модуль".
-  void AddModule();
-  void DeleteModule(std::optional<int> node);
   std::wstring DataFile(const wchar_t* name) const;
 
   ProgramPaths paths_;
@@ -172,12 +152,14 @@ class ControllerApp : public ExecutorHost,
   DriverLPort port_;
   DeviceBus bus_;
   CommandExecutor executor_;
-  Dispatcher dispatcher_;
+  Win32MenuFiles menu_files_;
+  Win32RepeatingTimer pulse_timer_{PulseGenerator::kFrameMilliseconds};
+  ControllerCore core_;
   Win32Receiver receiver_;
   zorvik::MainWindow window_;
-  CountdownWindow countdown_;
-  Win32MenuFiles menu_files_;
-  MenuWindow menu_;
+  MainPresenter presenter_{database_, modules_, window_, *this, notices_};
+  CountdownWindow countdown_window_;
+  MenuWindow menu_window_;
   ListEditor list_editor_;
   CommandDialogs command_dialogs_;
   ModuleCommandDialog module_dialog_;
@@ -187,7 +169,6 @@ class ControllerApp : public ExecutorHost,
   MenuProgramWindow menu_programs_;
   DeviceNameWindow device_names_window_{DeviceLister(bus_, kSiteAddress)};
   SettingsWindow settings_window_;
-  int listed_remote_ = kNoRemote;
 };
 
 }  // namespace zorvik

@@ -27,10 +27,10 @@ void MailAuthor(const wchar_t* query) {
 }  // namespace
 
 ControllerNotices::ControllerNotices(std::function<HWND()> main_window, Indicators& indicators,
-                                     CountdownWindow& countdown, std::wstring help_folder)
+                                     CountdownStart start_countdown, std::wstring help_folder)
     : boxes_(std::move(main_window)),
       indicators_(indicators),
-      countdown_(countdown),
+      start_countdown_(std::move(start_countdown)),
       help_folder_(std::move(help_folder)) {}
 
 void ControllerNotices::OpenHelp(HelpAction action) {

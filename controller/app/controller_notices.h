@@ -11,7 +11,6 @@
 
 #include "common/ui/win32_notices.h"
 #include "controller/core/platform/user_notices.h"
-#include "controller/ui/countdown/countdown_window.h"
 #include "controller/ui/indicators/indicators.h"
 #include "controller/ui/main/help_page.h"
 
@@ -19,10 +18,13 @@ namespace zorvik {
 
 class ControllerNotices : public UserNotices {
  public:
+  // Opens the shutdown countdown at `seconds` for the action word.
+  using CountdownStart = std::function<void(int seconds, std::wstring_view action)>;
+
   // `main_window` owns the message boxes; the help pages are topicN.html in `help_folder`
   // (with a trailing backslash).
   ControllerNotices(std::function<HWND()> main_window, Indicators& indicators,
-                    CountdownWindow& countdown, std::wstring help_folder);
+                    CountdownStart start_countdown, std::wstring help_folder);
 
   NoticeAnswer Present(const Notice& notice, NoticeButtons buttons) override {
     return boxes_.Present(notice, buttons);
@@ -32,7 +34,7 @@ class ControllerNotices : public UserNotices {
     indicators_.ShowInfo(title, text, unless_quiet, seconds);
   }
   void StartCountdown(int seconds, std::wstring_view action) override {
-    countdown_.StartCountdown(seconds, action);
+    start_countdown_(seconds, action);
   }
 
   void OpenHelp(HelpAction action);
@@ -42,7 +44,7 @@ class ControllerNotices : public UserNotices {
  private:
   Win32Notices boxes_;
   Indicators& indicators_;
-  CountdownWindow& countdown_;
+  CountdownStart start_countdown_;
   std::wstring help_folder_;
 };
 

@@ -51,6 +51,12 @@ TEST_F(AuthoringEndToEnd, EachGeneralDialogWritesItsCommandString) {
   Shoot(L"dialog_TKV_MULTIMEDIA");
   PressIn(dialog, L"Ок");
 
+  // The same dialog asks for a level to set.
+  dialog = OpenDialogFor(L"Установить конкретное значение громкости звука", L"TKV_MULTIMEDIA");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Text(GetDlgItem(dialog, IDC_AMOUNT_LABEL)), L"Установить конкретное значение =");
+  PressIn(dialog, L"Отмена");
+
   dialog = OpenDialogFor(L"Движение курсора", L"TKV_DCUR");
   ASSERT_NE(dialog, nullptr);
   SetWindowTextW(GetDlgItem(dialog, IDC_STEP), L"150");

@@ -1,7 +1,5 @@
 #include "controller/core/authoring/command_authoring.h"
 
-#include "controller/core/authoring/command_tail.h"
-
 namespace zorvik {
 namespace {
 
@@ -19,16 +17,9 @@ bool GoesToEveryScenario(const CommandNode& node) { return node.section == 0 && 
 
 }  // namespace
 
-int CommandAuthoring::SelectedButton() const {
-  const int remote = database_.SelectedRemote();
-  const int button = database_.SelectedButton();
-  if (remote == kNoRemote || button < 0 || button >= database_.ButtonCount(remote)) return -1;
-  return button;
-}
-
-void CommandAuthoring::Refresh(int remote, int button) {
-  ui_.FillButtonList(remote);
-  ui_.SelectButton(button);
+void CommandAuthoring::Refresh(ButtonRef button) {
+  ui_.FillButtonList(button.remote);
+  ui_.SelectButton(button.button);
 }
 
 std::optional<std::wstring> CommandAuthoring::AskCommand(const CommandNode& node) {
@@ -37,47 +28,44 @@ std::optional<std::wstring> CommandAuthoring::AskCommand(const CommandNode& node
     return modules_ ? modules_->MakeCommand(node.index) : std::nullopt;
   }
   const ZAD& entry = catalogue_.Entry(node.section, node.index);
-  if (entry.kind == kDialogNone) {
+  if (entry.kind == CommandKind::kNone) {
     notices_.ShowMessage(kCommandNotAvailable, kWarningCaption);
     return std::nullopt;
   }
-  const std::optional<DialogValues> values = dialogs_.Ask(entry.kind);
+  const std::optional<CommandValues> values = dialogs_.Ask(entry.kind);
   if (!values) return std::nullopt;
-  return entry.head + BuildCommandTail(entry.kind, *values);
+  return entry.head + CommandTail(*values);
 }
 
 void CommandAuthoring::AddCommand(std::optional<CommandNode> node) {
   if (!node) return;
-  const int button = SelectedButton();
-  if (button < 0) return notices_.ShowMessage(kNoButtonForCommand, kWarningCaption);
+  const std::optional<ButtonRef> button = database_.SelectedButtonInUse();
+  if (!button) return notices_.ShowMessage(kNoButtonForCommand, kWarningCaption);
   if (node->IsSection()) return notices_.ShowMessage(kSectionIsNoCommand, kWarningCaption);
   const std::optional<std::wstring> command = AskCommand(*node);
   if (!command) return;
 
-  const int remote = database_.SelectedRemote();
   for (int s = 0; s < kScenarioCount; ++s) {
     if (GoesToEveryScenario(*node) || s == database_.CurrentScenario()) {
-      database_.Scenario(remote, button, s).push_back(*command);
+      database_.Scenario(*button, s).push_back(*command);
     }
   }
-  Refresh(remote, button);
+  Refresh(*button);
 }
 
 void CommandAuthoring::RemoveCheckedCommands(const std::vector<bool>& checked) {
-  const int button = SelectedButton();
-  const int remote = database_.SelectedRemote();
-  if (button < 0 || database_.Scenario(remote, button, database_.CurrentScenario()).empty()) {
+  const std::optional<ButtonRef> button = database_.SelectedButtonInUse();
+  if (!button || database_.Scenario(*button, database_.CurrentScenario()).empty()) {
     return notices_.ShowMessage(kNothingToRemove, kWarningCaption);
   }
   if (!notices_.Ask(kRemoveChecked, kDeleteCaption)) return;
-  std::vector<std::wstring>& commands =
-      database_.Scenario(remote, button, database_.CurrentScenario());
+  std::vector<std::wstring>& commands = database_.Scenario(*button, database_.CurrentScenario());
   std::vector<std::wstring> kept;
   for (size_t row = 0; row < commands.size(); ++row) {
     if (row >= checked.size() || !checked[row]) kept.push_back(std::move(commands[row]));
   }
   commands = std::move(kept);
-  Refresh(remote, button);
+  Refresh(*button);
 }
 
 }  // namespace zorvik

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "controller/core/authoring/dialog_values.h"
 #include "controller/core/authoring/module_library.h"
+#include "controller/core/authoring/parameter_dialogs.h"
 #include "controller/core/commands/catalogue.h"
 #include "controller/core/database/remote_database.h"
 #include "controller/core/lists/list_editing.h"
@@ -54,9 +54,7 @@ class CommandAuthoring {
  private:
   // The command string of `node` from its parameter dialog, or nothing.
   std::optional<std::wstring> AskCommand(const CommandNode& node);
-  // The selected button of the selected remote, or -1.
-  int SelectedButton() const;
-  void Refresh(int remote, int button);
+  void Refresh(ButtonRef button);
 
   RemoteDatabase& database_;
   const CommandCatalogue& catalogue_;

@@ -1,5 +1,5 @@
-// The parameter tail of a new command: the fields after the catalogue's command head, built
-// from what the command's parameter dialog gathered.
+// Writing the parameter tail of a command: the fields after the catalogue's command head, and
+// the pieces that several kinds of command share.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +7,21 @@
 
 #include "common/command_fields.h"
 #include "common/key_names.h"
-#include "controller/core/authoring/dialog_values.h"
+#include "controller/core/input/key_modifiers.h"
 
 namespace zorvik {
+
+// The group "Общие" of every parameter dialog.
+struct CommandTiming {
+  int delay = 0;  // pulses before the command runs, 0..40
+  bool repeat = false;
+};
+
+// A key with its modifiers; the key is held by its name (an unknown or empty name is 0).
+struct KeyCombination {
+  KeyModifiers modifiers;
+  std::wstring key_name;
+};
 
 // Appends ".field" pieces in order: number fields, flag fields and counted texts (the text's
 // length in characters as a number field, then the text unpadded).
@@ -20,13 +32,16 @@ class TailWriter {
   TailWriter& Text(const std::wstring& text) {
     return Number(static_cast<int64_t>(text.size())).Field(text);
   }
-  TailWriter& Keys(const DialogValues& v) {
-    return Flag(v.modifiers.alt)
-        .Flag(v.modifiers.ziva)
-        .Flag(v.modifiers.shift)
-        .Number(KeyCode(v.key_name) & 0xFF);
+  // The modifiers in the order Alt, Ziva, Shift, then the low 8 bits of the key's code.
+  TailWriter& Keys(const KeyCombination& key) {
+    return Flag(key.modifiers.alt)
+        .Flag(key.modifiers.ziva)
+        .Flag(key.modifiers.shift)
+        .Number(KeyCode(key.key_name) & 0xFF);
   }
-  TailWriter& DelayAndRepeat(const DialogValues& v) { return Number(v.delay).Flag(v.repeat); }
+  TailWriter& DelayAndRepeat(const CommandTiming& timing) {
+    return Number(timing.delay).Flag(timing.repeat);
+  }
   TailWriter& Field(const std::wstring& field) {
     text_ += L'.';
     text_ += field;
@@ -37,13 +52,5 @@ class TailWriter {
  private:
   std::wstring text_;
 };
-
-// ".field.field..." for the dialog kinds 1-10, 12, 14-17 and -1 (the device command). Numbers
-// and list rows are number fields, flags flag fields, texts counted texts (their length in
-// characters as a number field, ".", then the text unpadded); a key is stored as the low 8
-// bits of its code. Kinds without a tail of their own give an empty text: 0 (refused before
-// any dialog), 11 and 13 (no tree node leads to them), -2 (module commands build their whole
-// string elsewhere) and every unknown kind.
-std::wstring BuildCommandTail(int kind, const DialogValues& values);
 
 }  // namespace zorvik

@@ -7,27 +7,28 @@
 
 namespace zorvik {
 
-// Parameter dialogs of new commands.
-enum DialogKind : int {
-  kDialogDevice = -1,  // device command
-  kDialogNone = 0,     // not available: the command is refused
-  kDialogDelayOnly = 1,
-  kDialogCountdown = 2,
-  kDialogMouseButton = 3,
-  kDialogWheel = 4,
-  kDialogVolumeStep = 5,
-  kDialogCursorMove = 6,
-  kDialogCursorPosition = 7,
-  kDialogKeyForeground = 8,
-  kDialogApplicationWindow = 9,
-  kDialogKeyApplication = 10,
-  kDialogWinamp = 11,
-  kDialogProgramPath = 12,
-  kDialogMediaPlayer = 13,
-  kDialogInformation = 14,
-  kDialogVolumeLevel = 15,
-  kDialogTimer = 16,
-  kDialogMonitor = 17,
+// The kinds of new commands, each with its own parameter dialog and the values that dialog
+// gives (authoring/command_values.h).
+enum class CommandKind : int {
+  kDevice = -1,  // device command
+  kNone = 0,     // not available: the command is refused
+  kDelayOnly = 1,
+  kCountdown = 2,
+  kMouseButton = 3,
+  kWheel = 4,
+  kVolumeStep = 5,
+  kCursorMove = 6,
+  kCursorPosition = 7,
+  kKeyForeground = 8,
+  kApplicationWindow = 9,
+  kKeyApplication = 10,
+  kWinamp = 11,  // no tree node leads to it
+  kProgramPath = 12,
+  kMediaPlayer = 13,  // no tree node leads to it
+  kInformation = 14,
+  kVolumeLevel = 15,
+  kTimer = 16,
+  kMonitor = 17,
 };
 
 // The texts of the command tree's sections, in section order; section 6 holds the installed
@@ -50,14 +51,14 @@ inline constexpr wchar_t kCommandNotAvailable[] =
 
 // One catalogue entry (`ZAD`).
 struct ZAD {
-  int kind = kDialogNone;
+  CommandKind kind = CommandKind::kNone;
   std::wstring head;
 };
 
 struct CatalogueRow {
   int section;
   int index;
-  int kind;
+  CommandKind kind;
   const wchar_t* head;
   const wchar_t* node_text;  // the command tree's text; nullptr where the tree has no node
 };

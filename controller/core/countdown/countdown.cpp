@@ -86,6 +86,7 @@ void Countdown::StartCountdown(int seconds, std::wstring_view code) {
   typed_.clear();
   visible_ = true;
   ticking_ = true;
+  Changed(CountdownChange::kStarted);
 }
 
 void Countdown::ton(std::wstring_view code) {
@@ -95,20 +96,27 @@ void Countdown::ton(std::wstring_view code) {
 void Countdown::Tick() {
   if (!ticking_) return;
   seconds_ = std::max(seconds_ - 1, 0);
-  if (seconds_ == 0) Perform();
+  if (seconds_ == 0) return Perform();
+  Changed(CountdownChange::kSecond);
 }
 
 void Countdown::Perform() {
   ticking_ = false;
   const std::optional<PowerAction> action = CountdownPowerAction(code_);
   if (action) desktop_.Power(*action);
-  Close();
+  Hide();
+  Changed(CountdownChange::kClosed);
   // After sleep the computer wakes up with the controller still wanted; a word we do not know
   // performed nothing, so there is no reason to end either.
   if (action && *action != PowerAction::kSleep && close_program_) close_program_();
 }
 
 void Countdown::Close() {
+  Hide();
+  Changed(CountdownChange::kClosed);
+}
+
+void Countdown::Hide() {
   ticking_ = false;
   editing_ = false;
   typed_.clear();
@@ -117,6 +125,11 @@ void Countdown::Close() {
 
 void Countdown::OnRemoteRole(int role) {
   if (!visible_) return;
+  TakeRole(role);
+  Changed(CountdownChange::kRole);
+}
+
+void Countdown::TakeRole(int role) {
   if (editing_) {
     if (const auto digit = RoleDigit(role)) {
       TypeDigit(*digit);
@@ -138,7 +151,7 @@ void Countdown::OnRemoteRole(int role) {
       Choose();
       break;
     case kRoleLeft:
-      Close();
+      Hide();
       break;
     default:
       break;
@@ -159,7 +172,7 @@ void Countdown::Choose() {
       StartEditing();
       break;
     case CountdownLine::kCancel:
-      Close();
+      Hide();
       break;
   }
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "controller/core/platform/desktop.h"
 
@@ -41,11 +42,24 @@ std::array<std::wstring, 4> CountdownHints(const MenuRoleTable& roles);
 // The three big lines, top to bottom; exactly one is highlighted.
 enum class CountdownLine { kAction, kTimer, kCancel };
 
+// What changed the countdown, as its window is told.
+enum class CountdownChange {
+  kStarted,  // a new countdown is shown
+  kRole,     // a role from the remote while shown
+  kSecond,   // a second has passed
+  kClosed,   // cancelled, or the action was performed
+};
+
 class Countdown {
  public:
   // `close_program` closes the controller (the countdown window and the main window) once
   // the action has been performed.
   Countdown(Desktop& desktop, std::function<void()> close_program);
+
+  // Told after every change, before the program is asked to close.
+  void set_on_change(std::function<void(CountdownChange)> on_change) {
+    on_change_ = std::move(on_change);
+  }
 
   // Starts a countdown of `seconds` for the action word `code` and shows it, the action line
   // highlighted. Ignored while a countdown is open (counting or paused for typing).
@@ -72,15 +86,21 @@ class Countdown {
  private:
   // Sets the action line from an action word; an unknown word leaves the previous text.
   void ton(std::wstring_view code);
+  void TakeRole(int role);
   void Choose();
   void MoveHighlight(int step);
   void StartEditing();
   void TypeDigit(wchar_t digit);
   void StopEditing(int seconds);
   void Perform();
+  void Hide();
+  void Changed(CountdownChange change) {
+    if (on_change_) on_change_(change);
+  }
 
   Desktop& desktop_;
   std::function<void()> close_program_;
+  std::function<void(CountdownChange)> on_change_;
   bool visible_ = false;
   bool ticking_ = false;
   bool editing_ = false;

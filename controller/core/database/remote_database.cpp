@@ -1,6 +1,7 @@
 #include "controller/core/database/remote_database.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace zorvik {
 namespace {
@@ -38,7 +39,6 @@ void RemoteDatabase::ResetDatabase() {
   selected_remote_ = kNoRemote;
   selected_button_ = -1;
   roles_.Clear();
-  scratch_.clear();
 }
 
 const Tpult& RemoteDatabase::Remote(int remote) const {
@@ -54,6 +54,13 @@ bool RemoteDatabase::IsButtonInUse(int remote, int button) const {
 
 const TPbutton& RemoteDatabase::Button(int remote, int button) const {
   return IsButtonInUse(remote, button) ? Remote(remote).Slot(button) : FreeSlot();
+}
+
+std::optional<ButtonRef> RemoteDatabase::SelectedButtonInUse() const {
+  if (selected_remote_ == kNoRemote || !IsButtonInUse(selected_remote_, selected_button_)) {
+    return std::nullopt;
+  }
+  return ButtonRef{selected_remote_, selected_button_};
 }
 
 void RemoteDatabase::SetSelectedRemote(int remote) {
@@ -133,8 +140,7 @@ std::vector<std::wstring>& RemoteDatabase::Scenario(int remote, int button, int 
   if (IsButtonInUse(remote, button) && scenario >= 0 && scenario < kScenarioCount) {
     return remotes_[remote].MutableSlot(button).scenarios[scenario];
   }
-  scratch_.clear();
-  return scratch_;
+  throw std::out_of_range("no such button or scenario");
 }
 
 const std::vector<std::wstring>& RemoteDatabase::Scenario(int remote, int button,

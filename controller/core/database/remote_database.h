@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,13 @@ struct TPbutton {
   std::array<std::vector<std::wstring>, kScenarioCount> scenarios;
 
   bool operator==(const TPbutton&) const = default;
+};
+
+// A button in use, by the indexes of its remote and of itself.
+struct ButtonRef {
+  int remote = kNoRemote;
+  int button = kNoButton;
+  bool operator==(const ButtonRef&) const = default;
 };
 
 // One remote. Buttons in use are slots 0 to button_count - 1 in the order first heard; slot
@@ -88,6 +96,9 @@ class RemoteDatabase {
   // readers check it against the remote's button count.
   int SelectedButton() const { return selected_button_; }
   void SetSelectedButton(int button) { selected_button_ = button < 0 ? -1 : button; }
+  // The selected button when it is one in use; nullopt when none is selected or the index
+  // names no button of the selected remote.
+  std::optional<ButtonRef> SelectedButtonInUse() const;
   // Selects the first button of the selected remote, none when it has none.
   void SelectFirstButton() { selected_button_ = ButtonCount(selected_remote_) > 0 ? 0 : -1; }
   // The scenario (0..2) whose commands a press runs; other indexes are ignored. Not stored in
@@ -114,10 +125,16 @@ class RemoteDatabase {
   // remote.
   bool DeleteRemote(int remote);
 
-  // The command strings of scenario 0..2 of a button in use. For any other index this is a
-  // scratch list, emptied on every such call, that belongs to no button.
+  // The command strings of scenario 0..2 of a button in use. Changing them needs a button in
+  // use (std::out_of_range otherwise); read, any other index gives an empty list.
   std::vector<std::wstring>& Scenario(int remote, int button, int scenario);
   const std::vector<std::wstring>& Scenario(int remote, int button, int scenario) const;
+  std::vector<std::wstring>& Scenario(ButtonRef button, int scenario) {
+    return Scenario(button.remote, button.button, scenario);
+  }
+  const std::vector<std::wstring>& Scenario(ButtonRef button, int scenario) const {
+    return Scenario(button.remote, button.button, scenario);
+  }
 
   MenuRoleTable& Roles() { return roles_; }
   const MenuRoleTable& Roles() const { return roles_; }
@@ -136,7 +153,6 @@ class RemoteDatabase {
   int selected_button_ = -1;
   int current_scenario_ = 0;
   MenuRoleTable roles_;
-  std::vector<std::wstring> scratch_;
 };
 
 }  // namespace zorvik

@@ -1,17 +1,20 @@
-// Every report of a remote button passes through here: the remote and button are made known
-// and selected, feedback is given, the press goes to the open menu or countdown, opens the
-// menu, or runs the commands of the current scenario of the button.
+// Every button press, whatever its source, passes through here: the remote and button are made
+// known and selected, feedback is given, the press goes to the open countdown or menu, opens
+// the menu, or runs the commands of the current scenario of the button.
 #pragma once
 
+#include <optional>
 #include <string>
-#include <string_view>
+#include <utility>
 
+#include "controller/core/database/remote_database.h"
 #include "controller/core/receiver/press_sink.h"
 
 namespace zorvik {
 
 class CommandExecutor;
-class RemoteDatabase;
+class Countdown;
+class Menu;
 
 // The confirmation-sound settings (`V1`, `V2`, the selected `WavSound`).
 struct PressFeedback {
@@ -20,8 +23,7 @@ struct PressFeedback {
   std::wstring sound_file;      // file name in the sound folder; empty when none is selected
 };
 
-// The windows the dispatcher drives: the main window's lists and tray icon, the on-screen
-// menu and the shutdown countdown.
+// The main window as a press changes it: its remote and button lists and its tray icon.
 class DispatchUi {
  public:
   virtual ~DispatchUi() = default;
@@ -35,44 +37,49 @@ class DispatchUi {
   virtual void SelectButton(int button) = 0;
   // Starts the tray icon's animation if it is not running and restarts its tick count.
   virtual void AnimateTray() = 0;
+};
+
+// The confirmation sound of a press.
+class PressSounds {
+ public:
+  virtual ~PressSounds() = default;
   virtual PressFeedback Feedback() = 0;
   // Plays a sound file asynchronously when it exists; nothing otherwise.
   virtual void PlaySoundFile(const std::wstring& path) = 0;
-  virtual bool CountdownVisible() = 0;
-  virtual void ControlCountdown(int role) = 0;  // OnRemoteRole of the countdown
-  virtual bool MenuVisible() = 0;
-  virtual void ControlMenu(int role) = 0;  // OnRemoteRole of the menu
-  virtual void ShowMenu() = 0;
+};
+
+// What the dispatcher works on, each used for its lifetime. `sound_folder`, the folder of the
+// confirmation sounds, ends with a backslash.
+struct DispatcherParts {
+  RemoteDatabase& database;
+  DispatchUi& ui;
+  PressSounds& sounds;
+  CommandExecutor& executor;
+  Countdown& countdown;
+  Menu& menu;
+  std::wstring sound_folder;
 };
 
 class Dispatcher : public PressSink {
  public:
-  // `sound_folder`, the folder of the confirmation sounds, ends with a backslash.
-  Dispatcher(RemoteDatabase& database, DispatchUi& ui, CommandExecutor& executor,
-             std::wstring sound_folder)
-      : database_(database), ui_(ui), executor_(executor), sound_folder_(std::move(sound_folder)) {}
+  explicit Dispatcher(DispatcherParts parts) : parts_(std::move(parts)) {}
 
-  // One report: `repeat` is its number within the press (0 for a new press); `select` is
-  // false when the caller has already selected the remote and button.
-  void DispatchPress(const std::wstring& remote, const std::wstring& button, int repeat,
-                     bool select) override;
-  // Finds or creates the remote and the button and selects them; false when the database has
-  // no room for a new one (nothing is selected then).
-  bool SelectPress(const std::wstring& remote, const std::wstring& button);
+  // The one entry of every press.
+  void Press(const ButtonPress& press) override;
 
   bool press_armed() const { return press_armed_; }
   void set_press_armed(bool armed) { press_armed_ = armed; }
 
  private:
+  // Finds or adds the remote and the button of a press and selects them; nullopt when the
+  // database has no room for a new one.
+  std::optional<ButtonRef> SelectPressedButton(const ButtonPress& press);
   void PlayConfirmation(int repeat);
   // True when the press went to the countdown or the menu, or opened the menu.
-  bool Route(const std::wstring& remote, const std::wstring& button);
-  void RunScenario(int repeat);
+  bool Route(const ButtonPress& press);
+  void RunScenario(ButtonRef button, int repeat);
 
-  RemoteDatabase& database_;
-  DispatchUi& ui_;
-  CommandExecutor& executor_;
-  std::wstring sound_folder_;
+  DispatcherParts parts_;
   bool press_armed_ = true;
 };
 

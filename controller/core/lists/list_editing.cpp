@@ -50,41 +50,36 @@ void ListEditor::Perform(ListOperation operation) {
   }
 }
 
-int ListEditor::RequireButton() {
-  const int remote = database_.SelectedRemote();
-  const int button = database_.SelectedButton();
-  if (remote == kNoRemote || button < 0 || button >= database_.ButtonCount(remote)) {
-    notices_.ShowError(kNoButtonSelected, kListErrorCaption);
-    return -1;
-  }
-  return button;
+std::optional<ButtonRef> ListEditor::RequireButton() {
+  const std::optional<ButtonRef> selected = database_.SelectedButtonInUse();
+  if (!selected) notices_.ShowError(kNoButtonSelected, kListErrorCaption);
+  return selected;
 }
 
 void ListEditor::EmulatePress() {
-  const int button = RequireButton();
-  if (button < 0) return;
-  const int remote = database_.SelectedRemote();
-  presses_.DispatchPress(database_.RemoteName(remote), database_.ButtonName(remote, button), 0,
-                         false);
+  const std::optional<ButtonRef> selected = RequireButton();
+  if (!selected) return;
+  presses_.Press({database_.RemoteName(selected->remote),
+                  database_.ButtonName(selected->remote, selected->button), 0,
+                  PressSource::kButtonList});
 }
 
 void ListEditor::ClearScenarios(int scenario) {
-  const int button = RequireButton();
-  if (button < 0 || !notices_.Ask(L"Удалить команды  ?  ", kDeleteCaption)) return;
-  const int remote = database_.SelectedRemote();
+  const std::optional<ButtonRef> selected = RequireButton();
+  if (!selected || !notices_.Ask(L"Удалить команды  ?  ", kDeleteCaption)) return;
   for (int s = 0; s < kScenarioCount; ++s) {
-    if (scenario < 0 || scenario == s) database_.Scenario(remote, button, s).clear();
+    if (scenario < 0 || scenario == s) database_.Scenario(*selected, s).clear();
   }
-  ui_.FillButtonList(remote);
-  ui_.SelectButton(button);
+  ui_.FillButtonList(selected->remote);
+  ui_.SelectButton(selected->button);
 }
 
 void ListEditor::DeleteButton() {
-  const int button = RequireButton();
-  if (button < 0) return;
-  const int remote = database_.SelectedRemote();
+  const std::optional<ButtonRef> selected = RequireButton();
+  if (!selected) return;
+  const auto [remote, button] = *selected;
   if (!notices_.Ask(L"Удалить кнопку " + database_.ButtonName(remote, button) + L"  ?  ",
-               kDeleteCaption)) {
+                    kDeleteCaption)) {
     return;
   }
   database_.DeleteButton(remote, button);

@@ -1,16 +1,17 @@
 // Editing the remote and button lists of the main window: delete a remote or a button, clear
-// all or one scenario of a button, emulate a press, and which list keys ask for which.
+// all or one scenario of a button, press the selected button, and which list keys ask for which.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "controller/core/database/remote_database.h"
 #include "controller/core/input/key_modifiers.h"
 #include "controller/core/platform/user_notices.h"
 
 namespace zorvik {
 
 class PressSink;
-class RemoteDatabase;
 
 // What the editing asks of the main window.
 class ListEditingUi {
@@ -58,8 +59,8 @@ class ListEditor {
   void EmulatePress();
 
  private:
-  // The selected button, or -1 after telling the user none is selected.
-  int RequireButton();
+  // The selected button, or nullopt after telling the user none is selected.
+  std::optional<ButtonRef> RequireButton();
 
   RemoteDatabase& database_;
   ListEditingUi& ui_;

@@ -33,13 +33,20 @@ Menu::Menu(const MenuParts& parts)
       bus_(parts.bus),
       roles_(parts.roles),
       host_(parts.host),
-      notices_(parts.notices) {}
+      countdown_(parts.countdown) {}
 
 void Menu::Show() {
   visible_ = true;
-  if (host_.KeepMenuPosition() && shown_before_) return;
-  Reset();
-  shown_before_ = true;
+  if (!host_.KeepMenuPosition() || !shown_before_) {
+    Reset();
+    shown_before_ = true;
+  }
+  Changed(MenuChange::kShown);
+}
+
+void Menu::Close() {
+  Hide();
+  Changed(MenuChange::kClosed);
 }
 
 void Menu::Reset() {
@@ -56,7 +63,13 @@ void Menu::Reset() {
 }
 
 void Menu::OnRemoteRole(int role) {
-  if (!visible_ || role == kNoMenuRole) return;
+  if (!visible_) return;
+  TakeRole(role);
+  Changed(MenuChange::kRole);
+}
+
+void Menu::TakeRole(int role) {
+  if (role == kNoMenuRole) return;
   if (role == kRoleOpenMenu) return Hide();
   if (role == kRoleUp || role == kRoleDown) return window_.MoveHighlight(CurrentList(), role);
   if (role != kRoleRight && role != kRoleLeft && role != kRoleOk) return;
@@ -225,7 +238,7 @@ void Menu::OpenDevices() {
     window_.ClearLines();
     window_.SetLine(0, menu_texts::kWait);
     window_.HighlightLine(0);
-    if (repaint_) repaint_();
+    Changed(MenuChange::kScanning);
   });
   if (!scan.bus_answered) {
     error_lines_ = {L"НЕТ ПОДКЛЮЧЕННЫХ", L"УСТРОЙСТВ", L"ПОДРОБНО ОБ УСТ-ВАХ", L"В СПРАВКЕ ИЛИ НА ",
@@ -285,8 +298,8 @@ void Menu::OpenInfo() {
 }
 
 void Menu::Shutdown() {
-  if (host_.CountdownVisible()) return;
-  notices_.StartCountdown(menu_texts::kShutdownSeconds, menu_texts::kShutdownAction);
+  if (countdown_.visible()) return;
+  countdown_.StartCountdown(menu_texts::kShutdownSeconds, menu_texts::kShutdownAction);
   Hide();
 }
 

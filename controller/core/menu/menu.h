@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "controller/core/countdown/countdown.h"
 #include "controller/core/devices/device_bus.h"
 #include "controller/core/menu/list_window.h"
 #include "controller/core/menu/menu_ports.h"
 #include "controller/core/platform/desktop.h"
-#include "controller/core/platform/user_notices.h"
 
 namespace zorvik {
 
@@ -53,31 +53,41 @@ inline constexpr int kShutdownSeconds = 15;
 inline constexpr wchar_t kShutdownAction[] = L"OFF____";
 }  // namespace menu_texts
 
+// What changed the menu, as its window is told.
+enum class MenuChange {
+  kShown,     // the "Запуск меню" role opened it
+  kRole,      // a role from the remote while shown (it may have hidden the menu)
+  kScanning,  // the lines to show at once, before the long device scan ("ПОДОЖДИТЕ")
+  kClosed,    // closed from outside the remote
+};
+
 // The menu's surroundings, each used for the menu's lifetime. `roles` names the buttons in the
-// hints; `notices` opens the shutdown countdown.
+// hints; "ВЫКЛЮЧИТЬ" starts `countdown`.
 struct MenuParts {
   MenuFiles& files;
   Desktop& desktop;
   DeviceBus& bus;
   const MenuRoleTable& roles;
   MenuHost& host;
-  UserNotices& notices;
+  Countdown& countdown;
 };
 
 class Menu {
  public:
   explicit Menu(const MenuParts& parts);
 
-  // Lets the window show the lines before the long device scan; called with the state as it
-  // should appear ("ПОДОЖДИТЕ" on line 1).
-  void set_repaint(std::function<void()> repaint) { repaint_ = std::move(repaint); }
+  // Told after every change; kScanning must be shown before it returns.
+  void set_on_change(std::function<void(MenuChange)> on_change) {
+    on_change_ = std::move(on_change);
+  }
 
   // The "Запуск меню" role while the menu is hidden: shows it, at the main page unless
   // `PMP` keeps the state it was left with.
   void Show();
   // One role code from the remote (-1 none). Ignored while hidden.
   void OnRemoteRole(int role);
-  void Hide() { visible_ = false; }
+  // Hides the menu; it keeps its state for the next opening.
+  void Close();
 
   bool visible() const { return visible_; }
   MenuPage page() const { return page_; }
@@ -92,6 +102,11 @@ class Menu {
   const MenuList& CurrentList() const;
 
  private:
+  void TakeRole(int role);
+  void Hide() { visible_ = false; }
+  void Changed(MenuChange change) {
+    if (on_change_) on_change_(change);
+  }
   void Reset();
   void BackToMainPage();
   void ChooseMainItem();
@@ -124,8 +139,8 @@ class Menu {
   DeviceBus& bus_;
   const MenuRoleTable& roles_;
   MenuHost& host_;
-  UserNotices& notices_;
-  std::function<void()> repaint_;
+  Countdown& countdown_;
+  std::function<void(MenuChange)> on_change_;
 
   bool visible_ = false;
   bool shown_before_ = false;

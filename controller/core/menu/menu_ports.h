@@ -1,5 +1,5 @@
 // What the on-screen menu needs from outside its own state: the file system and the shell for
-// the file pages, and the program around it (settings, the countdown's state, the data tables). The
+// the file pages, and the program around it (settings, the data tables). The
 // desktop (processes, opening files) and the device bus are the engine's own interfaces.
 #pragma once
 
@@ -42,8 +42,6 @@ class MenuHost {
   virtual ~MenuHost() = default;
   // The setting `PMP`: a reopened menu resumes where it was left.
   virtual bool KeepMenuPosition() = 0;
-  // The shutdown countdown is open (counting, or paused while seconds are typed).
-  virtual bool CountdownVisible() = 0;
   // The menu program list (column 0 the program's path, column 1 its name in the menu) and
   // the device-name table, as PREPEAR.BKV holds them.
   virtual const TextGrid& MenuPrograms() = 0;

@@ -1,18 +1,33 @@
-// Where a report of a remote button goes: the button-press dispatcher (`DispatchPress`).
+// A button press as a value, and where presses go: the button-press dispatcher. Every source
+// of presses (the receiver, the virtual remote, the button list, remotes to come) hands its
+// presses to the same PressSink.
 #pragma once
 
 #include <string>
 
 namespace zorvik {
 
+// Where a press came from.
+enum class PressSource {
+  kReceiver,       // a report line of the IR receiver
+  kVirtualRemote,  // the page "Эмулятор ПДУ"
+  kButtonList,     // Enter or a double click in the main window's button list
+};
+
+struct ButtonPress {
+  std::wstring remote;
+  std::wstring button;
+  // The pulse number of the press: 0 for its first report, then 1, 2, ... while it is held.
+  int repeat = 0;
+  PressSource source = PressSource::kReceiver;
+
+  bool operator==(const ButtonPress&) const = default;
+};
+
 class PressSink {
  public:
   virtual ~PressSink() = default;
-  // `repeat` is the pulse number of the press: 0 for its first report, then 1, 2, ... while the
-  // button is held. `select` asks the dispatcher to find or create the remote and the button and
-  // select them first.
-  virtual void DispatchPress(const std::wstring& remote, const std::wstring& button, int repeat,
-                             bool select) = 0;
+  virtual void Press(const ButtonPress& press) = 0;
 };
 
 }  // namespace zorvik

@@ -133,7 +133,7 @@ void ReceiverClient::OnReceived(std::string_view bytes) {
 void ReceiverClient::HandleLine(const std::string& line) {
   log_.Append(L"Команда: " + FromCp1251(line));
   const std::optional<Report> report = ParseReportLine(line);
-  if (report) sink_.DispatchPress(report->remote, report->button, report->repeat, true);
+  if (report) sink_.Press({report->remote, report->button, report->repeat, PressSource::kReceiver});
 }
 
 void ReceiverClient::LogStatus(Status status) {

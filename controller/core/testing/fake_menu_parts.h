@@ -48,12 +48,10 @@ class FakeMenuFiles : public MenuFiles {
 class FakeMenuHost : public MenuHost {
  public:
   bool keep_position = true;
-  bool countdown_visible = false;
   TextGrid programs{2, 1};
   TextGrid device_names{2, 1};
 
   bool KeepMenuPosition() override { return keep_position; }
-  bool CountdownVisible() override { return countdown_visible; }
   const TextGrid& MenuPrograms() override { return programs; }
   const TextGrid& DeviceNames() override { return device_names; }
   std::wstring VersionText() override { return L"3"; }

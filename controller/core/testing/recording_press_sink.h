@@ -1,27 +1,21 @@
 // A PressSink that records every press it is given.
 #pragma once
 
+#include <algorithm>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "controller/core/receiver/press_sink.h"
 
 namespace zorvik {
 
-struct RecordedPress {
-  std::wstring remote;
-  std::wstring button;
-  int repeat = 0;
-  bool select = false;
-};
-
 class RecordingPressSink : public PressSink {
  public:
-  void DispatchPress(const std::wstring& remote, const std::wstring& button, int repeat,
-                     bool select) override {
-    presses.push_back({remote, button, repeat, select});
+  void Press(const ButtonPress& press) override {
+    presses.push_back(press);
+    deepest = std::max(deepest, ++depth);
     if (on_press) on_press();
+    --depth;
   }
 
   std::vector<int> Repeats() const {
@@ -30,8 +24,10 @@ class RecordingPressSink : public PressSink {
     return repeats;
   }
 
-  std::vector<RecordedPress> presses;
+  std::vector<ButtonPress> presses;
   std::function<void()> on_press;  // runs inside the call, as a dispatcher's message loop would
+  int depth = 0;                   // presses in progress
+  int deepest = 0;
 };
 
 }  // namespace zorvik

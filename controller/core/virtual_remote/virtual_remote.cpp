@@ -75,7 +75,7 @@ void PulseGenerator::Release() {
   counter_ = 0;
   visible_ = false;
   held_name_.clear();
-  if (pulse) sink_.DispatchPress(kVirtualRemoteName, name, repeat, true);
+  if (pulse) sink_.Press({kVirtualRemoteName, name, repeat, PressSource::kVirtualRemote});
 }
 
 void PulseGenerator::EnterFrame(int frame) {
@@ -86,15 +86,21 @@ void PulseGenerator::EnterFrame(int frame) {
   // The name is copied for the same reason: a release inside that loop clears it.
   const int repeat = counter_++;
   const std::wstring name = held_name_;
-  sink_.DispatchPress(kVirtualRemoteName, name, repeat, true);
+  sink_.Press({kVirtualRemoteName, name, repeat, PressSource::kVirtualRemote});
 }
 
 void VirtualRemote::MouseMove(int index) {
   if (held_ != kNone) return;
+  if (Hover(index)) Changed(VirtualRemoteChange::kFrames);
+}
+
+bool VirtualRemote::Hover(int index) {
+  const std::array<int, kVirtualButtonCount> before = frames_;
   for (int i = 0; i < kVirtualButtonCount; ++i) {
     if (i != index) frames_[i] = kNormal;
   }
   if (index != kNone && hover_) frames_[index] = kHighlighted;
+  return frames_ != before;
 }
 
 void VirtualRemote::MouseDown(int index) {
@@ -103,6 +109,7 @@ void VirtualRemote::MouseDown(int index) {
   held_ = index;
   frames_[index] = kPressed;
   pulses_.Press(kVirtualButtons[index].name);
+  Changed(VirtualRemoteChange::kFrames);
 }
 
 void VirtualRemote::MouseUp(int index) {
@@ -111,7 +118,8 @@ void VirtualRemote::MouseUp(int index) {
   frames_[held_] = kNormal;
   held_ = kNone;
   pulses_.Release();
-  MouseMove(index);
+  Hover(index);
+  Changed(VirtualRemoteChange::kFrames);
 }
 
 }  // namespace zorvik

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "controller/core/receiver/press_sink.h"
 #include "controller/core/timer/repeating_timer.h"
@@ -63,6 +65,12 @@ class PulseGenerator {
   bool visible_ = false;
 };
 
+// What changed the virtual remote, as its page is told.
+enum class VirtualRemoteChange {
+  kFrames,  // a button's picture frame
+  kPulse,   // the pulse animation entered its next frame
+};
+
 // The page's buttons and their picture frames (0 normal, 1 highlighted, 2 pressed) with the
 // hover rules, over a PulseGenerator.
 class VirtualRemote {
@@ -72,6 +80,11 @@ class VirtualRemote {
 
   VirtualRemote(PressSink& sink, RepeatingTimer& timer) : pulses_(sink, timer) {}
 
+  // Told after every change.
+  void set_on_change(std::function<void(VirtualRemoteChange)> on_change) {
+    on_change_ = std::move(on_change);
+  }
+
   // The mouse moved over button `index` (kNone: over no button). While a button is held the
   // mouse belongs to it and moves change nothing.
   void MouseMove(int index);
@@ -79,7 +92,10 @@ class VirtualRemote {
   void MouseDown(int index);
   // The left mouse button came up; `index` is the button now under the mouse (kNone if none).
   void MouseUp(int index);
-  void Tick() { pulses_.Tick(); }
+  void Tick() {
+    pulses_.Tick();
+    Changed(VirtualRemoteChange::kPulse);
+  }
 
   int frame(int index) const { return frames_[index]; }
   bool hover() const { return hover_; }
@@ -87,7 +103,14 @@ class VirtualRemote {
   const PulseGenerator& pulses() const { return pulses_; }
 
  private:
+  // The frames as the mouse over `index` shows them; true when one changed.
+  bool Hover(int index);
+  void Changed(VirtualRemoteChange change) {
+    if (on_change_) on_change_(change);
+  }
+
   PulseGenerator pulses_;
+  std::function<void(VirtualRemoteChange)> on_change_;
   std::array<int, kVirtualButtonCount> frames_{};
   bool hover_ = true;
   int held_ = kNone;

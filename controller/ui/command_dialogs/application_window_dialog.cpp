@@ -7,6 +7,9 @@ namespace zorvik {
 ApplicationWindowDialog::ApplicationWindowDialog()
     : WindowPickerDialog(IDD_APPLICATION_WINDOW, kClassName, false, nullptr) {}
 
-std::optional<DialogValues> ApplicationWindowDialog::Ask() { return AskPicking(true); }
+std::optional<ApplicationWindowValues> ApplicationWindowDialog::Ask() {
+  if (!ShowPicking(true)) return std::nullopt;
+  return ApplicationWindowValues{WindowClass(), UpperText(), Timing()};
+}
 
 }  // namespace zorvik

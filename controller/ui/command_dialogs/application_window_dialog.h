@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "controller/core/authoring/command_values.h"
 #include "controller/ui/command_dialogs/window_picker.h"
 
 namespace zorvik {
@@ -15,9 +16,9 @@ class ApplicationWindowDialog : public WindowPickerDialog {
   // Unlike the key dialog, the picker here takes any window, the program's own included.
   ApplicationWindowDialog();
 
-  // Shows the dialog with the picker running: on "Ок" the window class and the command's name
-  // (upper_text); nothing on Cancel.
-  std::optional<DialogValues> Ask();
+  // Shows the dialog with the picker running: on "Ок" the window class and the command's name;
+  // nothing on Cancel.
+  std::optional<ApplicationWindowValues> Ask();
 };
 
 }  // namespace zorvik

@@ -25,41 +25,46 @@ bool CommandDialogs::Create(HWND owner, std::vector<std::wstring> destinations,
   return true;
 }
 
-std::optional<DialogValues> CommandDialogs::Ask(int kind) {
+std::optional<CommandValues> CommandDialogs::Ask(CommandKind kind) {
   switch (kind) {
-    case kDialogDelayOnly:
+    case CommandKind::kDelayOnly:
       return general_.Ask();
-    case kDialogCountdown:
+    case CommandKind::kCountdown:
       return shutdown_timer_.Ask();
-    case kDialogMouseButton:
+    case CommandKind::kMouseButton:
       return mouse_button_.Ask();
-    case kDialogWheel:
+    case CommandKind::kWheel:
       return wheel_.Ask();
-    case kDialogVolumeStep:
-    case kDialogVolumeLevel:
-      return sound_ ? sound_->Ask(kind) : std::nullopt;
-    case kDialogCursorMove:
+    case CommandKind::kVolumeStep:
+      return sound_ ? sound_->AskStep() : std::nullopt;
+    case CommandKind::kVolumeLevel:
+      return sound_ ? sound_->AskLevel() : std::nullopt;
+    case CommandKind::kCursorMove:
       return cursor_move_.Ask();
-    case kDialogCursorPosition:
+    case CommandKind::kCursorPosition:
       return cursor_position_.Ask();
-    case kDialogKeyForeground:
-    case kDialogKeyApplication:
-      return key_combination_.Ask(kind);
-    case kDialogApplicationWindow:
+    case CommandKind::kKeyForeground:
+      return key_combination_.AskForeground();
+    case CommandKind::kApplicationWindow:
       return application_window_.Ask();
-    case kDialogProgramPath:
+    case CommandKind::kKeyApplication:
+      return key_combination_.AskApplication();
+    case CommandKind::kProgramPath:
       return program_path_.Ask();
-    case kDialogInformation:
+    case CommandKind::kInformation:
       return info_menu_.Ask();
-    case kDialogTimer:
+    case CommandKind::kTimer:
       return command_timer_.Ask();
-    case kDialogMonitor:
+    case CommandKind::kMonitor:
       return monitor_.Ask();
-    case kDialogDevice:
+    case CommandKind::kDevice:
       return device_command_.Ask();
-    default:
-      return std::nullopt;
+    case CommandKind::kNone:
+    case CommandKind::kWinamp:
+    case CommandKind::kMediaPlayer:
+      break;
   }
+  return std::nullopt;
 }
 
 }  // namespace zorvik

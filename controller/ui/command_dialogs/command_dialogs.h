@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "controller/core/authoring/dialog_values.h"
+#include "controller/core/authoring/parameter_dialogs.h"
 #include "controller/ui/command_dialogs/application_window_dialog.h"
 #include "controller/ui/command_dialogs/cursor_position_dialog.h"
 #include "controller/ui/command_dialogs/device_command_dialog.h"
@@ -34,7 +34,7 @@ class CommandDialogs : public ParameterDialogs {
               VolumeControlNames volume_controls);
 
   // The dialog of `kind`; nothing for a kind without a dialog of its own here.
-  std::optional<DialogValues> Ask(int kind) override;
+  std::optional<CommandValues> Ask(CommandKind kind) override;
 
  private:
   GeneralCommandDialog general_;

@@ -131,8 +131,12 @@ CursorPositionDialog::CursorPositionDialog()
 
 CursorPositionDialog::~CursorPositionDialog() { Destroy(); }
 
-std::optional<DialogValues> CursorPositionDialog::Ask() {
-  std::optional<DialogValues> values = ParameterDialog::Ask();
+std::optional<CursorPositionValues> CursorPositionDialog::Ask() {
+  std::optional<CursorPositionValues> values;
+  if (ShowAndConfirm()) {
+    values = CursorPositionValues{WholeNumberOf(ControlText(IDC_X_VALUE)),
+                                  WholeNumberOf(ControlText(IDC_Y_VALUE)), Timing()};
+  }
   StopFollowing();
   return values;
 }
@@ -192,11 +196,6 @@ INT_PTR CursorPositionDialog::OnMessage(UINT message, WPARAM wparam, LPARAM lpar
     return TRUE;
   }
   return ParameterDialog::OnMessage(message, wparam, lparam);
-}
-
-void CursorPositionDialog::ReadValues(DialogValues& values) const {
-  values.x = WholeNumberOf(ControlText(IDC_X_VALUE));
-  values.y = WholeNumberOf(ControlText(IDC_Y_VALUE));
 }
 
 }  // namespace zorvik

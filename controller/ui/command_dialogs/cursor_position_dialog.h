@@ -9,6 +9,7 @@
 
 #include "common/ui/window.h"
 #include "common/win32/unique_handle.h"
+#include "controller/core/authoring/command_values.h"
 #include "controller/ui/command_dialogs/parameter_dialog.h"
 
 namespace zorvik {
@@ -64,15 +65,14 @@ class CursorPositionDialog : public ParameterDialog {
   CursorPositionDialog();
   ~CursorPositionDialog() override;
 
-  // On "Ок" the coordinates x and y; nothing on Cancel. The mouse is followed no longer once
-  // the dialog has closed.
-  std::optional<DialogValues> Ask();
+  // On "Ок" the coordinates; nothing on Cancel. The mouse is followed no longer once the
+  // dialog has closed.
+  std::optional<CursorPositionValues> Ask();
 
  protected:
   void OnShow() override;
   bool OnCommand(int control, int notification) override;
   INT_PTR OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-  void ReadValues(DialogValues& values) const override;
 
  private:
   void ChangeCoordinate(int value_label);

@@ -68,12 +68,15 @@ INT_PTR DeviceCommandDialog::OnMessage(UINT message, WPARAM, LPARAM) {
   return TRUE;
 }
 
-void DeviceCommandDialog::ReadValues(DialogValues& values) const {
-  const FoundDevice* device = ChosenDevice();
-  if (!device) return;
-  values.device_number = device->number;
-  values.device_type = device->type_text;
-  values.device_command = std::max(ComboSelection(IDC_DEVICE_COMMAND), 0);
+std::optional<DeviceValues> DeviceCommandDialog::Ask() {
+  if (!ShowAndConfirm()) return std::nullopt;
+  DeviceValues values{.timing = Timing()};
+  if (const FoundDevice* device = ChosenDevice()) {
+    values.device_number = device->number;
+    values.device_type = device->type_text;
+    values.device_command = std::max(ComboSelection(IDC_DEVICE_COMMAND), 0);
+  }
+  return values;
 }
 
 }  // namespace zorvik

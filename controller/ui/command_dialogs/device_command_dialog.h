@@ -4,9 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/text_grid.h"
+#include "controller/core/authoring/command_values.h"
 #include "controller/ui/command_dialogs/parameter_dialog.h"
 #include "controller/ui/devices/device_list.h"
 
@@ -21,13 +23,14 @@ class DeviceCommandDialog : public ParameterDialog {
   // `names`: the user's device names, read at every scan.
   DeviceCommandDialog(DeviceLister lister, std::function<const TextGrid&()> names);
 
+  // On "Ок" the chosen device's number and type text and the command's row; nothing on Cancel.
+  std::optional<DeviceValues> Ask();
+
  protected:
   void OnShow() override;
   bool OnCommand(int control, int notification) override;
   bool OnOK() override;
   INT_PTR OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-  // The chosen device's number and type text and the command's row.
-  void ReadValues(DialogValues& values) const override;
 
  private:
   void Scan();

@@ -44,25 +44,49 @@ bool ListChoiceDialog::OnInit() {
   return true;
 }
 
-void ListChoiceDialog::ReadValues(DialogValues& values) const {
-  values.choice = ComboSelection(IDC_CHOICE) + first_value_;
-}
+int ListChoiceDialog::Choice() const { return ComboSelection(IDC_CHOICE) + first_value_; }
 
 GeneralCommandDialog::GeneralCommandDialog()
     : ParameterDialog(IDD_GENERAL_COMMAND, kClassName, false) {}
+
+std::optional<DelayOnlyValues> GeneralCommandDialog::Ask() {
+  if (!ShowAndConfirm()) return std::nullopt;
+  return DelayOnlyValues{.timing = Timing()};
+}
 
 ShutdownTimerDialog::ShutdownTimerDialog()
     : ListChoiceDialog(IDD_SHUTDOWN_TIMER, kClassName, false, CountdownRows(), kFirstCountdown - 1,
                        1) {}
 
+std::optional<CountdownValues> ShutdownTimerDialog::Ask() {
+  if (!ShowAndConfirm()) return std::nullopt;
+  return CountdownValues{.seconds = Choice(), .timing = Timing()};
+}
+
 MouseButtonDialog::MouseButtonDialog()
     : ListChoiceDialog(IDD_MOUSE_BUTTON, kClassName, false, Rows(kMouseButtonNames), 0) {}
+
+std::optional<MouseButtonValues> MouseButtonDialog::Ask() {
+  if (!ShowAndConfirm()) return std::nullopt;
+  return MouseButtonValues{.button = Choice(), .timing = Timing()};
+}
 
 WheelDialog::WheelDialog()
     : ListChoiceDialog(IDD_WHEEL, kClassName, true, Rows(kWheelDirectionNames), 0) {}
 
+std::optional<WheelValues> WheelDialog::Ask() {
+  if (!ShowAndConfirm()) return std::nullopt;
+  return WheelValues{.direction = Choice(), .timing = Timing()};
+}
+
 CursorMoveDialog::CursorMoveDialog()
     : ListChoiceDialog(IDD_CURSOR_MOVE, kClassName, true, Rows(kCursorDirectionNames), 0) {}
+
+std::optional<CursorMoveValues> CursorMoveDialog::Ask() {
+  if (!ShowAndConfirm()) return std::nullopt;
+  return CursorMoveValues{
+      .step = Step(), .direction = Choice(), .wrap = IsChecked(IDC_WRAP), .timing = Timing()};
+}
 
 bool CursorMoveDialog::OnInit() {
   ListChoiceDialog::OnInit();
@@ -114,16 +138,20 @@ INT_PTR CursorMoveDialog::OnMessage(UINT message, WPARAM, LPARAM lparam) {
   return TRUE;
 }
 
-void CursorMoveDialog::ReadValues(DialogValues& values) const {
-  ListChoiceDialog::ReadValues(values);
-  values.step = Step();
-  values.wrap = IsChecked(IDC_WRAP);
-}
-
 CommandTimerDialog::CommandTimerDialog() : ParameterDialog(IDD_COMMAND_TIMER, kClassName, false) {}
+
+std::optional<TimerValues> CommandTimerDialog::Ask() {
+  if (!ShowAndConfirm()) return std::nullopt;
+  return TimerValues{.timing = Timing()};
+}
 
 MonitorDialog::MonitorDialog()
     : ListChoiceDialog(IDD_MONITOR, kClassName, false, Rows(kMonitorPowerNames), 2) {}
+
+std::optional<MonitorValues> MonitorDialog::Ask() {
+  if (!ShowAndConfirm()) return std::nullopt;
+  return MonitorValues{.mode = Choice(), .timing = Timing()};
+}
 
 INT_PTR MonitorDialog::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message != WM_CTLCOLORSTATIC) return FALSE;

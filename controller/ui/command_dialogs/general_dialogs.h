@@ -3,21 +3,23 @@
 // with Ask(); see ParameterDialog.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "controller/core/authoring/command_values.h"
 #include "controller/ui/command_dialogs/parameter_dialog.h"
 
 namespace zorvik {
 
-// A dialog whose own value is the row chosen in its drop-down list (ComboBox2): DialogValues::
-// choice is the row's index plus `first_value`.
+// A dialog whose own value is the row chosen in its drop-down list (ComboBox2).
 class ListChoiceDialog : public ParameterDialog {
  protected:
   ListChoiceDialog(int template_id, const wchar_t* class_name, bool repeat_at_first,
                    std::vector<std::wstring> rows, int first_row, int first_value = 0);
   bool OnInit() override;
-  void ReadValues(DialogValues& values) const override;
+  // The chosen row's index plus `first_value`.
+  int Choice() const;
 
  private:
   std::vector<std::wstring> rows_;
@@ -30,14 +32,16 @@ class GeneralCommandDialog : public ParameterDialog {
  public:
   static constexpr wchar_t kClassName[] = L"TKV_ON";
   GeneralCommandDialog();
+  std::optional<DelayOnlyValues> Ask();
 };
 
 // TKV_WINDOWS, "Управление Windows" (kind 2): the countdown before a shutdown, 1..40 seconds
-// (30 at first), as DialogValues::choice.
+// (30 at first).
 class ShutdownTimerDialog : public ListChoiceDialog {
  public:
   static constexpr wchar_t kClassName[] = L"TKV_WINDOWS";
   ShutdownTimerDialog();
+  std::optional<CountdownValues> Ask();
 };
 
 // TKV_MOUSE, "Нажатие кнопок мыши" (kind 3): the button's index, left first.
@@ -45,6 +49,7 @@ class MouseButtonDialog : public ListChoiceDialog {
  public:
   static constexpr wchar_t kClassName[] = L"TKV_MOUSE";
   MouseButtonDialog();
+  std::optional<MouseButtonValues> Ask();
 };
 
 // TKV_SM, "Движение скрола" (kind 4): the wheel's direction index, up first; repeat ticked at
@@ -53,9 +58,10 @@ class WheelDialog : public ListChoiceDialog {
  public:
   static constexpr wchar_t kClassName[] = L"TKV_SM";
   WheelDialog();
+  std::optional<WheelValues> Ask();
 };
 
-// TKV_DCUR, "Движение курсора" (kind 6): the direction index (choice), the step in pixels
+// TKV_DCUR, "Движение курсора" (kind 6): the direction index, the step in pixels
 // (1..150, shown as "N пикс."; arrows step it by one) and the wrap box; repeat ticked at first.
 class CursorMoveDialog : public ListChoiceDialog {
  public:
@@ -63,13 +69,13 @@ class CursorMoveDialog : public ListChoiceDialog {
   static constexpr int kSmallestStep = 1;
   static constexpr int kLargestStep = 150;
   CursorMoveDialog();
+  std::optional<CursorMoveValues> Ask();
 
  protected:
   bool OnInit() override;
   bool OnCommand(int control, int notification) override;
   bool OnOK() override;
   INT_PTR OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-  void ReadValues(DialogValues& values) const override;
 
  private:
   // The step the edit holds: its leading number within 1..150, 1 without one.
@@ -82,6 +88,7 @@ class CommandTimerDialog : public ParameterDialog {
  public:
   static constexpr wchar_t kClassName[] = L"TKV_TIMER_OFF";
   CommandTimerDialog();
+  std::optional<TimerValues> Ask();
 };
 
 // TKV_Monitor, "Выключение/включение монитора" (kind 17): the switch-off mode's index, the full
@@ -91,6 +98,7 @@ class MonitorDialog : public ListChoiceDialog {
   static constexpr wchar_t kClassName[] = L"TKV_Monitor";
   static constexpr COLORREF kWarningColour = RGB(255, 0, 0);
   MonitorDialog();
+  std::optional<MonitorValues> Ask();
 
  protected:
   INT_PTR OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;

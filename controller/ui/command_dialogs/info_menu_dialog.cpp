@@ -15,9 +15,9 @@ bool InfoMenuDialog::OnCommand(int control, int notification) {
   return true;
 }
 
-void InfoMenuDialog::ReadValues(DialogValues& values) const {
-  values.upper_text = ControlText(IDC_UPPER_TEXT);
-  values.lower_text = ControlText(IDC_LOWER_TEXT);
+std::optional<InformationValues> InfoMenuDialog::Ask() {
+  if (!ShowAndConfirm()) return std::nullopt;
+  return InformationValues{ControlText(IDC_UPPER_TEXT), ControlText(IDC_LOWER_TEXT), Timing()};
 }
 
 }  // namespace zorvik

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "controller/core/authoring/command_values.h"
 #include "controller/ui/command_dialogs/parameter_dialog.h"
 
 namespace zorvik {
@@ -17,11 +19,11 @@ class InfoMenuDialog : public ParameterDialog {
  public:
   static constexpr wchar_t kClassName[] = L"TKV_INFOMENU";
   explicit InfoMenuDialog(InfoPreview preview);
+  // On "Ок" the upper and the lower text, either of them maybe empty; nothing on Cancel.
+  std::optional<InformationValues> Ask();
 
  protected:
   bool OnCommand(int control, int notification) override;
-  // upper_text and lower_text; either may be empty.
-  void ReadValues(DialogValues& values) const override;
 
  private:
   InfoPreview preview_;

@@ -67,12 +67,27 @@ bool KeyCombinationDialog::OnInit() {
   return true;
 }
 
-std::optional<DialogValues> KeyCombinationDialog::Ask(int kind) {
-  if (!Create(nullptr)) return std::nullopt;
-  const bool to_window = kind == kWindowByClassKind;
+bool KeyCombinationDialog::ShowFor(bool to_window) {
+  if (!Create(nullptr)) return false;
   SetWindowTextW(hwnd(), to_window ? kWindowByClassCaption : kActiveWindowCaption);
   ShowWindowPart(to_window);
-  return AskPicking(to_window);
+  return ShowPicking(to_window);
+}
+
+std::optional<KeyForegroundValues> KeyCombinationDialog::AskForeground() {
+  if (!ShowFor(false)) return std::nullopt;
+  return KeyForegroundValues{Key(), Timing()};
+}
+
+std::optional<KeyApplicationValues> KeyCombinationDialog::AskApplication() {
+  if (!ShowFor(true)) return std::nullopt;
+  return KeyApplicationValues{WindowClass(), Key(), UpperText(), ControlText(IDC_WINDOW_LOWER_TEXT),
+                              Timing()};
+}
+
+KeyCombination KeyCombinationDialog::Key() const {
+  return {{.ziva = IsChecked(IDC_ZIVA), .shift = IsChecked(IDC_SHIFT), .alt = IsChecked(IDC_ALT)},
+          ControlText(IDC_KEY_FIELD)};
 }
 
 // Hidden, the window part leaves no gap: the group "Специальные" ends below the radio buttons
@@ -130,15 +145,6 @@ bool KeyCombinationDialog::OnCommand(int control, int notification) {
     return true;
   }
   return false;
-}
-
-void KeyCombinationDialog::ReadValues(DialogValues& values) const {
-  WindowPickerDialog::ReadValues(values);
-  values.modifiers.alt = IsChecked(IDC_ALT);
-  values.modifiers.ziva = IsChecked(IDC_ZIVA);
-  values.modifiers.shift = IsChecked(IDC_SHIFT);
-  values.key_name = ControlText(IDC_KEY_FIELD);
-  values.lower_text = ControlText(IDC_WINDOW_LOWER_TEXT);
 }
 
 }  // namespace zorvik

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/core/authoring/command_values.h"
 #include "controller/ui/command_dialogs/window_picker.h"
 
 namespace zorvik {
@@ -15,16 +16,15 @@ namespace zorvik {
 class KeyCombinationDialog : public WindowPickerDialog {
  public:
   static constexpr wchar_t kClassName[] = L"TKV_EMULKEY";
-  static constexpr int kActiveWindowKind = 8;
-  static constexpr int kWindowByClassKind = 10;
 
   // `main_window` gives the program's own window, which the window picker never takes.
   explicit KeyCombinationDialog(std::function<HWND()> main_window = nullptr);
 
-  // Sets the caption of `kind` (8 or 10), shows the window part and runs the picker for 10
-  // only, and shows the dialog: on "Ок" the modifiers, the key's name, the window class and the
-  // upper and lower text; nothing on Cancel.
-  std::optional<DialogValues> Ask(int kind);
+  // The key for the active window (kind 8): the window part hidden, no picker.
+  std::optional<KeyForegroundValues> AskForeground();
+  // The key for a window found by its class (kind 10): the window part shown and the picker
+  // running; on "Ок" the window class, the key and the upper and lower text.
+  std::optional<KeyApplicationValues> AskApplication();
 
   // The rows of the key list (ComboBox2): an empty row, then the key names in table order
   // except that "ADD" comes before "MULTIPLY".
@@ -33,13 +33,16 @@ class KeyCombinationDialog : public WindowPickerDialog {
  protected:
   bool OnInit() override;
   bool OnCommand(int control, int notification) override;
-  void ReadValues(DialogValues& values) const override;
 
  private:
   struct Place {
     int control;
     RECT rect;  // in the dialog's client area, as the template lays it out
   };
+  // Sets the caption of the mode, shows or hides the window part, and shows the dialog with
+  // the picker running for a window only; true on "Ок".
+  bool ShowFor(bool to_window);
+  KeyCombination Key() const;
   void ShowKeyInput();
   void ShowWindowPart(bool shown);
 

@@ -24,19 +24,19 @@ bool ParameterDialog::OnInit() {
   return true;
 }
 
-std::optional<DialogValues> ParameterDialog::Ask() {
-  if (!Create(nullptr)) return std::nullopt;
+bool ParameterDialog::ShowAndConfirm() {
+  if (!Create(nullptr)) return false;
   // Cancel and the close box leave the dialog as it was when it opened.
   const ControlSnapshot opened(hwnd());
   if (Show() != IDOK) {
     opened.Restore();
-    return std::nullopt;
+    return false;
   }
-  DialogValues values;
-  values.delay = ComboSelection(IDC_DELAY);
-  values.repeat = IsChecked(IDC_REPEAT);
-  ReadValues(values);
-  return values;
+  return true;
+}
+
+CommandTiming ParameterDialog::Timing() const {
+  return {ComboSelection(IDC_DELAY), IsChecked(IDC_REPEAT)};
 }
 
 }  // namespace zorvik

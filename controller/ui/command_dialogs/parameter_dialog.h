@@ -3,10 +3,8 @@
 // them share.
 #pragma once
 
-#include <optional>
-
-#include "controller/core/authoring/dialog_values.h"
 #include "common/ui/window.h"
+#include "controller/core/authoring/command_tail.h"
 
 namespace zorvik {
 
@@ -16,17 +14,17 @@ class ParameterDialog : public ModalDialog {
   // the template names (TKV_ON, ...).
   ParameterDialog(int template_id, const wchar_t* class_name, bool repeat_at_first);
 
-  // Shows the dialog as it was last left (made here, without owner, unless Create made it
-  // ahead); on "Ок" its values, on Cancel nothing, and every control goes back to what it held
-  // when the dialog opened.
-  std::optional<DialogValues> Ask();
-
  protected:
+  // Shows the dialog as it was last left (made here, without owner, unless Create made it
+  // ahead): true on "Ок", when the caller reads the values from the controls; on Cancel false,
+  // and every control goes back to what it held when the dialog opened.
+  bool ShowAndConfirm();
+  // The group "Общие" as the controls hold it.
+  CommandTiming Timing() const;
+
   // Fills the delay list (0..40, 0 chosen) and sets the repeat box; a dialog that overrides it
   // calls it first.
   bool OnInit() override;
-  // The dialog's own controls into `values`; the group "Общие" is read by Ask.
-  virtual void ReadValues(DialogValues& /*values*/) const {}
 
  private:
   bool repeat_at_first_;

@@ -19,8 +19,9 @@ bool ProgramPathDialog::OnCommand(int control, int notification) {
   return true;
 }
 
-void ProgramPathDialog::ReadValues(DialogValues& values) const {
-  values.program_path = ControlText(IDC_EXE_PATH);
+std::optional<ProgramPathValues> ProgramPathDialog::Ask() {
+  if (!ShowAndConfirm()) return std::nullopt;
+  return ProgramPathValues{ControlText(IDC_EXE_PATH), Timing()};
 }
 
 void ProgramPathDialog::BrowseForProgram() {

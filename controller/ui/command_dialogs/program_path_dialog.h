@@ -2,6 +2,9 @@
 // dialog ("Обзор"); the path field itself cannot be typed into. An empty path is accepted.
 #pragma once
 
+#include <optional>
+
+#include "controller/core/authoring/command_values.h"
 #include "controller/ui/command_dialogs/parameter_dialog.h"
 
 namespace zorvik {
@@ -10,11 +13,10 @@ class ProgramPathDialog : public ParameterDialog {
  public:
   static constexpr wchar_t kClassName[] = L"TP_prg";
   ProgramPathDialog();
+  std::optional<ProgramPathValues> Ask();
 
  protected:
   bool OnCommand(int control, int notification) override;
-  // program_path.
-  void ReadValues(DialogValues& values) const override;
 
  private:
   void BrowseForProgram();

@@ -20,9 +20,21 @@ SoundDialog::SoundDialog(std::vector<std::wstring> destinations, VolumeControlNa
       destinations_(std::move(destinations)),
       volume_controls_(std::move(volume_controls)) {}
 
-std::optional<DialogValues> SoundDialog::Ask(int kind) {
-  SetControlText(IDC_AMOUNT_LABEL, kind == kLevelKind ? kLevelLabel : kStepLabel);
-  return ParameterDialog::Ask();
+bool SoundDialog::ShowWithLabel(const wchar_t* amount_label) {
+  SetControlText(IDC_AMOUNT_LABEL, amount_label);
+  return ShowAndConfirm();
+}
+
+std::optional<VolumeStepValues> SoundDialog::AskStep() {
+  if (!ShowWithLabel(kStepLabel)) return std::nullopt;
+  const MixerLine line = ChosenLine();
+  return VolumeStepValues{line.destination, line.control, Amount(), Timing()};
+}
+
+std::optional<VolumeLevelValues> SoundDialog::AskLevel() {
+  if (!ShowWithLabel(kLevelLabel)) return std::nullopt;
+  const MixerLine line = ChosenLine();
+  return VolumeLevelValues{line.destination, line.control, Amount(), Timing()};
 }
 
 bool SoundDialog::OnInit() {
@@ -52,11 +64,12 @@ bool SoundDialog::OnCommand(int control, int notification) {
   return false;
 }
 
-void SoundDialog::ReadValues(DialogValues& values) const {
+SoundDialog::MixerLine SoundDialog::ChosenLine() const {
   // With an empty mixer the lists choose nothing; the command then names the first line.
-  values.mixer_destination = std::max(ComboSelection(IDC_DESTINATION), 0);
-  values.mixer_control = std::max(ComboSelection(IDC_VOLUME_CONTROL), 0);
-  values.amount = ComboSelection(IDC_AMOUNT);
+  return {std::max(ComboSelection(IDC_DESTINATION), 0),
+          std::max(ComboSelection(IDC_VOLUME_CONTROL), 0)};
 }
+
+int SoundDialog::Amount() const { return ComboSelection(IDC_AMOUNT); }
 
 }  // namespace zorvik

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "controller/core/authoring/command_values.h"
 #include "controller/ui/command_dialogs/parameter_dialog.h"
 
 namespace zorvik {
@@ -17,23 +19,30 @@ using VolumeControlNames = std::function<std::vector<std::wstring>(int destinati
 class SoundDialog : public ParameterDialog {
  public:
   static constexpr wchar_t kClassName[] = L"TKV_MULTIMEDIA";
-  static constexpr int kStepKind = 5;
-  static constexpr int kLevelKind = 15;
 
   // The mixer's destination lines (MixerTable::ListDestinations) and the volume controls of
   // each, read once when the dialog is made.
   SoundDialog(std::vector<std::wstring> destinations, VolumeControlNames volume_controls);
 
-  // Names the amount for `kind` (a step for 5, a level for 15), then shows the dialog: the
-  // chosen rows of the two mixer lists (mixer_destination, mixer_control) and the amount.
-  std::optional<DialogValues> Ask(int kind);
+  // Names the amount a step (kind 5) or a level (kind 15), then shows the dialog: on "Ок" the
+  // chosen rows of the two mixer lists and the amount; nothing on Cancel.
+  std::optional<VolumeStepValues> AskStep();
+  std::optional<VolumeLevelValues> AskLevel();
 
  protected:
   bool OnInit() override;
   bool OnCommand(int control, int notification) override;
-  void ReadValues(DialogValues& values) const override;
 
  private:
+  // The chosen rows of the destination and volume-control lists.
+  struct MixerLine {
+    int destination;
+    int control;
+  };
+  // Shows the dialog with `amount_label` over the amount list; true on "Ок".
+  bool ShowWithLabel(const wchar_t* amount_label);
+  MixerLine ChosenLine() const;
+  int Amount() const;
   // The volume controls of the destination now chosen, the first one chosen.
   void ListVolumeControls();
 

@@ -26,14 +26,18 @@ bool WindowPickerDialog::OnInit() {
   return true;
 }
 
-std::optional<DialogValues> WindowPickerDialog::AskPicking(bool picking) {
-  if (!Create(nullptr)) return std::nullopt;
+bool WindowPickerDialog::ShowPicking(bool picking) {
+  if (!Create(nullptr)) return false;
   picking_ = picking;
   if (picking_) StartCapture();
-  std::optional<DialogValues> values = Ask();
+  const bool confirmed = ShowAndConfirm();
   StopCapture();
-  return values;
+  return confirmed;
 }
+
+std::wstring WindowPickerDialog::WindowClass() const { return ControlText(IDC_WINDOW_CLASS); }
+
+std::wstring WindowPickerDialog::UpperText() const { return ControlText(IDC_WINDOW_UPPER_TEXT); }
 
 void WindowPickerDialog::StartCapture() {
   SetTimer(hwnd(), kCaptureTimer, kCaptureMilliseconds, nullptr);
@@ -68,11 +72,6 @@ INT_PTR WindowPickerDialog::OnMessage(UINT message, WPARAM wparam, LPARAM lparam
     return TRUE;
   }
   return ParameterDialog::OnMessage(message, wparam, lparam);
-}
-
-void WindowPickerDialog::ReadValues(DialogValues& values) const {
-  values.window_class = ControlText(IDC_WINDOW_CLASS);
-  values.upper_text = ControlText(IDC_WINDOW_UPPER_TEXT);
 }
 
 }  // namespace zorvik

@@ -7,7 +7,7 @@
 #include <windows.h>
 
 #include <functional>
-#include <optional>
+#include <string>
 
 #include "common/window_capture.h"
 #include "controller/ui/command_dialogs/parameter_dialog.h"
@@ -21,15 +21,16 @@ class WindowPickerDialog : public ParameterDialog {
   WindowPickerDialog(int template_id, const wchar_t* class_name, bool repeat_at_first,
                      std::function<HWND()> skipped_window);
 
-  // Shows the dialog; with `picking` the capture runs while it is shown and "Ок" wants a
-  // window class.
-  std::optional<DialogValues> AskPicking(bool picking);
+  // Shows the dialog, true on "Ок"; with `picking` the capture runs while it is shown and "Ок"
+  // wants a window class.
+  bool ShowPicking(bool picking);
+  std::wstring WindowClass() const;
+  // The upper text: the command's name (E_Name).
+  std::wstring UpperText() const;
 
   bool OnInit() override;
   bool OnOK() override;
   INT_PTR OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-  // The window class and the upper text (the command's name, E_Name).
-  void ReadValues(DialogValues& values) const override;
 
  private:
   void StartCapture();

@@ -39,11 +39,9 @@ constexpr int kTypingBoxPadding = 6;
 
 }  // namespace
 
-CountdownWindow::CountdownWindow(Desktop& desktop, const MenuRoleTable& roles,
-                                 std::function<void()> close_program)
-    : roles_(roles),
-      close_program_(std::move(close_program)),
-      countdown_(desktop, [this] { PerformedAction(); }) {}
+CountdownWindow::CountdownWindow(const Countdown& countdown, const MenuRoleTable& roles,
+                                 Events events)
+    : countdown_(countdown), roles_(roles), events_(std::move(events)) {}
 
 bool CountdownWindow::Create() {
   if (!CreateOverlay(kCountdownWindowClass, L"", kWidth, kHeight, kLabels, SS_LEFT | SS_NOPREFIX)) {
@@ -78,30 +76,14 @@ void CountdownWindow::SetHints() {
   for (size_t i = 0; i < hints.size(); ++i) SetLabel(controls[i], hints[i]);
 }
 
-void CountdownWindow::StartCountdown(int seconds, std::wstring_view code) {
-  const bool was_shown = countdown_.visible();
-  countdown_.StartCountdown(seconds, code);
-  if (!was_shown && countdown_.visible()) SetHints();
+void CountdownWindow::CountdownChanged(CountdownChange change) {
+  if (!hwnd()) return;
+  if (change == CountdownChange::kStarted) SetHints();
   Sync();
-}
-
-void CountdownWindow::OnRemoteRole(int role) {
-  countdown_.OnRemoteRole(role);
-  Sync();
-  // Centred when it appears; while shown, the user may have dragged it.
-  if (countdown_.visible()) {
+  // Centred when it appears; while shown, the user may have dragged it. Input keeps it on top.
+  if (change == CountdownChange::kRole && countdown_.visible()) {
     ShowOnTop(IsWindowVisible(hwnd()) ? OverlayPlace::kWhereItIs : OverlayPlace::kCentred);
   }
-}
-
-void CountdownWindow::Close() {
-  countdown_.Close();
-  Sync();
-}
-
-void CountdownWindow::PerformedAction() {
-  Sync();
-  if (close_program_) close_program_();
 }
 
 void CountdownWindow::Sync() {
@@ -154,15 +136,14 @@ LRESULT CountdownWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_TIMER:
       if (wparam == IDT_COUNTDOWN_SECOND) {
-        countdown_.Tick();
-        Sync();
+        if (events_.on_second) events_.on_second();
         return 0;
       }
       break;
     case WM_CTLCOLORSTATIC:
       return ColorLabel(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
     case WM_CLOSE:  // Alt+F4 or a close request: cancel, keep the window for the next start
-      Close();
+      if (events_.on_close) events_.on_close();
       return 0;
     default:
       break;

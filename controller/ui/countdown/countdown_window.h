@@ -1,16 +1,15 @@
 // The shutdown countdown window `TKV_OFF`: large lines over every other window, counting down
 // second by second, driven only by the remote's role codes. It never takes the focus. The
-// logic lives in Countdown; this class shows its state and feeds it ticks and roles.
+// logic lives in Countdown; this class shows its state, is told when it changed and reports
+// the passing seconds and close requests.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
-#include <string_view>
 
 #include "common/win32/unique_handle.h"
 #include "controller/core/countdown/countdown.h"
-#include "controller/core/platform/desktop.h"
 #include "controller/ui/base/overlay_window.h"
 
 namespace zorvik {
@@ -27,24 +26,20 @@ class CountdownWindow : public OverlayWindow {
   static constexpr COLORREF kPlainColor = RGB(255, 255, 255);
   static constexpr COLORREF kTypingBoxColor = RGB(0, 0, 200);
 
-  // `roles` names the buttons in the hints (read at every start); `close_program` closes the
-  // main window once the system action has been asked for. `desktop` performs that action.
-  CountdownWindow(Desktop& desktop, const MenuRoleTable& roles,
-                  std::function<void()> close_program);
+  struct Events {
+    std::function<void()> on_second;  // the window's one-second timer ticked
+    std::function<void()> on_close;    // Alt+F4 or a close request: the countdown is cancelled
+  };
+
+  // Shows `countdown`; `roles` names the buttons in the hints (read at every start).
+  CountdownWindow(const Countdown& countdown, const MenuRoleTable& roles, Events events);
 
   // Creates the window, hidden; false when that failed.
   bool Create();
 
-  // Starts a countdown (ignored while one is open) and shows the window without taking the
-  // focus. The menu's "ВЫКЛЮЧИТЬ" is StartCountdown(15, "OFF____").
-  void StartCountdown(int seconds, std::wstring_view code);
-  // A role code from the remote while the window is visible.
-  void OnRemoteRole(int role);
-  // Cancels the countdown and hides the window.
-  void Close();
-
-  bool IsShown() const { return countdown_.visible(); }
-  const Countdown& countdown() const { return countdown_; }
+  // The countdown changed: the window shows it, without taking the focus, and runs its timer
+  // while it counts.
+  void CountdownChanged(CountdownChange change);
   // The text colour of one of the window's lines (a control identifier of CountdownRes.h).
   COLORREF TextColor(int control) const;
 
@@ -57,12 +52,11 @@ class CountdownWindow : public OverlayWindow {
   void SetHints();
   // Brings the window, its texts and its timer in line with the countdown.
   void Sync();
-  void PerformedAction();
   LRESULT ColorLabel(HDC dc, HWND label);
 
+  const Countdown& countdown_;
   const MenuRoleTable& roles_;
-  std::function<void()> close_program_;
-  Countdown countdown_;
+  Events events_;
   bool timer_running_ = false;
   UniqueBrush typing_box_;
 };

@@ -66,15 +66,8 @@ std::wstring ShortenInTheMiddle(HDC dc, const std::wstring& text, int width) {
 
 }  // namespace
 
-MenuWindow::MenuWindow(const MenuParts& parts) : menu_(parts) {
-  // Before the long device scan the window shows "ПОДОЖДИТЕ" at once; only this window is
-  // painted, no other messages run, so no press can reach the menu in the middle of the scan.
-  menu_.set_repaint([this] {
-    Sync();
-    RedrawWindow(hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    GdiFlush();
-  });
-}
+MenuWindow::MenuWindow(const Menu& menu, std::function<void()> on_close)
+    : menu_(menu), on_close_(std::move(on_close)) {}
 
 bool MenuWindow::Create() {
   if (!CreateOverlay(kMenuWindowClass, kMenuCaption, kWidth, kHeight, kLabels, SS_OWNERDRAW)) {
@@ -92,19 +85,27 @@ void MenuWindow::SetText(int control, const std::wstring& text) {
   InvalidateRect(label, nullptr, FALSE);
 }
 
-void MenuWindow::Show() {
-  menu_.Show();
+void MenuWindow::MenuChanged(MenuChange change) {
+  if (!hwnd()) return;
   Sync();
-  // Centred the first time; afterwards where it was left, on the monitor now watched.
-  ShowOnTop(std::exchange(placed_, true) ? OverlayPlace::kSameSpotOnMonitor
-                                         : OverlayPlace::kCentred);
-}
-
-void MenuWindow::Control(int role) {
-  if (!menu_.visible()) return;
-  ShowOnTop(OverlayPlace::kWhereItIs);
-  menu_.OnRemoteRole(role);
-  Sync();
+  switch (change) {
+    case MenuChange::kShown:
+      // Centred the first time; afterwards where it was left, on the monitor now watched.
+      ShowOnTop(std::exchange(placed_, true) ? OverlayPlace::kSameSpotOnMonitor
+                                             : OverlayPlace::kCentred);
+      break;
+    case MenuChange::kRole:
+      if (menu_.visible()) ShowOnTop(OverlayPlace::kWhereItIs);
+      break;
+    case MenuChange::kScanning:
+      // Before the long device scan the window shows "ПОДОЖДИТЕ" at once; only this window is
+      // painted, no other messages run, so no press can reach the menu in the middle of it.
+      RedrawWindow(hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+      GdiFlush();
+      break;
+    case MenuChange::kClosed:
+      break;
+  }
 }
 
 void MenuWindow::Sync() {
@@ -152,8 +153,7 @@ LRESULT MenuWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
       return TRUE;
     case WM_CLOSE:  // a close request hides the menu; it keeps its state for the next opening
-      menu_.Hide();
-      Sync();
+      if (on_close_) on_close_();
       return 0;
     default:
       break;

@@ -1,10 +1,11 @@
 // The on-screen menu window `TKV_MENU`: large lines over every other window, driven only by
 // the remote's role codes, never taking the focus from what the user is watching. The pages
-// and navigation live in Menu; this class shows its state and hands it the roles.
+// and navigation live in Menu; this class shows its state and is told when it changed.
 #pragma once
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "controller/core/menu/menu.h"
@@ -23,19 +24,16 @@ class MenuWindow : public OverlayWindow {
   static constexpr COLORREF kHighlightColor = RGB(255, 255, 0);
   static constexpr COLORREF kPlainColor = RGB(255, 255, 255);
 
-  explicit MenuWindow(const MenuParts& parts);
+  // Shows `menu`; `on_close` is a close request (the menu hides and keeps its state).
+  MenuWindow(const Menu& menu, std::function<void()> on_close);
 
   // Creates the window, hidden; false when that failed.
   bool Create();
 
-  // The "Запуск меню" role while the menu is hidden: shows it over every window without
-  // taking the focus, at the main page or where it was left (`PMP`).
-  void Show();
-  // One role code from the remote while the menu is visible.
-  void Control(int role);
-  bool Visible() const { return menu_.visible(); }
+  // The menu changed: the window shows it over every window without taking the focus,
+  // centred the first time and later where it was left.
+  void MenuChanged(MenuChange change);
 
-  const Menu& menu() const { return menu_; }
   // The colour a control's text is drawn in (an identifier of MenuRes.h).
   COLORREF TextColor(int control) const;
 
@@ -48,7 +46,8 @@ class MenuWindow : public OverlayWindow {
   void Sync();
   void DrawLabel(const DRAWITEMSTRUCT& item);
 
-  Menu menu_;
+  const Menu& menu_;
+  std::function<void()> on_close_;
   bool placed_ = false;  // centred once; later the user may have dragged it
 };
 

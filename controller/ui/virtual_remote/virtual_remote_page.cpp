@@ -9,7 +9,6 @@
 
 #include "common/ui/drawing.h"
 #include "common/ui/dpi.h"
-#include "controller/win32/input/win32_repeating_timer.h"
 
 namespace zorvik {
 namespace {
@@ -169,14 +168,8 @@ bool Inside(const RECT& r, POINT at) { return PtInRect(&r, at) != FALSE; }
 
 }  // namespace
 
-VirtualRemotePage::VirtualRemotePage(PressSink& sink, std::function<void()> open_help)
-    : timer_(std::make_unique<Win32RepeatingTimer>(PulseGenerator::kFrameMilliseconds)),
-      remote_(std::make_unique<VirtualRemote>(sink, *timer_)),
-      open_help_(std::move(open_help)) {
-  timer_->SetOnTick([this] { OnTick(); });
-}
-
-VirtualRemotePage::~VirtualRemotePage() { timer_->Stop(); }
+VirtualRemotePage::VirtualRemotePage(const VirtualRemote& remote, Events events)
+    : remote_(remote), events_(std::move(events)) {}
 
 bool VirtualRemotePage::Create(HWND parent, int x, int y) {
   if (!CreateWindowOfClass(kVirtualRemotePageClass, WS_EX_CONTROLPARENT,
@@ -301,7 +294,7 @@ void VirtualRemotePage::PaintRemote(HDC dc) {
 
 void VirtualRemotePage::PaintButton(HDC dc, int index) {
   const ButtonLook& look = LookOf(index);
-  const int frame = remote_->frame(index);
+  const int frame = remote_.frame(index);
   RECT r = look.rect;
   COLORREF fill = look.color;
   COLORREF outline = Mix(look.color, RGB(0, 0, 0), 45);
@@ -362,7 +355,7 @@ void VirtualRemotePage::PaintTexts(HDC dc) {
 }
 
 void VirtualRemotePage::PaintPulses(HDC dc) {
-  const PulseGenerator& pulses = remote_->pulses();
+  const PulseGenerator& pulses = remote_.pulses();
   if (!pulses.visible()) return;
   WithPenAndBrush(dc, RGB(70, 110, 190), 1, RGB(14, 26, 60), [&] {
     RoundRect(dc, kPulseArea.left, kPulseArea.top, kPulseArea.right, kPulseArea.bottom, 18, 18);
@@ -395,39 +388,33 @@ void VirtualRemotePage::OnMouseMove(POINT at) {
     TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, hwnd(), 0};
     tracking_leave_ = TrackMouseEvent(&track) != FALSE;
   }
-  std::array<int, kVirtualButtonCount> before;
-  for (int i = 0; i < kVirtualButtonCount; ++i) before[i] = remote_->frame(i);
-  remote_->MouseMove(ButtonAt(at));
-  for (int i = 0; i < kVirtualButtonCount; ++i) {
-    if (remote_->frame(i) != before[i]) {
-      InvalidateRect(hwnd(), nullptr, FALSE);
-      return;
-    }
-  }
+  events_.on_mouse_move(ButtonAt(at));
 }
 
 void VirtualRemotePage::OnButtonDown(POINT at) {
   const int index = ButtonAt(at);
   if (index != VirtualRemote::kNone) {
     SetCapture(hwnd());  // the release ends the press wherever the mouse is then
-    remote_->MouseDown(index);
-    InvalidateRect(hwnd(), nullptr, FALSE);
-  } else if (Inside(HelpLinkRect(), at) && open_help_) {
-    open_help_();
+    events_.on_mouse_down(index);
+  } else if (Inside(HelpLinkRect(), at) && events_.on_help) {
+    events_.on_help();
   }
 }
 
 void VirtualRemotePage::OnButtonUp(POINT at) {
-  if (remote_->held() == VirtualRemote::kNone) return;
-  remote_->MouseUp(ButtonAt(at));
+  if (remote_.held() == VirtualRemote::kNone) return;
+  events_.on_mouse_up(ButtonAt(at));
   if (GetCapture() == hwnd()) ReleaseCapture();
-  InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
-void VirtualRemotePage::OnTick() {
-  remote_->Tick();
-  const RECT pulses = Scaled(kPulseArea);
-  InvalidateRect(hwnd(), &pulses, FALSE);
+void VirtualRemotePage::RemoteChanged(VirtualRemoteChange change) {
+  if (!hwnd()) return;
+  if (change == VirtualRemoteChange::kPulse) {
+    const RECT pulses = Scaled(kPulseArea);
+    InvalidateRect(hwnd(), &pulses, FALSE);
+  } else {
+    InvalidateRect(hwnd(), nullptr, FALSE);
+  }
 }
 
 LRESULT VirtualRemotePage::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -447,10 +434,7 @@ LRESULT VirtualRemotePage::OnMessage(UINT message, WPARAM wparam, LPARAM lparam)
       return 0;
     case WM_MOUSELEAVE:
       tracking_leave_ = false;
-      if (remote_->held() == VirtualRemote::kNone) {
-        remote_->MouseMove(VirtualRemote::kNone);
-        InvalidateRect(hwnd(), nullptr, FALSE);
-      }
+      if (remote_.held() == VirtualRemote::kNone) events_.on_mouse_move(VirtualRemote::kNone);
       return 0;
     case WM_LBUTTONDOWN:
       OnButtonDown(at);
@@ -461,9 +445,8 @@ LRESULT VirtualRemotePage::OnMessage(UINT message, WPARAM wparam, LPARAM lparam)
     case WM_CAPTURECHANGED:
       // Capture taken away (another window, Alt+Tab): the press ends as a release would, so
       // the pulses never run on unattended.
-      if (reinterpret_cast<HWND>(lparam) != hwnd() && remote_->held() != VirtualRemote::kNone) {
-        remote_->MouseUp(VirtualRemote::kNone);
-        InvalidateRect(hwnd(), nullptr, FALSE);
+      if (reinterpret_cast<HWND>(lparam) != hwnd() && remote_.held() != VirtualRemote::kNone) {
+        events_.on_mouse_up(VirtualRemote::kNone);
       }
       return 0;
     case WM_SETCURSOR: {

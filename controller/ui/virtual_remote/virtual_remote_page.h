@@ -1,22 +1,19 @@
 // The page "Эмулятор ПДУ" of the main window: a picture of the remote Panasonic EUR511211 whose
 // 38 buttons can be pressed with the mouse, the explanations, the help link and the pulse
-// animation with its counter. Drawn with GDI; the decisions live in VirtualRemote.
+// animation with its counter. Drawn with GDI; the decisions live in VirtualRemote, which the
+// page shows and hands the mouse's moves and clicks.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "common/win32/unique_handle.h"
-#include "controller/core/receiver/press_sink.h"
 #include "controller/core/virtual_remote/virtual_remote.h"
 #include "common/ui/window.h"
 
 namespace zorvik {
-
-class Win32RepeatingTimer;
 
 inline constexpr wchar_t kVirtualRemotePageClass[] = L"TKV_VirtualRemote";
 
@@ -25,9 +22,16 @@ class VirtualRemotePage : public Window {
   static constexpr int kWidth = 650;
   static constexpr int kHeight = 490;
 
-  // Presses go to `sink`; `open_help` opens the help (the link "СПРАВКЕ").
-  VirtualRemotePage(PressSink& sink, std::function<void()> open_help);
-  ~VirtualRemotePage() override;
+  // What the mouse did, by the index in kVirtualButtons of the button under it
+  // (VirtualRemote::kNone: none); these are VirtualRemote's MouseMove, MouseDown and MouseUp.
+  struct Events {
+    std::function<void(int)> on_mouse_move;
+    std::function<void(int)> on_mouse_down;
+    std::function<void(int)> on_mouse_up;
+    std::function<void()> on_help;  // the link "СПРАВКЕ"
+  };
+
+  VirtualRemotePage(const VirtualRemote& remote, Events events);
 
   // Creates the page as a visible child of `parent` at (x, y), kWidth x kHeight: pixels of a
   // 96 DPI display, scaled to the screen, as are the places below.
@@ -38,7 +42,8 @@ class VirtualRemotePage : public Window {
   // The help link "СПРАВКЕ", in page coordinates.
   static RECT HelpLinkRect();
 
-  const VirtualRemote& remote() const { return *remote_; }
+  // The remote changed: the page repaints what it shows of it.
+  void RemoteChanged(VirtualRemoteChange change);
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
@@ -53,13 +58,11 @@ class VirtualRemotePage : public Window {
   void OnMouseMove(POINT at);
   void OnButtonDown(POINT at);
   void OnButtonUp(POINT at);
-  void OnTick();
   static int ButtonAt(POINT at);
   HFONT Font(int pixels, int weight, bool underline = false);
 
-  std::unique_ptr<Win32RepeatingTimer> timer_;
-  std::unique_ptr<VirtualRemote> remote_;
-  std::function<void()> open_help_;
+  const VirtualRemote& remote_;
+  Events events_;
   bool tracking_leave_ = false;
   UniqueFont fonts_[6];
   UniqueFont hint_font_;  // the buttons' hints

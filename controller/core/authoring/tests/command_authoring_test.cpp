@@ -9,13 +9,15 @@ namespace {
 
 using Commands = std::vector<std::wstring>;
 using Messages = std::vector<std::pair<std::wstring, std::wstring>>;
+using Kinds = std::vector<CommandKind>;
+using enum CommandKind;
 
 class ScriptedDialogs : public ParameterDialogs {
  public:
-  std::vector<int> asked;
-  std::optional<DialogValues> reply = DialogValues{};  // nothing: the user cancels
+  std::vector<CommandKind> asked;
+  std::optional<CommandValues> reply = DelayOnlyValues{};  // nothing: the user cancels
 
-  std::optional<DialogValues> Ask(int kind) override {
+  std::optional<CommandValues> Ask(CommandKind kind) override {
     asked.push_back(kind);
     return reply;
   }
@@ -121,7 +123,7 @@ TEST_F(CommandAuthoringTest, CancelInTheDialogChangesNothing) {
   dialogs.reply.reset();
   const auto before = Scenarios();
   authoring.AddCommand(NodeOf(L"Установка курсора в нужное положение"));
-  EXPECT_EQ(dialogs.asked, std::vector<int>{7});
+  EXPECT_EQ(dialogs.asked, Kinds{kCursorPosition});
   EXPECT_EQ(Scenarios(), before);
   EXPECT_TRUE(ui.events.empty());
   EXPECT_TRUE(notices.messages.empty());
@@ -136,7 +138,7 @@ TEST_F(CommandAuthoringTest, ScenarioSwitchGoesToAllThreeScenarios) {
                                             Commands{added},
                                             Commands{L"VOLUME_.MUTE___.0000000.FALSE__", added}};
   EXPECT_EQ(Scenarios(), expected);
-  EXPECT_EQ(dialogs.asked, std::vector<int>{1});
+  EXPECT_EQ(dialogs.asked, Kinds{kDelayOnly});
   EXPECT_EQ(ui.events, (std::vector<std::string>{"buttons 0", "select 1"}));
   // The other button and the same-named button of the other remote are untouched.
   const std::array<Commands, 3> none;
@@ -146,10 +148,8 @@ TEST_F(CommandAuthoringTest, ScenarioSwitchGoesToAllThreeScenarios) {
 
 TEST_F(CommandAuthoringTest, OtherCommandsGoToTheCurrentScenarioOnly) {
   database.SetCurrentScenario(2);
-  DialogValues values;
-  values.delay = 2;
-  values.repeat = true;
-  dialogs.reply = values;
+  const CommandTiming timing = {2, true};
+  dialogs.reply = DelayOnlyValues{timing};
   authoring.AddCommand(NodeOf(L"Переключение м/у приложениями по типу Alt+Tab"));
   EXPECT_EQ(Scenarios()[0], Commands{L"INFORM_.TIME___.0000000.FALSE__"});
   EXPECT_EQ(Scenarios()[1], Commands{});
@@ -158,29 +158,25 @@ TEST_F(CommandAuthoringTest, OtherCommandsGoToTheCurrentScenarioOnly) {
 
   // The first scenario-switch row is still "every scenario"; the fifth row of section 0 is not.
   database.SetCurrentScenario(0);
-  values.upper_text = L"Верх";
-  dialogs.reply = values;
+  dialogs.reply = InformationValues{.upper_text = L"Верх", .lower_text = L"", .timing = timing};
   authoring.AddCommand(NodeOf(L"Показать нформационное меню"));
   EXPECT_EQ(Scenarios()[0].back(), L"INFORM_.SYSINFO.0000004.Верх.0000000..0000002.TRUE___");
   EXPECT_EQ(Scenarios()[1], Commands{});
+  dialogs.reply = DelayOnlyValues{timing};
   authoring.AddCommand(NodeOf(L"Переключение сценариев по кругу"));
   EXPECT_EQ(Scenarios()[1], Commands{L"RULLER_.ROUND+_.0000002.TRUE___"});
-  EXPECT_EQ(dialogs.asked, (std::vector<int>{1, 14, 1}));
+  EXPECT_EQ(dialogs.asked, (Kinds{kDelayOnly, kInformation, kDelayOnly}));
 }
 
 TEST_F(CommandAuthoringTest, TheHeadIsFollowedByTheDialogsTail) {
-  DialogValues values;
-  values.x = -5;
-  values.y = 120;
-  dialogs.reply = values;
+  dialogs.reply = CursorPositionValues{.x = -5, .y = 120, .timing = {}};
   authoring.AddCommand(NodeOf(L"Установка курсора в нужное положение"));
   EXPECT_EQ(Scenarios()[0].back(), L"MOUSE__.SETPOS_.-000005.0000120.0000000.FALSE__");
 
-  values.choice = 1;
-  dialogs.reply = values;
+  dialogs.reply = TimerValues{};
   authoring.AddCommand(NodeOf(L"Выключение монитора по таймеру"));
   EXPECT_EQ(Scenarios()[0].back(), L"TIMER__.OFF_WNS.MOFF___.0000000.FALSE__");
-  EXPECT_EQ(dialogs.asked, (std::vector<int>{7, 16}));
+  EXPECT_EQ(dialogs.asked, (Kinds{kCursorPosition, kTimer}));
 }
 
 class RemoveCheckedTest : public CommandAuthoringTest {

@@ -311,7 +311,7 @@ TEST_F(ModuleLibraryTest, AssigningAModuleCommandAppendsItToTheCurrentScenario) 
   CommandCatalogue catalogue;
   catalogue.BuildCatalogue();
   struct NoDialogs : ParameterDialogs {
-    std::optional<DialogValues> Ask(int) override { return std::nullopt; }
+    std::optional<CommandValues> Ask(CommandKind) override { return std::nullopt; }
   } dialogs;
   struct NoUi : ListEditingUi {
     int refreshed = 0;

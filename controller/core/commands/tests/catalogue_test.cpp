@@ -17,19 +17,25 @@ TEST(Catalogue, BuildFillsTheKnownEntriesAndClearsTheRest) {
     }
   }
   EXPECT_EQ(filled, 43);
-  const std::tuple<int, int, int, std::wstring> samples[] = {
-      {0, 0, 1, L"RULLER_.ROUND+_"},        {0, 4, 14, L"INFORM_.SYSINFO"},
-      {1, 2, 0, L"WINDOWS.SPR____"},        {1, 5, 17, L"WINDOWS.MONITOR"},
-      {3, 8, 10, L"APPLICA.EMUL___"},       {5, 2, 15, L"VOLUME_.SET_POS"},
-      {6, 1, 13, L"APPCTRL.WMP____"},       {7, 3, 16, L"TIMER__.OFF_WNS.MAOFF__"},
-      {8, 0, -1, L"DEVICE_.SENDCMD"},       {9, 0, 0, L""},
-      {20, 20, 0, L""},
+  using enum CommandKind;
+  const std::tuple<int, int, CommandKind, std::wstring> samples[] = {
+      {0, 0, kDelayOnly, L"RULLER_.ROUND+_"},
+      {0, 4, kInformation, L"INFORM_.SYSINFO"},
+      {1, 2, kNone, L"WINDOWS.SPR____"},
+      {1, 5, kMonitor, L"WINDOWS.MONITOR"},
+      {3, 8, kKeyApplication, L"APPLICA.EMUL___"},
+      {5, 2, kVolumeLevel, L"VOLUME_.SET_POS"},
+      {6, 1, kMediaPlayer, L"APPCTRL.WMP____"},
+      {7, 3, kTimer, L"TIMER__.OFF_WNS.MAOFF__"},
+      {8, 0, kDevice, L"DEVICE_.SENDCMD"},
+      {9, 0, kNone, L""},
+      {20, 20, kNone, L""},
   };
   for (const auto& [c, i, kind, head] : samples) {
     EXPECT_EQ(catalogue.Entry(c, i).kind, kind) << c << "," << i;
     EXPECT_EQ(catalogue.Entry(c, i).head, head) << c << "," << i;
   }
-  EXPECT_EQ(catalogue.Entry(-1, 0).kind, 0);
+  EXPECT_EQ(catalogue.Entry(-1, 0).kind, kNone);
   EXPECT_EQ(catalogue.Entry(0, 21).head, L"");
 }
 

@@ -214,6 +214,23 @@ TEST_F(CountdownTest, TypingEndsWithTheThirdDigitOrFallsBackToTheSavedSeconds) {
   }
 }
 
+TEST_F(CountdownTest, TellsEachChangeAndAsksToCloseOnlyAfterTheLast) {
+  std::vector<CountdownChange> changes;
+  countdown.set_on_change([&](CountdownChange change) {
+    changes.push_back(change);
+    EXPECT_EQ(program_closes, 0);
+  });
+  countdown.OnRemoteRole(kRoleDown);  // hidden: nothing changes
+  countdown.StartCountdown(2, L"OFF____");
+  countdown.StartCountdown(5, L"OFF____");  // ignored while open
+  countdown.OnRemoteRole(kNoMenuRole);
+  countdown.Tick();
+  countdown.Tick();
+  EXPECT_EQ(changes, (std::vector{CountdownChange::kStarted, CountdownChange::kRole,
+                                  CountdownChange::kSecond, CountdownChange::kClosed}));
+  EXPECT_EQ(program_closes, 1);
+}
+
 TEST(SecondsFromTextTest, TextThatIsNotANumberCountsAsZero) {
   const std::pair<const wchar_t*, int> cases[] = {
       {L"53", 53}, {L"007", 7}, {L"-4", -4}, {L"+9", 9},          {L"", 0},   {L"_", 0},

@@ -130,15 +130,29 @@ TEST(RemoteDatabase, SelectingAnIndexThatNamesNoRemoteSelectsNone) {
   EXPECT_EQ(database.SelectedRemote(), 2);
 }
 
-TEST(RemoteDatabase, ScenarioOfNoButtonIsAScratchListOfNoButton) {
+TEST(RemoteDatabase, ScenarioOfNoButtonCannotBeChangedAndReadsEmpty) {
   RemoteDatabase database = MakeDatabase(1, 1, 0);
-  database.Scenario(0, 1, 0).push_back(L"lost");  // slot 1 is free
-  database.Scenario(0, 0, 3).push_back(L"lost");  // no scenario 3
-  EXPECT_TRUE(database.Scenario(0, 1, 0).empty());
+  EXPECT_THROW(database.Scenario(0, 1, 0), std::out_of_range);  // slot 1 is free
+  EXPECT_THROW(database.Scenario(0, 0, 3), std::out_of_range);  // no scenario 3
+  EXPECT_THROW(database.Scenario(kNoRemote, 0, 0), std::out_of_range);
+  EXPECT_TRUE(std::as_const(database).Scenario(0, 1, 0).empty());
   EXPECT_EQ(database, MakeDatabase(1, 1, 0));
 
   database.Scenario(0, 0, 2).push_back(L"kept");
   EXPECT_EQ(std::as_const(database).Scenario(0, 0, 2), std::vector<std::wstring>{L"kept"});
+}
+
+TEST(RemoteDatabase, SelectedButtonInUseNeedsARemoteAndOneOfItsButtons) {
+  RemoteDatabase database = MakeDatabase(2, 3, 0);
+  database.SetSelectedButton(1);
+  EXPECT_EQ(database.SelectedButtonInUse(), std::nullopt) << "no remote selected";
+  database.SetSelectedRemote(1);
+  EXPECT_EQ(database.SelectedButtonInUse(), (ButtonRef{1, 1}));
+  database.DeleteButton(1, 2);
+  database.DeleteButton(1, 1);
+  EXPECT_EQ(database.SelectedButtonInUse(), std::nullopt) << "the index is past the buttons";
+  database.SetSelectedButton(-1);
+  EXPECT_EQ(database.SelectedButtonInUse(), std::nullopt);
 }
 
 }  // namespace

@@ -3,15 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include "controller/core/database/remote_database.h"
-#include "controller/core/dispatcher/dispatcher.h"
+#include "controller/core/dispatcher/controller_core.h"
 #include "controller/core/receiver/receiver_client.h"
 #include "controller/core/testing/executor_rig.h"
 #include "controller/core/testing/fake_client_socket.h"
+#include "controller/core/testing/fake_menu_parts.h"
 
 namespace zorvik {
 namespace {
 
-class NullUi : public DispatchUi {
+class NullUi : public DispatchUi, public PressSounds {
  public:
   void RemoteAppended(int) override {}
   void SelectRemote(int) override {}
@@ -20,11 +21,6 @@ class NullUi : public DispatchUi {
   void AnimateTray() override {}
   PressFeedback Feedback() override { return {}; }
   void PlaySoundFile(const std::wstring&) override {}
-  bool CountdownVisible() override { return false; }
-  void ControlCountdown(int) override {}
-  bool MenuVisible() override { return false; }
-  void ControlMenu(int) override {}
-  void ShowMenu() override {}
 };
 
 void BM_ReportLineToExecutor(benchmark::State& state) {
@@ -40,10 +36,14 @@ void BM_ReportLineToExecutor(benchmark::State& state) {
                                  L"WINDOWS.EMUL___.FALSE__.TRUE___.FALSE__.0000067.0000005.TRUE___"};
   NullUi ui;
   ExecutorRig rig;
-  Dispatcher dispatcher(database, ui, rig.executor, L"C:\\ZORVIK\\SERVICE\\Sound\\");
+  FakeMenuFiles files;
+  FakeMenuHost menu_host;
+  FakeRepeatingTimer pulse_timer;
+  ControllerCore core({database, ui, ui, rig.executor, rig.desktop, files, rig.bus, menu_host,
+                       pulse_timer, L"C:\\ZORVIK\\SERVICE\\Sound\\", [] {}});
   FakeClientSocket socket;
   FakeRepeatingTimer retry;
-  ReceiverClient client(socket, retry, dispatcher);
+  ReceiverClient client(socket, retry, core.presses());
   client.Connect();
   client.OnConnected();
   const std::string line = "0000000000001234 00 BUTTON39 REMOTE4\n";

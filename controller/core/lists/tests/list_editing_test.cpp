@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "controller/core/database/remote_database.h"
-#include "controller/core/receiver/press_sink.h"
 #include "controller/core/testing/recording_notices.h"
+#include "controller/core/testing/recording_press_sink.h"
 
 namespace zorvik {
 namespace {
@@ -24,22 +24,6 @@ class FakeListUi : public ListEditingUi, public RecordingUserNotices {
   void FillRemoteList(int selected) override { events.push_back("remotes " + std::to_string(selected)); }
 };
 
-struct Press {
-  std::wstring remote, button;
-  int repeat;
-  bool select;
-  bool operator==(const Press&) const = default;
-};
-
-class RecordingPresses : public PressSink {
- public:
-  std::vector<Press> presses;
-  void DispatchPress(const std::wstring& remote, const std::wstring& button, int repeat,
-                     bool select) override {
-    presses.push_back({remote, button, repeat, select});
-  }
-};
-
 class ListEditingTest : public ::testing::Test {
  protected:
   ListEditingTest() {
@@ -52,7 +36,7 @@ class ListEditingTest : public ::testing::Test {
 
   RemoteDatabase database;
   FakeListUi ui;
-  RecordingPresses presses;
+  RecordingPressSink presses;
   ListEditor editor{database, ui, ui, presses};
 };
 
@@ -104,7 +88,8 @@ TEST_F(ListEditingTest, DeletingTheOnlyRemoteEmptiesTheLists) {
 TEST_F(ListEditingTest, EmulatedPressIsReportZeroOfTheSelectedButton) {
   database.SetSelectedButton(2);
   editor.Perform(ListOperation::kEmulatePress);
-  EXPECT_EQ(presses.presses, (std::vector<Press>{{L"Пульт", L"C", 0, false}}));
+  EXPECT_EQ(presses.presses,
+            (std::vector<ButtonPress>{{L"Пульт", L"C", 0, PressSource::kButtonList}}));
 }
 
 TEST(ListKeys, ExactlyTheirModifiers) {

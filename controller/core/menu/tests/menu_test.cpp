@@ -9,7 +9,6 @@
 #include "controller/core/devices/device_cells.h"
 #include "controller/core/testing/fake_desktop.h"
 #include "controller/core/testing/fake_menu_parts.h"
-#include "controller/core/testing/recording_notices.h"
 #include "controller/core/testing/simulated_bus.h"
 
 namespace zorvik {
@@ -58,8 +57,8 @@ class MenuTest : public ::testing::Test {
   DeviceBus bus{sim};
   MenuRoleTable roles;
   FakeMenuHost host;
-  RecordingUserNotices notices;
-  Menu menu{{files, desktop, bus, roles, host, notices}};
+  Countdown countdown{desktop, [] {}};
+  Menu menu{{files, desktop, bus, roles, host, countdown}};
 };
 
 constexpr wchar_t kUnsetButton[] = L" не задано (настройте) ";
@@ -292,15 +291,32 @@ TEST_F(MenuTest, ProcessPageListsSortedNamesAndEndsEveryProcessOfTheChosenName) 
 }
 
 TEST_F(MenuTest, ShutdownOpensTheCountdownOnlyWhenNoneRuns) {
-  host.countdown_visible = true;
+  countdown.StartCountdown(40, L"REB____");
   OpenMainItem(3);
-  EXPECT_TRUE(notices.countdowns.empty());
+  EXPECT_EQ(countdown.code(), L"REB____");
+  EXPECT_EQ(countdown.seconds(), 40);
   EXPECT_TRUE(menu.visible());
   EXPECT_EQ(Highlighted(), L"ВЫКЛЮЧИТЬ");
 
-  host.countdown_visible = false;
+  countdown.Close();
   Press({kRight});
-  EXPECT_EQ(notices.countdowns, (std::vector<std::pair<int, std::wstring>>{{15, L"OFF____"}}));
+  EXPECT_TRUE(countdown.visible());
+  EXPECT_EQ(countdown.code(), L"OFF____");
+  EXPECT_EQ(countdown.seconds(), 15);
+  EXPECT_FALSE(menu.visible());
+}
+
+TEST_F(MenuTest, TellsEachChangeWhileShown) {
+  std::vector<MenuChange> changes;
+  menu.set_on_change([&](MenuChange change) { changes.push_back(change); });
+  Press({kDown});  // hidden: nothing changes
+  menu.Show();
+  Press({kNoMenuRole, kMenu});
+  Press({kDown});
+  menu.Show();
+  menu.Close();
+  EXPECT_EQ(changes, (std::vector{MenuChange::kShown, MenuChange::kRole, MenuChange::kRole,
+                                  MenuChange::kShown, MenuChange::kClosed}));
   EXPECT_FALSE(menu.visible());
 }
 
@@ -313,7 +329,8 @@ class MenuDeviceTest : public MenuTest {
     host.device_names = TextGrid(2, 1);
     host.device_names.SetCell(0, 0, L"7");
     host.device_names.SetCell(1, 0, L"Лампа");
-    menu.set_repaint([this] {
+    menu.set_on_change([this](MenuChange change) {
+      if (change != MenuChange::kScanning) return;
       waiting_lines = Shown();
       waiting_highlight = menu.list_window().highlighted_line();
     });
@@ -392,7 +409,7 @@ TEST_F(MenuDeviceTest, ABusThatStopsAnsweringShowsNoConnectedDevices) {
 
 TEST_F(MenuTest, ASilentBusOpensTheErrorPageWithoutWaiting) {
   bool repainted = false;
-  menu.set_repaint([&] { repainted = true; });
+  menu.set_on_change([&](MenuChange change) { repainted |= change == MenuChange::kScanning; });
   OpenMainItem(1);
   EXPECT_FALSE(repainted);
   EXPECT_EQ(menu.page(), MenuPage::kDeviceError);

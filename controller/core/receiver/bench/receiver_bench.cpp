@@ -10,11 +10,10 @@ namespace {
 
 class NoOpSink : public PressSink {
  public:
-  void DispatchPress(const std::wstring& remote, const std::wstring& button, int repeat,
-                     bool) override {
-    benchmark::DoNotOptimize(remote.data());
-    benchmark::DoNotOptimize(button.data());
-    benchmark::DoNotOptimize(repeat);
+  void Press(const ButtonPress& press) override {
+    benchmark::DoNotOptimize(press.remote.data());
+    benchmark::DoNotOptimize(press.button.data());
+    benchmark::DoNotOptimize(press.repeat);
   }
 };
 

@@ -10,32 +10,10 @@
 
 #include "controller/core/testing/fake_client_socket.h"
 #include "controller/core/testing/fake_repeating_timer.h"
+#include "controller/core/testing/recording_press_sink.h"
 
 namespace zorvik {
 namespace {
-
-struct Press {
-  std::wstring remote;
-  std::wstring button;
-  int repeat;
-  bool select;
-  friend bool operator==(const Press&, const Press&) = default;
-};
-
-class RecordingSink : public PressSink {
- public:
-  void DispatchPress(const std::wstring& remote, const std::wstring& button, int repeat,
-                     bool select) override {
-    presses.push_back({remote, button, repeat, select});
-    deepest = std::max(deepest, ++depth);
-    if (on_press) on_press();
-    --depth;
-  }
-  std::vector<Press> presses;
-  std::function<void()> on_press;
-  int depth = 0;  // dispatches in progress
-  int deepest = 0;
-};
 
 class ReceiverClientTest : public testing::Test {
  protected:
@@ -86,7 +64,7 @@ class ReceiverClientTest : public testing::Test {
 
   FakeClientSocket socket_;
   FakeRepeatingTimer timer_;
-  RecordingSink sink_;
+  RecordingPressSink sink_;
   ReceiverClient client_{socket_, timer_, sink_};
   std::vector<bool> indicator_;
 };
@@ -121,10 +99,10 @@ TEST_F(ReceiverClientTest, DispatchesEveryCompleteLineInOrder) {
   client_.OnReceived("0000000000001234 00 VOL+ EUR511211\n1 01 VOL+ EUR511211\n1 0");
   client_.OnReceived("2 VOL+ EUR");
   client_.OnReceived("511211\nbad line\n\n2 00 \xCA\xED \xCF\r\n");
-  EXPECT_EQ(sink_.presses, (std::vector<Press>{{L"EUR511211", L"VOL+", 0, true},
-                                               {L"EUR511211", L"VOL+", 1, true},
-                                               {L"EUR511211", L"VOL+", 2, true},
-                                               {L"П\r", L"Кн", 0, true}}));
+  EXPECT_EQ(sink_.presses, (std::vector<ButtonPress>{{L"EUR511211", L"VOL+", 0},
+                                                     {L"EUR511211", L"VOL+", 1},
+                                                     {L"EUR511211", L"VOL+", 2},
+                                                     {L"П\r", L"Кн", 0}}));
   // Every received line is logged, the ones that are no report too.
   EXPECT_EQ(LogLines().size(), 1u + 6u);  // "Status: Connected" and the lines
   EXPECT_EQ(LogLines().back(), L"Команда: 2 00 Кн П\r");
@@ -152,7 +130,7 @@ TEST_F(ReceiverClientTest, ANewConnectionStartsANewStream) {
   client_.Reconnect();
   client_.OnConnected();
   client_.OnReceived("2 00 B R\n");
-  EXPECT_EQ(sink_.presses, (std::vector<Press>{{L"R", L"B", 0, true}}));
+  EXPECT_EQ(sink_.presses, (std::vector<ButtonPress>{{L"R", L"B", 0, PressSource::kReceiver}}));
 }
 
 TEST_F(ReceiverClientTest, AfterAnErrorRetriesOnlyWhenTheTimerTicks) {

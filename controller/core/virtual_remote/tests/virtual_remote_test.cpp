@@ -68,7 +68,7 @@ TEST_F(PulseGeneratorTest, HoldingPowerOneSecondSendsEveryTwoHundredMilliseconds
   for (const auto& press : sink.presses) {
     EXPECT_EQ(press.remote, L"EUR511211");
     EXPECT_EQ(press.button, L"POWER");
-    EXPECT_TRUE(press.select);
+    EXPECT_EQ(press.source, PressSource::kVirtualRemote);
   }
   EXPECT_EQ(sink.presses.back().repeat, 5);
 }
@@ -139,6 +139,18 @@ TEST_F(VirtualRemoteTest, PressShowsPressedFrameAndReleaseHighlightsWhatIsUnderT
   EXPECT_EQ(sink.presses[0].button, L"POWER");
   EXPECT_EQ(sink.presses[1].button, L"POWER");
   EXPECT_EQ(remote.held(), VirtualRemote::kNone);
+}
+
+TEST_F(VirtualRemoteTest, TellsThePageWhatChanged) {
+  std::vector<VirtualRemoteChange> changes;
+  remote.set_on_change([&](VirtualRemoteChange change) { changes.push_back(change); });
+  remote.MouseMove(power);
+  remote.MouseMove(power);  // nothing new to show
+  remote.MouseDown(power);
+  remote.Tick();
+  remote.MouseUp(VirtualRemote::kNone);
+  using enum VirtualRemoteChange;
+  EXPECT_EQ(changes, (std::vector{kFrames, kFrames, kPulse, kFrames}));
 }
 
 TEST(VirtualButtonsTest, ThirtyEightDistinctButtonsNamedAsTheRemoteReportsThem) {

@@ -63,9 +63,9 @@ TEST(ApplicationWindowDialogTest, TakesAnyForegroundWindowAndGivesItsClassAndThe
   DestroyWindow(window);
   ASSERT_TRUE(values.has_value());
   EXPECT_EQ(values->window_class, L"ZorvikAppWindow");
-  EXPECT_EQ(values->upper_text, L"Следующий трек");
-  EXPECT_EQ(values->delay, 2);
-  EXPECT_FALSE(values->repeat);
+  EXPECT_EQ(values->command_name, L"Следующий трек");
+  EXPECT_EQ(values->timing.delay, 2);
+  EXPECT_FALSE(values->timing.repeat);
 }
 
 }  // namespace

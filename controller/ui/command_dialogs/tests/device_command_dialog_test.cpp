@@ -76,8 +76,8 @@ TEST_F(DeviceCommandDialogTest, AnUnknownTypeKeepsNoCommandAndOkWaitsForADevice)
   EXPECT_EQ(values->device_number, 5);
   EXPECT_EQ(values->device_type, L"12/0");
   EXPECT_EQ(values->device_command, 0);
-  EXPECT_EQ(values->delay, 7);
-  EXPECT_TRUE(values->repeat);
+  EXPECT_EQ(values->timing.delay, 7);
+  EXPECT_TRUE(values->timing.repeat);
 }
 
 TEST_F(DeviceCommandDialogTest, CancelLeavesTheSharedGroupAsItWas) {
@@ -105,7 +105,7 @@ TEST_F(DeviceCommandDialogTest, CancelLeavesTheSharedGroupAsItWas) {
   EXPECT_EQ(values->device_number, 3);
   EXPECT_EQ(values->device_type, L"10/1");
   EXPECT_EQ(values->device_command, 2);
-  EXPECT_EQ(values->delay, 0);
+  EXPECT_EQ(values->timing.delay, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,24 +24,53 @@ std::vector<std::wstring> Numbers(int first, int last) {
   return numbers;
 }
 
+// What "Ок" gave in a dialog of the table: the group "Общие" and the value of its own list
+// (0 without one).
+struct Confirmed {
+  CommandTiming timing;
+  int choice;
+};
+
+int ChoiceOf(const DelayOnlyValues&) { return 0; }
+int ChoiceOf(const TimerValues&) { return 0; }
+int ChoiceOf(const CountdownValues& values) { return values.seconds; }
+int ChoiceOf(const MouseButtonValues& values) { return values.button; }
+int ChoiceOf(const WheelValues& values) { return values.direction; }
+int ChoiceOf(const CursorMoveValues& values) { return values.direction; }
+int ChoiceOf(const MonitorValues& values) { return values.mode; }
+
+// A dialog of the table, and its Ask with the values seen as Confirmed.
+struct TableDialog {
+  std::unique_ptr<ParameterDialog> dialog;
+  std::function<std::optional<Confirmed>()> ask;
+};
+
 // One dialog as the command page has it: made once, owned by the main window.
 struct DialogCase {
   const char* name;
-  std::function<std::unique_ptr<ParameterDialog>()> make;
+  std::function<TableDialog()> make;
   const wchar_t* class_name;
   const wchar_t* caption;
   const wchar_t* list_label;       // nullptr: no list of its own
   std::vector<std::wstring> rows;  // of that list
   int first_row;
   bool repeat_at_first;
-  int first_choice;   // DialogValues::choice confirmed at once
+  int first_choice;   // Confirmed::choice at once
   int row_to_choose;  // a later row, and the choice it gives
   int chosen_choice;
 };
 
 template <class Dialog>
-std::function<std::unique_ptr<ParameterDialog>()> Make() {
-  return [] { return std::make_unique<Dialog>(); };
+std::function<TableDialog()> Make() {
+  return [] {
+    auto dialog = std::make_unique<Dialog>();
+    auto ask = [target = dialog.get()]() -> std::optional<Confirmed> {
+      const auto values = target->Ask();
+      if (!values) return std::nullopt;
+      return Confirmed{values->timing, ChoiceOf(*values)};
+    };
+    return TableDialog{std::move(dialog), ask};
+  };
 }
 
 std::vector<DialogCase> Cases() {
@@ -75,10 +105,10 @@ class GeneralDialogsTest : public ::testing::Test {
 TEST_F(GeneralDialogsTest, FirstOpeningShowsTheListsAndFirstValuesAndOkGivesThem) {
   for (const DialogCase& c : Cases()) {
     SCOPED_TRACE(c.name);
-    const std::unique_ptr<ParameterDialog> dialog = c.make();
-    ASSERT_TRUE(dialog->Create(owner_.hwnd()));
+    const TableDialog dialog = c.make();
+    ASSERT_TRUE(dialog.dialog->Create(owner_.hwnd()));
     const auto values = DriveModal(
-        c.class_name, [&] { return dialog->Ask(); },
+        c.class_name, dialog.ask,
         [&](HWND shown) {
           EXPECT_EQ(WindowTextOf(shown), c.caption);
           const LONG style = GetWindowLongW(shown, GWL_STYLE);
@@ -111,8 +141,8 @@ TEST_F(GeneralDialogsTest, FirstOpeningShowsTheListsAndFirstValuesAndOkGivesThem
         });
     EXPECT_TRUE(IsWindowEnabled(owner_.hwnd()));
     ASSERT_TRUE(values.has_value());
-    EXPECT_EQ(values->delay, 0);
-    EXPECT_EQ(values->repeat, c.repeat_at_first);
+    EXPECT_EQ(values->timing.delay, 0);
+    EXPECT_EQ(values->timing.repeat, c.repeat_at_first);
     EXPECT_EQ(values->choice, c.first_choice);
   }
 }
@@ -120,10 +150,10 @@ TEST_F(GeneralDialogsTest, FirstOpeningShowsTheListsAndFirstValuesAndOkGivesThem
 TEST_F(GeneralDialogsTest, ChosenRowDelayAndRepeatAreReturnedAndShownAtTheNextOpening) {
   for (const DialogCase& c : Cases()) {
     SCOPED_TRACE(c.name);
-    const std::unique_ptr<ParameterDialog> dialog = c.make();
-    ASSERT_TRUE(dialog->Create(owner_.hwnd()));
+    const TableDialog dialog = c.make();
+    ASSERT_TRUE(dialog.dialog->Create(owner_.hwnd()));
     const auto confirmed = DriveModal(
-        c.class_name, [&] { return dialog->Ask(); },
+        c.class_name, dialog.ask,
         [&](HWND shown) {
           Choose(shown, IDC_DELAY, 30);
           Click(shown, IDC_REPEAT);
@@ -131,12 +161,12 @@ TEST_F(GeneralDialogsTest, ChosenRowDelayAndRepeatAreReturnedAndShownAtTheNextOp
           Press(shown, IDOK);
         });
     ASSERT_TRUE(confirmed.has_value());
-    EXPECT_EQ(confirmed->delay, 30);
-    EXPECT_EQ(confirmed->repeat, !c.repeat_at_first);
+    EXPECT_EQ(confirmed->timing.delay, 30);
+    EXPECT_EQ(confirmed->timing.repeat, !c.repeat_at_first);
     EXPECT_EQ(confirmed->choice, c.chosen_choice);
 
     const auto again = DriveModal(
-        c.class_name, [&] { return dialog->Ask(); },
+        c.class_name, dialog.ask,
         [&](HWND shown) {
           EXPECT_EQ(Chosen(shown, IDC_DELAY), 30);
           EXPECT_EQ(Ticked(shown, IDC_REPEAT), !c.repeat_at_first);
@@ -146,8 +176,8 @@ TEST_F(GeneralDialogsTest, ChosenRowDelayAndRepeatAreReturnedAndShownAtTheNextOp
           Press(shown, IDOK);
         });
     ASSERT_TRUE(again.has_value());
-    EXPECT_EQ(again->delay, 30);
-    EXPECT_EQ(again->repeat, !c.repeat_at_first);
+    EXPECT_EQ(again->timing.delay, 30);
+    EXPECT_EQ(again->timing.repeat, !c.repeat_at_first);
     EXPECT_EQ(again->choice, c.chosen_choice);
   }
 }
@@ -204,11 +234,11 @@ TEST_F(GeneralDialogsTest, CancelAndTheCloseBoxReturnNothingAndPutTheLastConfirm
     Press(shown, IDOK);
   });
   ASSERT_TRUE(kept.has_value());
-  EXPECT_EQ(kept->choice, 2);
+  EXPECT_EQ(kept->direction, 2);
   EXPECT_EQ(kept->step, 25);
   EXPECT_FALSE(kept->wrap);
-  EXPECT_EQ(kept->delay, 7);
-  EXPECT_FALSE(kept->repeat);
+  EXPECT_EQ(kept->timing.delay, 7);
+  EXPECT_FALSE(kept->timing.repeat);
 }
 
 TEST_F(GeneralDialogsTest, CursorStepIsAWholeNumberFrom1To150ShownInPixels) {

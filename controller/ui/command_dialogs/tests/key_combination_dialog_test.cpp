@@ -68,7 +68,7 @@ constexpr int kWindowPart[] = {IDC_PICK_HINT1, IDC_WINDOW_CAPTION, IDC_WINDOW_CL
 TEST(KeyCombinationDialogTest, TheTwoModesDifferInCaptionAndWindowPart) {
   KeyCombinationDialog dialog;
   DriveModal(
-      kClass, [&] { return dialog.Ask(8); },
+      kClass, [&] { return dialog.AskForeground(); },
       [&](HWND shown) {
         EXPECT_EQ(WindowTextOf(shown), L"Эмуляция нажатия клавиши в Windows/активное приложение");
         for (int control : kWindowPart) EXPECT_FALSE(Shown(shown, control)) << control;
@@ -95,7 +95,7 @@ TEST(KeyCombinationDialogTest, TheTwoModesDifferInCaptionAndWindowPart) {
       });
 
   DriveModal(
-      kClass, [&] { return dialog.Ask(10); },
+      kClass, [&] { return dialog.AskApplication(); },
       [&](HWND shown) {
         EXPECT_EQ(WindowTextOf(shown), L"Эмуляция нажатия клавиши в конкретном окне приложения");
         for (int control : kWindowPart) EXPECT_TRUE(Shown(shown, control)) << control;
@@ -115,7 +115,7 @@ TEST(KeyCombinationDialogTest, TheTwoModesDifferInCaptionAndWindowPart) {
 
   // And back: the window part goes again.
   DriveModal(
-      kClass, [&] { return dialog.Ask(8); },
+      kClass, [&] { return dialog.AskForeground(); },
       [&](HWND shown) {
         EXPECT_FALSE(Shown(shown, IDC_WINDOW_CLASS));
         EXPECT_TRUE(Press(shown, IDCANCEL));
@@ -125,7 +125,7 @@ TEST(KeyCombinationDialogTest, TheTwoModesDifferInCaptionAndWindowPart) {
 TEST(KeyCombinationDialogTest, KeyPressesInTheKeyFieldShowTheKeyName) {
   KeyCombinationDialog dialog;
   const auto values = DriveModal(
-      kClass, [&] { return dialog.Ask(8); },
+      kClass, [&] { return dialog.AskForeground(); },
       [&](HWND shown) {
         HWND field = GetDlgItem(shown, IDC_KEY_FIELD);
         PostMessageW(shown, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
@@ -153,17 +153,16 @@ TEST(KeyCombinationDialogTest, KeyPressesInTheKeyFieldShowTheKeyName) {
         EXPECT_TRUE(Press(shown, IDOK));
       });
   ASSERT_TRUE(values.has_value());
-  EXPECT_EQ(values->key_name, L"C");
-  EXPECT_EQ(values->modifiers, (KeyModifiers{.ziva = true}));
-  EXPECT_EQ(values->window_class, L"");
-  EXPECT_EQ(values->delay, 0);
-  EXPECT_TRUE(values->repeat);
+  EXPECT_EQ(values->key.key_name, L"C");
+  EXPECT_EQ(values->key.modifiers, (KeyModifiers{.ziva = true}));
+  EXPECT_EQ(values->timing.delay, 0);
+  EXPECT_TRUE(values->timing.repeat);
 }
 
 TEST(KeyCombinationDialogTest, TheKeyListOffersEveryNameAndFillsTheKeyField) {
   KeyCombinationDialog dialog;
   const auto tab = DriveModal(
-      kClass, [&] { return dialog.Ask(8); },
+      kClass, [&] { return dialog.AskForeground(); },
       [&](HWND shown) {
         Click(shown, IDC_KEY_FROM_LIST);
         ASSERT_TRUE(WaitFor([&] { return Shown(shown, IDC_KEY_LIST); }));
@@ -182,12 +181,12 @@ TEST(KeyCombinationDialogTest, TheKeyListOffersEveryNameAndFillsTheKeyField) {
         EXPECT_TRUE(Press(shown, IDOK));
       });
   ASSERT_TRUE(tab.has_value());
-  EXPECT_EQ(tab->key_name, L"TAB");
+  EXPECT_EQ(tab->key.key_name, L"TAB");
 
   // Back to typing: the field shows the key chosen in the list; the list, shown again, opens
   // at it; its empty row empties the field.
   const auto none = DriveModal(
-      kClass, [&] { return dialog.Ask(8); },
+      kClass, [&] { return dialog.AskForeground(); },
       [&](HWND shown) {
         EXPECT_TRUE(Shown(shown, IDC_KEY_LIST));
         Click(shown, IDC_KEY_BY_PRESS);
@@ -205,7 +204,7 @@ TEST(KeyCombinationDialogTest, TheKeyListOffersEveryNameAndFillsTheKeyField) {
         EXPECT_TRUE(Press(shown, IDOK));
       });
   ASSERT_TRUE(none.has_value());
-  EXPECT_EQ(none->key_name, L"");
+  EXPECT_EQ(none->key.key_name, L"");
 }
 
 // Windows of the test's own classes, made on the dialog's thread.
@@ -224,7 +223,7 @@ TEST(KeyCombinationDialogTest, ThePickerFollowsTheForegroundWindow) {
   PickScene scene;
   KeyCombinationDialog dialog([&] { return scene.main; });
   const auto values = DriveModal(
-      kClass, [&] { return dialog.Ask(10); },
+      kClass, [&] { return dialog.AskApplication(); },
       [&](HWND shown) {
         EXPECT_TRUE(FieldFollows(shown, IDC_WINDOW_CLASS, scene.target, L"ZorvikPickTarget"));
         const std::wstring caption = TextOf(shown, IDC_WINDOW_CAPTION);
@@ -262,7 +261,7 @@ TEST(KeyCombinationDialogTest, ThePickerFollowsTheForegroundWindow) {
 TEST(KeyCombinationDialogTest, WithoutAWindowClassOkIsRefusedForAWindow) {
   KeyCombinationDialog dialog;
   const auto values = DriveModal(
-      kClass, [&] { return dialog.Ask(10); },
+      kClass, [&] { return dialog.AskApplication(); },
       [&](HWND shown) {
         ASSERT_NO_FATAL_FAILURE(ExpectOkRefusedWithoutAWindowClass(shown, "emulkey_refusal"));
         // Still open, and the message box was not taken for the window.
@@ -278,7 +277,7 @@ TEST(KeyCombinationDialogTest, WithoutAWindowClassOkIsRefusedForAWindow) {
 TEST(KeyCombinationDialogTest, KeepsItsValuesAndCancelDiscardsTheEdits) {
   KeyCombinationDialog dialog;
   const auto first = DriveModal(
-      kClass, [&] { return dialog.Ask(10); },
+      kClass, [&] { return dialog.AskApplication(); },
       [&](HWND shown) {
         Click(shown, IDC_ALT);
         Click(shown, IDC_KEY_FROM_LIST);
@@ -291,9 +290,9 @@ TEST(KeyCombinationDialogTest, KeepsItsValuesAndCancelDiscardsTheEdits) {
         EXPECT_TRUE(Press(shown, IDOK));
       });
   ASSERT_TRUE(first.has_value());
-  EXPECT_EQ(first->key_name, L"F5");
-  EXPECT_EQ(first->modifiers, (KeyModifiers{.alt = true}));
-  EXPECT_EQ(first->delay, 30);
+  EXPECT_EQ(first->key.key_name, L"F5");
+  EXPECT_EQ(first->key.modifiers, (KeyModifiers{.alt = true}));
+  EXPECT_EQ(first->timing.delay, 30);
 
   auto edit_everything = [&](HWND shown) {
     EXPECT_TRUE(Ticked(shown, IDC_ALT));
@@ -314,7 +313,7 @@ TEST(KeyCombinationDialogTest, KeepsItsValuesAndCancelDiscardsTheEdits) {
     Type(shown, IDC_WINDOW_UPPER_TEXT, L"");
   };
   EXPECT_FALSE(DriveModal(
-                   kClass, [&] { return dialog.Ask(10); },
+                   kClass, [&] { return dialog.AskApplication(); },
                    [&](HWND shown) {
                      edit_everything(shown);
                      EXPECT_TRUE(Press(shown, IDCANCEL));
@@ -322,7 +321,7 @@ TEST(KeyCombinationDialogTest, KeepsItsValuesAndCancelDiscardsTheEdits) {
                    .has_value());
   // The close box cancels as well.
   EXPECT_FALSE(DriveModal(
-                   kClass, [&] { return dialog.Ask(10); },
+                   kClass, [&] { return dialog.AskApplication(); },
                    [&](HWND shown) {
                      edit_everything(shown);
                      PostMessageW(shown, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -331,17 +330,17 @@ TEST(KeyCombinationDialogTest, KeepsItsValuesAndCancelDiscardsTheEdits) {
                    .has_value());
 
   const auto again = DriveModal(
-      kClass, [&] { return dialog.Ask(10); },
+      kClass, [&] { return dialog.AskApplication(); },
       [&](HWND shown) {
         EXPECT_TRUE(Shown(shown, IDC_KEY_LIST));
         EXPECT_FALSE(Shown(shown, IDC_KEY_FIELD));
         EXPECT_TRUE(Press(shown, IDOK));
       });
   ASSERT_TRUE(again.has_value());
-  EXPECT_EQ(again->key_name, first->key_name);
-  EXPECT_EQ(again->modifiers, first->modifiers);
-  EXPECT_EQ(again->delay, first->delay);
-  EXPECT_EQ(again->repeat, first->repeat);
+  EXPECT_EQ(again->key.key_name, first->key.key_name);
+  EXPECT_EQ(again->key.modifiers, first->key.modifiers);
+  EXPECT_EQ(again->timing.delay, first->timing.delay);
+  EXPECT_EQ(again->timing.repeat, first->timing.repeat);
   EXPECT_EQ(again->window_class, first->window_class);
   EXPECT_EQ(again->upper_text, first->upper_text);
 }

@@ -38,7 +38,7 @@ TEST_F(SoundDialogTest, FirstOpeningListsTheFirstDestinationsControlsAndStepOne)
   ASSERT_TRUE(dialog_.Create(owner_.hwnd()));
   EXPECT_EQ(asked_, std::vector<int>{0});
   const auto values = DriveModal(
-      SoundDialog::kClassName, [&] { return dialog_.Ask(SoundDialog::kStepKind); },
+      SoundDialog::kClassName, [&] { return dialog_.AskStep(); },
       [&](HWND shown) {
         EXPECT_EQ(WindowTextOf(shown), L"Параметры команды управления звуком");
         EXPECT_EQ(TextOf(shown, IDC_DESTINATION_LABEL), L"Режим регулирования");
@@ -59,15 +59,15 @@ TEST_F(SoundDialogTest, FirstOpeningListsTheFirstDestinationsControlsAndStepOne)
   ASSERT_TRUE(values.has_value());
   EXPECT_EQ(values->mixer_destination, 0);
   EXPECT_EQ(values->mixer_control, 0);
-  EXPECT_EQ(values->amount, 1);
-  EXPECT_EQ(values->delay, 0);
-  EXPECT_TRUE(values->repeat);
+  EXPECT_EQ(values->step, 1);
+  EXPECT_EQ(values->timing.delay, 0);
+  EXPECT_TRUE(values->timing.repeat);
 }
 
 TEST_F(SoundDialogTest, AnotherDestinationRefillsTheControlsAndTheKindNamesTheAmount) {
   ASSERT_TRUE(dialog_.Create(owner_.hwnd()));
   const auto level = DriveModal(
-      SoundDialog::kClassName, [&] { return dialog_.Ask(SoundDialog::kLevelKind); },
+      SoundDialog::kClassName, [&] { return dialog_.AskLevel(); },
       [&](HWND shown) {
         EXPECT_EQ(TextOf(shown, IDC_AMOUNT_LABEL), L"Установить конкретное значение =");
         ExpectTextsFit(shown);
@@ -85,12 +85,12 @@ TEST_F(SoundDialogTest, AnotherDestinationRefillsTheControlsAndTheKindNamesTheAm
   ASSERT_TRUE(level.has_value());
   EXPECT_EQ(level->mixer_destination, 1);
   EXPECT_EQ(level->mixer_control, 1);
-  EXPECT_EQ(level->amount, 200);
-  EXPECT_EQ(level->delay, 30);
+  EXPECT_EQ(level->level, 200);
+  EXPECT_EQ(level->timing.delay, 30);
 
   // Cancel after choosing the first destination again brings back the second one's list.
   const auto cancelled = DriveModal(
-      SoundDialog::kClassName, [&] { return dialog_.Ask(SoundDialog::kStepKind); },
+      SoundDialog::kClassName, [&] { return dialog_.AskStep(); },
       [&](HWND shown) {
         EXPECT_EQ(TextOf(shown, IDC_AMOUNT_LABEL), L"Регулировать с шагом");
         Choose(shown, IDC_DESTINATION, 0);
@@ -100,7 +100,7 @@ TEST_F(SoundDialogTest, AnotherDestinationRefillsTheControlsAndTheKindNamesTheAm
       });
   EXPECT_FALSE(cancelled.has_value());
   const auto kept = DriveModal(
-      SoundDialog::kClassName, [&] { return dialog_.Ask(SoundDialog::kStepKind); },
+      SoundDialog::kClassName, [&] { return dialog_.AskStep(); },
       [&](HWND shown) {
         EXPECT_EQ(Chosen(shown, IDC_DESTINATION), 1);
         EXPECT_EQ(Rows(shown, IDC_VOLUME_CONTROL), kRecordingControls);
@@ -110,7 +110,7 @@ TEST_F(SoundDialogTest, AnotherDestinationRefillsTheControlsAndTheKindNamesTheAm
   ASSERT_TRUE(kept.has_value());
   EXPECT_EQ(kept->mixer_destination, 1);
   EXPECT_EQ(kept->mixer_control, 1);
-  EXPECT_EQ(kept->amount, 200);
+  EXPECT_EQ(kept->step, 200);
 }
 
 TEST(SoundDialogWithoutMixerTest, EmptyListsGiveTheFirstLine) {
@@ -118,7 +118,7 @@ TEST(SoundDialogWithoutMixerTest, EmptyListsGiveTheFirstLine) {
   SoundDialog dialog({}, [](int) { return std::vector<std::wstring>{}; });
   ASSERT_TRUE(dialog.Create(owner.hwnd()));
   const auto values = DriveModal(
-      SoundDialog::kClassName, [&] { return dialog.Ask(SoundDialog::kStepKind); },
+      SoundDialog::kClassName, [&] { return dialog.AskStep(); },
       [&](HWND shown) {
         EXPECT_TRUE(Rows(shown, IDC_DESTINATION).empty());
         EXPECT_TRUE(Rows(shown, IDC_VOLUME_CONTROL).empty());
@@ -127,7 +127,7 @@ TEST(SoundDialogWithoutMixerTest, EmptyListsGiveTheFirstLine) {
   ASSERT_TRUE(values.has_value());
   EXPECT_EQ(values->mixer_destination, 0);
   EXPECT_EQ(values->mixer_control, 0);
-  EXPECT_EQ(values->amount, 1);
+  EXPECT_EQ(values->step, 1);
 }
 
 }  // namespace

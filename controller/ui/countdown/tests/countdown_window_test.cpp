@@ -21,13 +21,14 @@ class CountdownWindowTest : public ::testing::Test {
   void SetUp() override {
     roles.SetEntry(kRoleUp, L"RC5", L"CH+");
     roles.SetEntry(kRoleRight, L"RC5", L"OK");
+    countdown.set_on_change([this](CountdownChange change) { window.CountdownChanged(change); });
     ASSERT_TRUE(window.Create());
   }
 
   std::wstring Text(int control) const { return WindowTextOf(GetDlgItem(window.hwnd(), control)); }
   void Tick() { SendMessageW(window.hwnd(), WM_TIMER, IDT_COUNTDOWN_SECOND, 0); }
   void Roles(std::initializer_list<int> codes) {
-    for (int code : codes) window.OnRemoteRole(code);
+    for (int code : codes) countdown.OnRemoteRole(code);
   }
   // The only line drawn in the highlight colour.
   int HighlightedLine() const {
@@ -50,7 +51,9 @@ class CountdownWindowTest : public ::testing::Test {
   FakeDesktop desktop;
   MenuRoleTable roles;
   int program_closes = 0;
-  CountdownWindow window{desktop, roles, [this] { ++program_closes; }};
+  Countdown countdown{desktop, [this] { ++program_closes; }};
+  CountdownWindow window{countdown, roles,
+                         {[this] { countdown.Tick(); }, [this] { countdown.Close(); }}};
 };
 
 TEST_F(CountdownWindowTest, AppearsOnTopWithoutTakingTheForeground) {
@@ -58,7 +61,7 @@ TEST_F(CountdownWindowTest, AppearsOnTopWithoutTakingTheForeground) {
   ASSERT_EQ(GetForegroundWindow(), front);
   EXPECT_FALSE(IsWindowVisible(window.hwnd()));
 
-  window.StartCountdown(30, L"OFF____");
+  countdown.StartCountdown(30, L"OFF____");
   PumpFor(200);
   ExpectCentredOverlay(window.hwnd(), front, 200, 838, 361);
   EXPECT_EQ(FindWindowW(kCountdownWindowClass, nullptr), window.hwnd());
@@ -94,7 +97,7 @@ TEST_F(CountdownWindowTest, AppearsOnTopWithoutTakingTheForeground) {
 }
 
 TEST_F(CountdownWindowTest, RolesMoveTheHighlightAndRetypeTheSeconds) {
-  window.StartCountdown(40, L"REB____");
+  countdown.StartCountdown(40, L"REB____");
   Tick();
   EXPECT_EQ(Text(IDC_COUNTDOWN_SECONDS), L"39");
 
@@ -118,29 +121,34 @@ TEST_F(CountdownWindowTest, RolesMoveTheHighlightAndRetypeTheSeconds) {
 
   Roles({kRoleRight, kRoleDigit0, kRoleDigit0, kRoleDigit1 + 6});  // third digit resumes
   EXPECT_EQ(Text(IDC_COUNTDOWN_SECONDS), L"7");
-  EXPECT_TRUE(window.countdown().ticking());
+  EXPECT_TRUE(countdown.ticking());
   EXPECT_TRUE(desktop.power.empty());
 }
 
 TEST_F(CountdownWindowTest, CancelHidesAndTheNextStartShowsAgain) {
-  window.StartCountdown(20, L"OFF____");
+  countdown.StartCountdown(20, L"OFF____");
   Roles({kRoleLeft});
   EXPECT_FALSE(IsWindowVisible(window.hwnd()));
   Tick();
   EXPECT_TRUE(desktop.power.empty());
 
-  window.StartCountdown(9, L"EXIT___");
+  countdown.StartCountdown(9, L"EXIT___");
   EXPECT_TRUE(IsWindowVisible(window.hwnd()));
   EXPECT_EQ(Text(IDC_COUNTDOWN_ACTION), L"ВЫХОД ПОЛЬЗОВАТЕЛЯ");
   EXPECT_EQ(Text(IDC_COUNTDOWN_SECONDS), L"9");
   EXPECT_EQ(HighlightedLine(), IDC_COUNTDOWN_ACTION);
-  window.StartCountdown(50, L"OFF____");  // ignored while open
+  countdown.StartCountdown(50, L"OFF____");  // ignored while open
   EXPECT_EQ(WindowTextOf(window.hwnd()), L"EXIT___");
+
+  SendMessageW(window.hwnd(), WM_CLOSE, 0, 0);  // Alt+F4 cancels too, and keeps the window
+  EXPECT_FALSE(countdown.visible());
+  EXPECT_FALSE(IsWindowVisible(window.hwnd()));
+  EXPECT_TRUE(IsWindow(window.hwnd()));
   EXPECT_EQ(program_closes, 0);
 }
 
 TEST_F(CountdownWindowTest, RealTimerReachesZeroAndAsksTheDesktopForTheAction) {
-  window.StartCountdown(1, L"REB____");
+  countdown.StartCountdown(1, L"REB____");
   PumpFor(3000, [this] { return !desktop.power.empty(); });
   EXPECT_EQ(desktop.power, std::vector{PowerAction::kReboot});
   EXPECT_EQ(program_closes, 1);
@@ -150,7 +158,7 @@ TEST_F(CountdownWindowTest, RealTimerReachesZeroAndAsksTheDesktopForTheAction) {
 }
 
 TEST_F(CountdownWindowTest, ChoosingTheActionLineActsAtTheNextTick) {
-  window.StartCountdown(12, L"OFF____");
+  countdown.StartCountdown(12, L"OFF____");
   Roles({kRoleRight});
   EXPECT_EQ(Text(IDC_COUNTDOWN_SECONDS), L"0");
   EXPECT_TRUE(desktop.power.empty());
@@ -165,13 +173,13 @@ TEST_F(CountdownWindowTest, DISABLED_ShowsForScreenshots) {
   const std::wstring folder = ShotFolder();
   ASSERT_FALSE(folder.empty()) << "ZORVIK_SHOT_DIR names no folder for the pictures";
   HWND front = CreateFrontWindow(500, 400);
-  window.StartCountdown(25, L"OFF____");
+  countdown.StartCountdown(25, L"OFF____");
   Shoot(folder, L"counting");  // the action line highlighted
   Roles({kRoleDown, kRoleRight, kRoleDigit1 + 4});
   Shoot(folder, L"typing");  // "5_" on the blue box
   Roles({kRoleRight, kRoleDown});
   Shoot(folder, L"cancel_highlighted");  // counting from 5
-  window.Close();
+  SendMessageW(window.hwnd(), WM_CLOSE, 0, 0);
   DestroyWindow(front);
 }
 

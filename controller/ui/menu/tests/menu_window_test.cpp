@@ -13,7 +13,6 @@
 #include "controller/core/devices/device_cells.h"
 #include "controller/core/testing/fake_desktop.h"
 #include "controller/core/testing/fake_menu_parts.h"
-#include "controller/core/testing/recording_notices.h"
 #include "controller/core/testing/simulated_bus.h"
 #include "controller/ui/menu/MenuRes.h"
 #include "controller/ui/testing/front_window.h"
@@ -71,12 +70,13 @@ class MenuWindowTest : public ::testing::Test {
                          {440, L"csrss.exe"},      {480, L"winlogon.exe"},  {520, L"services.exe"},
                          {532, L"lsass.exe"},      {700, L"svchost.exe"},   {1200, L"explorer.exe"},
                          {1500, L"winamp.exe"},    {1620, L"mplayerc.exe"}, {1700, L"Zorvik.exe"}};
+    menu.set_on_change([this](MenuChange change) { window.MenuChanged(change); });
     ASSERT_TRUE(window.Create());
   }
 
   std::wstring Text(int control) const { return WindowTextOf(GetDlgItem(window.hwnd(), control)); }
   void Roles(std::initializer_list<int> codes) {
-    for (int code : codes) window.Control(code);
+    for (int code : codes) menu.OnRemoteRole(code);
   }
   // The line drawn in the highlight colour; exactly one is.
   int HighlightedLine() const {
@@ -108,19 +108,20 @@ class MenuWindowTest : public ::testing::Test {
   DeviceBus bus{port};
   MenuRoleTable roles;
   FakeMenuHost host;
-  RecordingUserNotices notices;
-  MenuWindow window{{files, desktop, bus, roles, host, notices}};
+  Countdown countdown{desktop, [] {}};
+  Menu menu{{files, desktop, bus, roles, host, countdown}};
+  MenuWindow window{menu, [this] { menu.Close(); }};
 };
 
 TEST_F(MenuWindowTest, AppearsOnTopWithoutTakingTheForeground) {
   HWND front = CreateFrontWindow(700, 500);
   ASSERT_EQ(GetForegroundWindow(), front);
   EXPECT_FALSE(IsWindowVisible(window.hwnd()));
-  EXPECT_FALSE(window.Visible());
+  EXPECT_FALSE(menu.visible());
 
-  window.Show();
+  menu.Show();
   PumpFor(200);
-  EXPECT_TRUE(window.Visible());
+  EXPECT_TRUE(menu.visible());
   ExpectCentredOverlay(window.hwnd(), front, 200, 870, 544);
   EXPECT_EQ(FindWindowW(kMenuWindowClass, nullptr), window.hwnd());
   EXPECT_EQ(WindowTextOf(window.hwnd()), L"меню");
@@ -149,18 +150,23 @@ TEST_F(MenuWindowTest, AppearsOnTopWithoutTakingTheForeground) {
   EXPECT_TRUE(GetWindowLongW(window.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 
   Roles({kRoleOpenMenu});
-  EXPECT_FALSE(window.Visible());
+  EXPECT_FALSE(menu.visible());
   EXPECT_FALSE(IsWindowVisible(window.hwnd()));
-  window.Control(kRoleDown);  // ignored while hidden
+  menu.OnRemoteRole(kRoleDown);  // ignored while hidden
   EXPECT_FALSE(IsWindowVisible(window.hwnd()));
-  window.Show();  // PMP: where it was left
+  menu.Show();  // PMP: where it was left
   EXPECT_EQ(HighlightedLine(), IDC_MENU_LINE3);
   EXPECT_EQ(GetForegroundWindow(), front);
+
+  SendMessageW(window.hwnd(), WM_CLOSE, 0, 0);  // a close request hides it, kept for later
+  EXPECT_FALSE(menu.visible());
+  EXPECT_FALSE(IsWindowVisible(window.hwnd()));
+  EXPECT_TRUE(IsWindow(window.hwnd()));
   DestroyWindow(front);
 }
 
 TEST_F(MenuWindowTest, TextsStayInTheirPlacesInsideTheWindow) {
-  window.Show();
+  menu.Show();
   RECT menu;
   GetWindowRect(window.hwnd(), &menu);
   std::vector<RECT> places;
@@ -187,7 +193,7 @@ TEST_F(MenuWindowTest, TextsStayInTheirPlacesInsideTheWindow) {
 }
 
 TEST_F(MenuWindowTest, WalksIntoAFolderAndOpensItWithAChosenProgram) {
-  window.Show();
+  menu.Show();
   Roles({kRoleRight});
   EXPECT_EQ(Text(IDC_MENU_LINE1), L"C:\\");
   EXPECT_EQ(Text(IDC_MENU_LINE4), L"");
@@ -225,7 +231,7 @@ TEST_F(MenuWindowTest, WalksIntoAFolderAndOpensItWithAChosenProgram) {
 }
 
 TEST_F(MenuWindowTest, EndsTheChosenProcessAndReturnsToTheMainPage) {
-  window.Show();
+  menu.Show();
   Roles({kRoleDown, kRoleDown, kRoleRight});
   EXPECT_EQ(Text(IDC_MENU_TITLE), L"Выберите процесс");
   EXPECT_EQ(Text(IDC_MENU_LINE1), L"csrss.exe");
@@ -241,7 +247,7 @@ TEST_F(MenuWindowTest, SwitchesADeviceAndShowsItsNewState) {
   sim.ConnectDevice(7, 10, 1, 1);
   host.device_names.SetCell(0, 0, L"7");
   host.device_names.SetCell(1, 0, L"Торшер");
-  window.Show();
+  menu.Show();
   std::set<std::wstring> seen_during_scan;
   port.watch = [&] { seen_during_scan.insert(Text(IDC_MENU_LINE1)); };
   Roles({kRoleDown, kRoleRight});
@@ -256,9 +262,11 @@ TEST_F(MenuWindowTest, SwitchesADeviceAndShowsItsNewState) {
 }
 
 TEST_F(MenuWindowTest, ShutdownStartsTheCountdownAndHides) {
-  window.Show();
+  menu.Show();
   Roles({kRoleUp, kRoleUp, kRoleUp, kRoleRight});
-  EXPECT_EQ(notices.countdowns, (std::vector<std::pair<int, std::wstring>>{{15, L"OFF____"}}));
+  EXPECT_TRUE(countdown.visible());
+  EXPECT_EQ(countdown.seconds(), 15);
+  EXPECT_EQ(countdown.code(), L"OFF____");
   EXPECT_FALSE(IsWindowVisible(window.hwnd()));
 }
 
@@ -274,7 +282,7 @@ TEST_F(MenuWindowTest, DISABLED_ShowsForScreenshots) {
   host.device_names.SetCell(1, 0, L"Торшер");
   roles.ClearEntry(kRoleLeft);  // how an unassigned role reads
   HWND front = CreateFrontWindow(700, 500);
-  window.Show();
+  menu.Show();
   Roles({kRoleDown});
   Shoot(folder, L"main");
   Roles({kRoleUp, kRoleRight, kRoleRight, kRoleDown, kRoleDown, kRoleRight});

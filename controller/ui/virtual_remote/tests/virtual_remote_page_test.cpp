@@ -7,8 +7,9 @@
 
 #include <cstdlib>
 
-#include "controller/core/testing/recording_press_sink.h"
 #include "common/ui/testing/pump_messages.h"
+#include "controller/core/testing/recording_press_sink.h"
+#include "controller/win32/input/win32_repeating_timer.h"
 
 namespace zorvik {
 namespace {
@@ -30,12 +31,15 @@ LPARAM Centre(const RECT& r) { return MAKELPARAM((r.left + r.right) / 2, (r.top 
 class VirtualRemotePageTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    timer.SetOnTick([this] { remote.Tick(); });
+    remote.set_on_change([this](VirtualRemoteChange change) { page.RemoteChanged(change); });
     host = CreateHost();
     ASSERT_TRUE(host);
     ASSERT_TRUE(page.Create(host, 10, 10));
     PumpFor(100);
   }
   void TearDown() override {
+    timer.Stop();
     DestroyWindow(page.hwnd());
     DestroyWindow(host);
   }
@@ -48,13 +52,18 @@ class VirtualRemotePageTest : public ::testing::Test {
 
   HWND host = nullptr;
   RecordingPressSink sink;
+  Win32RepeatingTimer timer{PulseGenerator::kFrameMilliseconds};
+  VirtualRemote remote{sink, timer};
   int help_opened = 0;
-  VirtualRemotePage page{sink, [this] { ++help_opened; }};
+  VirtualRemotePage page{remote,
+                         {[this](int index) { remote.MouseMove(index); },
+                          [this](int index) { remote.MouseDown(index); },
+                          [this](int index) { remote.MouseUp(index); }, [this] { ++help_opened; }}};
 };
 
 TEST_F(VirtualRemotePageTest, HoldingPowerSendsNumberedPressesEveryTwoHundredMilliseconds) {
   Down(At(L"POWER"));
-  EXPECT_TRUE(page.remote().pulses().visible());
+  EXPECT_TRUE(remote.pulses().visible());
   EXPECT_EQ(GetCapture(), page.hwnd());
   if (const char* pause = std::getenv("ZORVIK_SHOT_PAUSE_MS")) PumpFor(std::atoi(pause));
   sink.presses.clear();
@@ -63,7 +72,7 @@ TEST_F(VirtualRemotePageTest, HoldingPowerSendsNumberedPressesEveryTwoHundredMil
   PumpFor(1050);
   Up(At(L"POWER"));
   const DWORD held = GetTickCount() - start;
-  EXPECT_FALSE(page.remote().pulses().visible());
+  EXPECT_FALSE(remote.pulses().visible());
   EXPECT_NE(GetCapture(), page.hwnd());
 
   // Wine's timers may run late, never early: at most one press per 200 ms plus the release's.
@@ -72,7 +81,7 @@ TEST_F(VirtualRemotePageTest, HoldingPowerSendsNumberedPressesEveryTwoHundredMil
   for (size_t i = 0; i < sink.presses.size(); ++i) {
     EXPECT_EQ(sink.presses[i].remote, L"EUR511211");
     EXPECT_EQ(sink.presses[i].button, L"POWER");
-    EXPECT_TRUE(sink.presses[i].select);
+    EXPECT_EQ(sink.presses[i].source, PressSource::kVirtualRemote);
   }
   // The counter went on from the presses sent during the pause (if any): still consecutive.
   for (size_t i = 1; i < sink.presses.size(); ++i) {
@@ -83,15 +92,15 @@ TEST_F(VirtualRemotePageTest, HoldingPowerSendsNumberedPressesEveryTwoHundredMil
 TEST_F(VirtualRemotePageTest, QuickClickSendsNothingAndHoverShowsFrames) {
   SendMessageW(page.hwnd(), WM_MOUSEMOVE, 0, At(L"MUTE"));
   const int mute = VirtualButtonIndex(L"MUTE");
-  EXPECT_EQ(page.remote().frame(mute), VirtualRemote::kHighlighted);
+  EXPECT_EQ(remote.frame(mute), VirtualRemote::kHighlighted);
   Down(At(L"MUTE"));
-  EXPECT_EQ(page.remote().frame(mute), VirtualRemote::kPressed);
+  EXPECT_EQ(remote.frame(mute), VirtualRemote::kPressed);
   Up(At(L"MUTE"));
-  EXPECT_EQ(page.remote().frame(mute), VirtualRemote::kHighlighted);
+  EXPECT_EQ(remote.frame(mute), VirtualRemote::kHighlighted);
   PumpFor(300);
   EXPECT_TRUE(sink.presses.empty());
   SendMessageW(page.hwnd(), WM_MOUSELEAVE, 0, 0);
-  EXPECT_EQ(page.remote().frame(mute), VirtualRemote::kNormal);
+  EXPECT_EQ(remote.frame(mute), VirtualRemote::kNormal);
 }
 
 TEST_F(VirtualRemotePageTest, EveryButtonIsHitAtItsOwnRectangleInsideThePage) {
@@ -101,7 +110,7 @@ TEST_F(VirtualRemotePageTest, EveryButtonIsHitAtItsOwnRectangleInsideThePage) {
                 r.bottom <= VirtualRemotePage::kHeight)
         << kVirtualButtons[i].control;
     Down(Centre(r));
-    EXPECT_EQ(page.remote().held(), i) << kVirtualButtons[i].control;
+    EXPECT_EQ(remote.held(), i) << kVirtualButtons[i].control;
     Up(Centre(r));
   }
   EXPECT_TRUE(sink.presses.empty());
@@ -112,7 +121,7 @@ TEST_F(VirtualRemotePageTest, LostCaptureEndsThePressAndTheHelpLinkOpensHelp) {
   PumpFor(250);
   ReleaseCapture();
   const size_t sent = sink.presses.size();
-  EXPECT_FALSE(page.remote().pulses().visible());
+  EXPECT_FALSE(remote.pulses().visible());
   PumpFor(300);
   EXPECT_EQ(sink.presses.size(), sent);
 
@@ -121,7 +130,7 @@ TEST_F(VirtualRemotePageTest, LostCaptureEndsThePressAndTheHelpLinkOpensHelp) {
   Down(Centre(link));
   Up(Centre(link));
   EXPECT_EQ(help_opened, 1);
-  EXPECT_EQ(page.remote().held(), VirtualRemote::kNone);
+  EXPECT_EQ(remote.held(), VirtualRemote::kNone);
 }
 
 }  // namespace

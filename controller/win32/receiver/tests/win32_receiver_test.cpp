@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/core/testing/recording_press_sink.h"
 #include "controller/win32/receiver/win32_receiver.h"
 
 namespace zorvik {
@@ -111,23 +112,6 @@ class LoopbackServer {
   int accepted_ = 0;
 };
 
-struct Press {
-  std::wstring remote;
-  std::wstring button;
-  int repeat;
-  friend bool operator==(const Press&, const Press&) = default;
-};
-
-class RecordingSink : public PressSink {
- public:
-  void DispatchPress(const std::wstring& remote, const std::wstring& button, int repeat,
-                     bool select) override {
-    EXPECT_TRUE(select);
-    presses.push_back({remote, button, repeat});
-  }
-  std::vector<Press> presses;
-};
-
 class Win32ReceiverTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -160,13 +144,13 @@ class Win32ReceiverTest : public testing::Test {
   }
 
   LoopbackServer server_;
-  RecordingSink sink_;
+  RecordingPressSink sink_;
   Win32Receiver receiver_{sink_};
   std::vector<bool> indicator_;
 };
 
-const Press kVolumeUp{L"EUR511211", L"VOL+", 0};
-const Press kVolumeUpHeld{L"EUR511211", L"VOL+", 10};
+const ButtonPress kVolumeUp{L"EUR511211", L"VOL+", 0};
+const ButtonPress kVolumeUpHeld{L"EUR511211", L"VOL+", 10};
 
 TEST_F(Win32ReceiverTest, ConnectsAndShowsIt) {
   ConnectToServer();
@@ -183,14 +167,14 @@ TEST_F(Win32ReceiverTest, OneLinePerWrite) {
   ASSERT_TRUE(WaitForPresses(1));
   server_.Send("0000000000001234 0a VOL+ EUR511211\n");
   ASSERT_TRUE(WaitForPresses(2));
-  EXPECT_EQ(sink_.presses, (std::vector<Press>{kVolumeUp, kVolumeUpHeld}));
+  EXPECT_EQ(sink_.presses, (std::vector<ButtonPress>{kVolumeUp, kVolumeUpHeld}));
 }
 
 TEST_F(Win32ReceiverTest, TwoLinesInOneWrite) {
   ConnectToServer();
   server_.Send("0000000000001234 00 VOL+ EUR511211\n0000000000001234 0a VOL+ EUR511211\n");
   ASSERT_TRUE(WaitForPresses(2));
-  EXPECT_EQ(sink_.presses, (std::vector<Press>{kVolumeUp, kVolumeUpHeld}));
+  EXPECT_EQ(sink_.presses, (std::vector<ButtonPress>{kVolumeUp, kVolumeUpHeld}));
 }
 
 TEST_F(Win32ReceiverTest, LineSplitOverTwoWrites) {
@@ -201,7 +185,7 @@ TEST_F(Win32ReceiverTest, LineSplitOverTwoWrites) {
   server_.Send("L+ EUR511211\n");
   ASSERT_TRUE(WaitForPresses(1));
   PumpFor(100);
-  EXPECT_EQ(sink_.presses, std::vector<Press>{kVolumeUp});
+  EXPECT_EQ(sink_.presses, std::vector<ButtonPress>{kVolumeUp});
 }
 
 TEST_F(Win32ReceiverTest, DisconnectionByTheServerIsRetriedUntilItIsBack) {
@@ -210,7 +194,7 @@ TEST_F(Win32ReceiverTest, DisconnectionByTheServerIsRetriedUntilItIsBack) {
   server_.Send("0000000000001234 00 VOL+ EUR511211\n");
   server_.CloseClient();
   ASSERT_TRUE(PumpUntil([&] { return LogCount(L"Status: Disconnected") == 1; }));
-  EXPECT_EQ(sink_.presses, std::vector<Press>{kVolumeUp});
+  EXPECT_EQ(sink_.presses, std::vector<ButtonPress>{kVolumeUp});
   EXPECT_EQ(indicator_, (std::vector<bool>{true, false}));
 
   // The receiver still listens: the next try, a second later, reaches it again.
