@@ -63,7 +63,7 @@ ControllerApp::ControllerApp(ProgramPaths paths)
                          notices_.ShowInfo(upper, lower, true, 4);
                        },
                        [this] { return window_.hwnd(); }, DeviceLister(bus_, kSiteAddress),
-                       [this]() -> const TextGrid& { return prepear_.device_names; }),
+                       [this]() -> const TextGrid& { return lists_.device_names; }),
       modules_(DataFolder(paths.program_folder) + L"CmdModule\\", module_dialog_, notices_),
       authoring_(database_, catalogue_, command_dialogs_, notices_, presenter_, &modules_),
       virtual_remote_(core_.virtual_remote(),
@@ -104,12 +104,12 @@ bool ControllerApp::Start() {
   events.on_assign_role = [this](int row) { presenter_.OnAssignRole(row); };
   events.on_clear_role = [this](int row) { presenter_.OnClearRole(row); };
   events.on_menu_programs = [this] {
-    prepear_.programs = menu_programs_.ShowModal(prepear_.programs);
-    SavePrepearShowingErrors();
+    lists_.programs = menu_programs_.ShowModal(lists_.programs);
+    SaveListsFileShowingErrors();
   };
   events.on_device_names = [this] {
-    prepear_.device_names = device_names_window_.ShowModal(prepear_.device_names);
-    SavePrepearShowingErrors();
+    lists_.device_names = device_names_window_.ShowModal(lists_.device_names);
+    SaveListsFileShowingErrors();
   };
   events.on_receiver_driver = [this] { IrdaDriverDialog().Show(window_.hwnd()); };
   events.on_settings = [this] {
@@ -175,7 +175,7 @@ void ControllerApp::StartUp() {
   const Settings& values = settings_.values();
   if (values.start_winlirc) winlirc_.StartUnlessRunning(values.winlirc_path);
   core_.dispatcher().set_press_armed(true);
-  LoadPrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
+  LoadListsFile(DataFile(L"PREPEAR.BKV"), lists_);
   catalogue_.BuildCatalogue();
   receiver_.client().SetIndicator(
       [this](bool connected) { settings_window_.SetConnected(connected); });
@@ -186,18 +186,18 @@ void ControllerApp::StartUp() {
 
 void ControllerApp::SaveData() {
   settings_.SaveSettings();
-  SavePrepear();
+  SaveLists();
   SaveDatabaseFile(DataFile(L"PULT.PUL"), database_);
 }
 
-bool ControllerApp::SavePrepear() {
+bool ControllerApp::SaveLists() {
   std::error_code error;  // a program folder without its data folder gets one
   std::filesystem::create_directories(std::filesystem::path(DataFile(L"")), error);
-  return SavePrepearFile(DataFile(L"PREPEAR.BKV"), prepear_);
+  return SaveListsFile(DataFile(L"PREPEAR.BKV"), lists_);
 }
 
-void ControllerApp::SavePrepearShowingErrors() {
-  if (!SavePrepear())
+void ControllerApp::SaveListsFileShowingErrors() {
+  if (!SaveLists())
     notices_.ShowError(L"Не удалось записать файл " + DataFile(L"PREPEAR.BKV"), L"ERROR  ");
 }
 
@@ -217,7 +217,7 @@ std::vector<std::wstring> ControllerApp::MixerSources(int destination) const {
 
 std::wstring ControllerApp::DeviceName(std::wstring_view type_text,
                                        std::wstring_view number_text) const {
-  return zorvik::DeviceName(type_text, number_text, prepear_.device_names);
+  return zorvik::DeviceName(type_text, number_text, lists_.device_names);
 }
 
 void ControllerApp::AnnounceScenario() {

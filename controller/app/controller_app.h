@@ -12,7 +12,7 @@
 #include "controller/core/authoring/command_authoring.h"
 #include "controller/core/commands/catalogue.h"
 #include "controller/core/commands/descriptions.h"
-#include "controller/core/database/prepear_file.h"
+#include "controller/core/database/lists_file.h"
 #include "controller/core/database/remote_database.h"
 #include "controller/core/devices/device_bus.h"
 #include "controller/core/dispatcher/controller_core.h"
@@ -96,8 +96,8 @@ class ControllerApp : public ExecutorHost,
                           std::wstring_view number_text) const override;
 
   // MenuHost (KeepMenuPosition as above)
-  const TextGrid& MenuPrograms() override { return prepear_.programs; }
-  const TextGrid& DeviceNames() override { return prepear_.device_names; }
+  const TextGrid& MenuPrograms() override { return lists_.programs; }
+  const TextGrid& DeviceNames() override { return lists_.device_names; }
   std::wstring VersionText() override;
   std::wstring SiteAddress() override { return kSiteAddress; }
 
@@ -123,9 +123,9 @@ class ControllerApp : public ExecutorHost,
   // "ZORVIK - " with the version: the main window's title, carried in backups.
   static std::wstring TitleText();
   // PREPEAR.BKV: false when it could not be written (the old file, if any, stays).
-  bool SavePrepear();
+  bool SaveLists();
   // After the user edited one of its tables: a failed write is shown.
-  void SavePrepearShowingErrors();
+  void SaveListsFileShowingErrors();
   // Saves, may close WinLIRC, and lets the receiver go.
   void ShutDown();
   std::wstring DataFile(const wchar_t* name) const;
@@ -135,7 +135,7 @@ class ControllerApp : public ExecutorHost,
   Win32Registry registry_;
   SettingsStore settings_;
   RemoteDatabase database_;
-  PrepearTables prepear_;
+  ProgramAndDeviceLists lists_;
   CommandCatalogue catalogue_;
   Win32Desktop desktop_;
   WinlircProcess winlirc_{desktop_};

@@ -2,7 +2,7 @@
 // every page as a user sees it.
 #include <iterator>
 
-#include "controller/core/database/prepear_file.h"
+#include "controller/core/database/lists_file.h"
 #include "controller/core/menu_programs/program_list.h"
 #include "controller/ui/virtual_remote/virtual_remote_page.h"
 #include "tests/wine/controller_fixture.h"
@@ -365,7 +365,7 @@ TEST_F(ControllerEndToEnd, TheMainWindowIsDraggedByItsTitleStripOnly) {
   Close();
 }
 
-BOOL CALLBACK KeepTextNamingPrepear(HWND child, LPARAM text) {
+BOOL CALLBACK KeepTextNamingListsFile(HWND child, LPARAM text) {
   const std::wstring child_text = Text(child);
   if (child_text.find(L"PREPEAR.BKV") != std::wstring::npos) {
     *reinterpret_cast<std::wstring*>(text) = child_text;
@@ -373,13 +373,13 @@ BOOL CALLBACK KeepTextNamingPrepear(HWND child, LPARAM text) {
   return TRUE;
 }
 
-TEST_F(ControllerEndToEnd, ClosingTheMenuProgramListSavesPrepearAndAFailedSaveIsShown) {
+TEST_F(ControllerEndToEnd, ClosingTheMenuProgramListSavesTheListsFileAndAFailedSaveIsShown) {
   const fs::path prepear = folder_ / "SERVICE" / "PREPEAR.BKV";
-  PrepearTables tables;
+  ProgramAndDeviceLists tables;
   AddProgram(tables.programs, {L"C:\\Far\\Far.exe", L"Фар"});
   tables.device_names.SetCell(0, 0, L"3");
   tables.device_names.SetCell(1, 0, L"Лампа в коридоре");
-  ASSERT_TRUE(SavePrepearFile(prepear.wstring(), tables));
+  ASSERT_TRUE(SaveListsFile(prepear.wstring(), tables));
   Configure();
   Start();
   const HWND main = MainWindow();
@@ -395,8 +395,8 @@ TEST_F(ControllerEndToEnd, ClosingTheMenuProgramListSavesPrepearAndAFailedSaveIs
   };
   ASSERT_NO_FATAL_FAILURE(open_and_close());
   ASSERT_TRUE(PumpUntil([&] { return fs::exists(prepear); }, 5000)) << "not saved on closing";
-  PrepearTables saved;
-  ASSERT_TRUE(LoadPrepearFile(prepear.wstring(), saved));
+  ProgramAndDeviceLists saved;
+  ASSERT_TRUE(LoadListsFile(prepear.wstring(), saved));
   EXPECT_EQ(saved, tables);
 
   // A folder in the file's place: the save fails and says so.
@@ -410,7 +410,7 @@ TEST_F(ControllerEndToEnd, ClosingTheMenuProgramListSavesPrepearAndAFailedSaveIs
   }, 5000)) << "no error shown";
   Shoot(L"menu_programs_save_failed");
   std::wstring shown;
-  EnumChildWindows(box, KeepTextNamingPrepear, reinterpret_cast<LPARAM>(&shown));
+  EnumChildWindows(box, KeepTextNamingListsFile, reinterpret_cast<LPARAM>(&shown));
   EXPECT_EQ(lstrcmpiW(shown.c_str(), (L"Не удалось записать файл " + prepear.wstring()).c_str()),
             0)
       << ToUtf8(shown);

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "controller/core/database/prepear_file.h"
+#include "controller/core/database/lists_file.h"
 #include "tests/wine/authoring_fixture.h"
 #include "tests/wine/running_programs.h"
 
@@ -102,7 +102,7 @@ class DevicesEndToEnd : public AuthoringEndToEnd {
   }
 
   std::wstring StatesFile() const { return (folder_ / "states.txt").wstring(); }
-  std::wstring PrepearPath() const { return (folder_ / "SERVICE" / "PREPEAR.BKV").wstring(); }
+  std::wstring ListsFilePath() const { return (folder_ / "SERVICE" / "PREPEAR.BKV").wstring(); }
 
   // The switch states the devices hold, as the test DriverL.dll records them.
   std::string States() const {
@@ -113,19 +113,19 @@ class DevicesEndToEnd : public AuthoringEndToEnd {
   }
 
   void NameDevices(const Names& names) {
-    PrepearTables tables;
+    ProgramAndDeviceLists tables;
     tables.device_names.SetSize(2, static_cast<int>(names.size()));
     for (int row = 0; row < static_cast<int>(names.size()); ++row) {
       tables.device_names.SetCell(0, row, names[row].first);
       tables.device_names.SetCell(1, row, names[row].second);
     }
-    ASSERT_TRUE(SavePrepearFile(PrepearPath(), tables));
+    ASSERT_TRUE(SaveListsFile(ListsFilePath(), tables));
   }
 
   // The name table of PREPEAR.BKV on disk; nothing while it cannot be read.
   Names SavedNames() const {
-    PrepearTables tables;
-    if (!LoadPrepearFile(PrepearPath(), tables)) return {};
+    ProgramAndDeviceLists tables;
+    if (!LoadListsFile(ListsFilePath(), tables)) return {};
     return NameRows(tables.device_names);
   }
 

@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-#include "controller/core/database/prepear_file.h"
+#include "controller/core/database/lists_file.h"
 
 namespace zorvik {
 namespace {
 
 // The menu's lines (child windows of TKV_MENU).
-constexpr int kMenuFirstLine = 6001;  // five
-constexpr int kMenuTitle = 6006;
-constexpr int kMenuPrompt = 6007;
+constexpr int kMenuFirstLine = 9001;  // five
+constexpr int kMenuTitle = 9006;
+constexpr int kMenuPrompt = 9007;
 
 class MenuEndToEnd : public ControllerEndToEnd {
  protected:
@@ -32,10 +32,10 @@ class MenuEndToEnd : public ControllerEndToEnd {
     writer_ = folder_ / "writer" / "writer.exe";
     fs::create_directories(writer_.parent_path());
     fs::copy_file(ARGUMENT_WRITER_EXE, writer_);
-    PrepearTables tables;
+    ProgramAndDeviceLists tables;
     tables.programs.SetCell(0, 0, writer_.wstring());
     tables.programs.SetCell(1, 0, L"Записать папку");
-    ASSERT_TRUE(SavePrepearFile((folder_ / "SERVICE" / "PREPEAR.BKV").wstring(), tables));
+    ASSERT_TRUE(SaveListsFile((folder_ / "SERVICE" / "PREPEAR.BKV").wstring(), tables));
     argument_file_ = folder_ / "argument.txt";
     SetEnvironmentVariableW(L"ZORVIK_ARGUMENT_FILE", argument_file_.wstring().c_str());
     // The tree the remote walks into.

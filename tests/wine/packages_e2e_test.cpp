@@ -7,7 +7,7 @@
 #include "common/package/package_file.h"
 #include "common/package/package_payloads.h"
 #include "common/zip/zip_writer.h"
-#include "controller/core/database/prepear_file.h"
+#include "controller/core/database/lists_file.h"
 #include "common/ui/testing/file_chooser.h"
 #include "tests/wine/authoring_fixture.h"
 #include "tests/wine/running_programs.h"
@@ -140,10 +140,10 @@ class PackagesEndToEnd : public AuthoringEndToEnd {
   // A menu program list with one program, and the restore program where the controller
   // looks for it.
   void PrepareBackupSources() {
-    PrepearTables tables;
+    ProgramAndDeviceLists tables;
     tables.programs.SetCell(0, 0, L"C:\\Program Files\\Player\\player.exe");
     tables.programs.SetCell(1, 0, L"Плеер");
-    ASSERT_TRUE(SavePrepearFile(Service("PREPEAR.BKV").wstring(), tables));
+    ASSERT_TRUE(SaveListsFile(Service("PREPEAR.BKV").wstring(), tables));
     fs::create_directories(folder_ / "SERVICE" / "Buckup");
     fs::copy_file(BUCKUP_EXE, folder_ / "SERVICE" / "Buckup" / "Buckup.plu");
   }

@@ -31,7 +31,7 @@ const Json& Array(const Json& json, const char* key) {
   return json[key];
 }
 
-Json ButtonToJson(const TPbutton& button, const DescriptionLookups& lookups) {
+Json ButtonToJson(const ButtonSlot& button, const DescriptionLookups& lookups) {
   Json scenarios = Json::array();
   for (const auto& scenario : button.scenarios) {
     Json commands = Json::array();
@@ -53,7 +53,7 @@ Json ButtonToJson(const TPbutton& button, const DescriptionLookups& lookups) {
           {"scenarios", scenarios}};
 }
 
-void ButtonFromJson(const Json& json, TPbutton& button) {
+void ButtonFromJson(const Json& json, ButtonSlot& button) {
   button.slot_text = Wide(json, "slot_text", kUsedSlotText);
   if (json.contains("reserved")) {
     const Json& reserved = json["reserved"];
@@ -158,17 +158,17 @@ RemoteDatabase DatabaseFromJson(const Json& json) {
   return database;
 }
 
-Json PrepearToJson(const PrepearTables& tables) {
+Json ListsFileToJson(const ProgramAndDeviceLists& tables) {
   return {{"kind", kMenuProgramsKind},
           {"programs", GridToJson(tables.programs)},
           {"device_names", GridToJson(tables.device_names)}};
 }
 
-PrepearTables PrepearFromJson(const Json& json) {
+ProgramAndDeviceLists ListsFileFromJson(const Json& json) {
   if (!json.is_object() || json.value("kind", "") != kMenuProgramsKind) {
     throw DataError("not a menu program file: \"kind\" must be \"menu-programs\"");
   }
-  PrepearTables tables;
+  ProgramAndDeviceLists tables;
   tables.programs = GridFromJson(json, "programs");
   tables.device_names = GridFromJson(json, "device_names");
   return tables;

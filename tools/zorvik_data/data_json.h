@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "controller/core/commands/descriptions.h"
-#include "controller/core/database/prepear_file.h"
+#include "controller/core/database/lists_file.h"
 #include "controller/core/database/remote_database.h"
 
 namespace zorvik {
@@ -27,7 +27,7 @@ class DataError : public std::runtime_error {
 Json DatabaseToJson(const RemoteDatabase& database, const DescriptionLookups& lookups);
 RemoteDatabase DatabaseFromJson(const Json& json);
 
-Json PrepearToJson(const PrepearTables& tables);
-PrepearTables PrepearFromJson(const Json& json);
+Json ListsFileToJson(const ProgramAndDeviceLists& tables);
+ProgramAndDeviceLists ListsFileFromJson(const Json& json);
 
 }  // namespace zorvik

@@ -54,7 +54,7 @@ constexpr char kUsage[] =
 class FileLookups : public DescriptionLookups {
  public:
   explicit FileLookups(const std::wstring& folder) {
-    LoadPrepearFile(folder + L"/PREPEAR.BKV", tables_);
+    LoadListsFile(folder + L"/PREPEAR.BKV", tables_);
   }
   std::vector<std::wstring> MixerDestinations() const override { return {}; }
   std::vector<std::wstring> MixerSources(int) const override { return {}; }
@@ -63,7 +63,7 @@ class FileLookups : public DescriptionLookups {
   }
 
  private:
-  PrepearTables tables_;
+  ProgramAndDeviceLists tables_;
 };
 
 void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
@@ -80,7 +80,7 @@ bool StartsWith(const std::wstring& path, const char* magic) {
 }
 
 bool IsMenuProgramFile(const std::wstring& path) {
-  return StartsWith(path, kPrepearMagic) || EndsWithIgnoringCase(path, L".BKV");
+  return StartsWith(path, kListsFileMagic) || EndsWithIgnoringCase(path, L".BKV");
 }
 
 int Dump(const std::wstring& path, const ProjectLocale& locale) {
@@ -97,9 +97,9 @@ int Dump(const std::wstring& path, const ProjectLocale& locale) {
     return 0;
   }
   if (IsMenuProgramFile(path)) {
-    PrepearTables tables;
-    LoadPrepearFile(path, tables);
-    Print(PrepearToJson(tables).dump(2) + "\n");
+    ProgramAndDeviceLists tables;
+    LoadListsFile(path, tables);
+    Print(ListsFileToJson(tables).dump(2) + "\n");
     return 0;
   }
   if (const auto package = PackageFileToJson(path)) {
@@ -120,7 +120,7 @@ int Build(const std::wstring& path) {
     const std::string kind = json.is_object() ? json.value("kind", "") : "";
     bool saved = false;
     if (kind == kMenuProgramsKind) {
-      saved = SavePrepearFile(path, PrepearFromJson(json));
+      saved = SaveListsFile(path, ListsFileFromJson(json));
     } else {
       saved = SaveDatabaseFile(path, DatabaseFromJson(json));
     }

@@ -27,7 +27,7 @@ std::optional<std::wstring> CommandAuthoring::AskCommand(const CommandNode& node
   if (node.section == kModuleSection) {
     return modules_ ? modules_->MakeCommand(node.index) : std::nullopt;
   }
-  const ZAD& entry = catalogue_.Entry(node.section, node.index);
+  const CatalogueEntry& entry = catalogue_.Entry(node.section, node.index);
   if (entry.kind == CommandKind::kNone) {
     notices_.ShowMessage(kCommandNotAvailable, kWarningCaption);
     return std::nullopt;

@@ -55,12 +55,14 @@ constexpr std::array<CatalogueRow, 43> kRows = {{
 }  // namespace
 
 void CommandCatalogue::BuildCatalogue() {
-  for (auto& section : entries_) section.fill(ZAD{});
-  for (const auto& row : kRows) entries_[row.section][row.index] = ZAD{row.kind, row.head};
+  for (auto& section : entries_) section.fill(CatalogueEntry{});
+  for (const auto& row : kRows) {
+    entries_[row.section][row.index] = CatalogueEntry{row.kind, row.head};
+  }
 }
 
-const ZAD& CommandCatalogue::Entry(int section, int index) const {
-  static const ZAD empty;
+const CatalogueEntry& CommandCatalogue::Entry(int section, int index) const {
+  static const CatalogueEntry empty;
   if (section < 0 || section >= kSize || index < 0 || index >= kSize) return empty;
   return entries_[section][index];
 }

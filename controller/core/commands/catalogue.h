@@ -49,8 +49,8 @@ inline constexpr std::array<const wchar_t*, 9> kCommandSectionTexts = {
 inline constexpr wchar_t kCommandNotAvailable[] =
     L"Извините, но данная команда не разработана. В ближайших версиях будет добавлена.";
 
-// One catalogue entry (`ZAD`).
-struct ZAD {
+// One catalogue entry: the kind of command it makes and its head.
+struct CatalogueEntry {
   CommandKind kind = CommandKind::kNone;
   std::wstring head;
 };
@@ -70,15 +70,16 @@ class CommandCatalogue {
   // Clears every entry and fills the 43 known ones.
   void BuildCatalogue();
   // Entry (section, index); outside the table an empty entry of kind 0.
-  const ZAD& Entry(int section, int index) const;
+  const CatalogueEntry& Entry(int section, int index) const;
 
   // The known rows in catalogue order, with the texts of their tree nodes.
   static const std::array<CatalogueRow, 43>& Rows();
 
  private:
-  // Every entry starts empty through ZAD's own initializers. No "{}": value-initializing this
-  // array of arrays crashes clang 14, which builds the tests and the harnesses together.
-  std::array<std::array<ZAD, kSize>, kSize> entries_;
+  // Every entry starts empty through CatalogueEntry's own initializers. No "{}":
+  // value-initializing this array of arrays crashes clang 14, which builds the tests and the
+  // harnesses together.
+  std::array<std::array<CatalogueEntry, kSize>, kSize> entries_;
 };
 
 }  // namespace zorvik

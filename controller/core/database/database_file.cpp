@@ -44,7 +44,7 @@ int RandomCodec(RandomSource& random) {
   return static_cast<int>(random.Between(kCodecRolling, kCodecBase64Rolling));
 }
 
-void WriteButton(ByteStream& stream, const TPbutton& button, RandomSource& random) {
+void WriteButton(ByteStream& stream, const ButtonSlot& button, RandomSource& random) {
   stream.WriteByte(button.slot_flag);
   WriteStoredString(stream, button.name, RandomCodec(random), random);
   WriteStoredString(stream, button.reserved_text, RandomCodec(random), random);
@@ -62,7 +62,7 @@ void WriteButton(ByteStream& stream, const TPbutton& button, RandomSource& rando
   }
 }
 
-void WriteRemote(ByteStream& stream, const Tpult& remote, RandomSource& random) {
+void WriteRemote(ByteStream& stream, const RemoteRecord& remote, RandomSource& random) {
   stream.WriteInt32(remote.button_count);
   WriteStoredString(stream, remote.name, RandomCodec(random), random);
   if (remote.button_count <= 0) return;
@@ -83,7 +83,7 @@ uint8_t ReadByteOr0(ByteStream& stream) {
   return stream.ReadByte(value) ? value : 0;
 }
 
-void ReadButton(ByteStream& stream, TPbutton& button) {
+void ReadButton(ByteStream& stream, ButtonSlot& button) {
   button.slot_flag = ReadByteOr0(stream);
   button.name = ReadStoredString(stream);
   button.reserved_text = ReadStoredString(stream);
@@ -106,7 +106,7 @@ void ReadButton(ByteStream& stream, TPbutton& button) {
 // Reads the button records of a remote with `stored` buttons. False when reading must stop
 // here: the data ended, or the remote claims more buttons than a remote can hold (the records
 // that would follow cannot be skipped without holding them).
-bool ReadButtons(ByteStream& stream, Tpult& remote, int32_t stored) {
+bool ReadButtons(ByteStream& stream, RemoteRecord& remote, int32_t stored) {
   const int32_t kept = std::min(stored, kMaxButtons);
   // Slot `stored` is the free slot stored after the buttons; it is read only when it fits.
   const int32_t last_slot = stored <= kMaxButtons ? stored : kMaxButtons - 1;

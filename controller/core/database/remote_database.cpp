@@ -6,8 +6,8 @@
 namespace zorvik {
 namespace {
 
-const TPbutton& FreeSlot() {
-  static const TPbutton kFree;
+const ButtonSlot& FreeSlot() {
+  static const ButtonSlot kFree;
   return kFree;
 }
 
@@ -15,17 +15,17 @@ bool IsSlot(int index) { return index >= 0 && index < kButtonSlots; }
 
 }  // namespace
 
-const TPbutton& Tpult::Slot(int index) const {
+const ButtonSlot& RemoteRecord::Slot(int index) const {
   return index >= 0 && static_cast<size_t>(index) < buttons.size() ? buttons[index] : FreeSlot();
 }
 
-TPbutton& Tpult::MutableSlot(int index) {
+ButtonSlot& RemoteRecord::MutableSlot(int index) {
   const size_t slot = IsSlot(index) ? static_cast<size_t>(index) : kButtonSlots - 1;
   if (buttons.size() <= slot) buttons.resize(slot + 1);
   return buttons[slot];
 }
 
-bool Tpult::operator==(const Tpult& other) const {
+bool RemoteRecord::operator==(const RemoteRecord& other) const {
   if (button_count != other.button_count || name != other.name) return false;
   const size_t held = std::max(buttons.size(), other.buttons.size());
   for (size_t i = 0; i < held; ++i) {
@@ -41,18 +41,18 @@ void RemoteDatabase::ResetDatabase() {
   roles_.Clear();
 }
 
-const Tpult& RemoteDatabase::Remote(int remote) const {
-  static const Tpult kNone;
+const RemoteRecord& RemoteDatabase::Remote(int remote) const {
+  static const RemoteRecord kNone;
   return remote >= 0 && remote < RemoteCount() ? remotes_[remote] : kNone;
 }
 
-Tpult& RemoteDatabase::MutableRemote(int remote) { return remotes_.at(remote); }
+RemoteRecord& RemoteDatabase::MutableRemote(int remote) { return remotes_.at(remote); }
 
 bool RemoteDatabase::IsButtonInUse(int remote, int button) const {
   return button >= 0 && button < ButtonCount(remote);
 }
 
-const TPbutton& RemoteDatabase::Button(int remote, int button) const {
+const ButtonSlot& RemoteDatabase::Button(int remote, int button) const {
   return IsButtonInUse(remote, button) ? Remote(remote).Slot(button) : FreeSlot();
 }
 
@@ -79,7 +79,7 @@ int RemoteDatabase::FindRemote(std::wstring_view name) const {
 }
 
 int RemoteDatabase::FindButton(int remote, std::wstring_view name) const {
-  const Tpult& record = Remote(remote);
+  const RemoteRecord& record = Remote(remote);
   for (int i = 0; i < record.button_count; ++i) {
     if (record.Slot(i).name == name) return i;
   }
@@ -94,9 +94,9 @@ int RemoteDatabase::AppendRemote(std::wstring_view name) {
 
 int RemoteDatabase::AppendButton(int remote, std::wstring_view name) {
   if (remote < 0 || remote >= RemoteCount()) return kNoButton;
-  Tpult& record = remotes_[remote];
+  RemoteRecord& record = remotes_[remote];
   if (record.button_count >= kMaxButtons) return kNoButton;
-  TPbutton& slot = record.MutableSlot(record.button_count);
+  ButtonSlot& slot = record.MutableSlot(record.button_count);
   slot.slot_flag = 1;
   slot.name = name;
   slot.slot_text = kUsedSlotText;
@@ -106,17 +106,17 @@ int RemoteDatabase::AppendButton(int remote, std::wstring_view name) {
 
 bool RemoteDatabase::DeleteButton(int remote, int button) {
   if (!IsButtonInUse(remote, button)) return false;
-  Tpult& record = remotes_[remote];
+  RemoteRecord& record = remotes_[remote];
   const int last = record.button_count - 1;
   for (int i = button; i < last; ++i) {
-    TPbutton& to = record.MutableSlot(i);
-    TPbutton& from = record.MutableSlot(i + 1);
+    ButtonSlot& to = record.MutableSlot(i);
+    ButtonSlot& from = record.MutableSlot(i + 1);
     to.slot_flag = from.slot_flag;
     to.name = std::move(from.name);
     to.slot_text = std::move(from.slot_text);
     to.scenarios = std::move(from.scenarios);
   }
-  TPbutton& freed = record.MutableSlot(last);
+  ButtonSlot& freed = record.MutableSlot(last);
   freed.slot_flag = 0;
   freed.name.clear();
   freed.slot_text = kFreeSlotText;
@@ -161,7 +161,7 @@ bool RemoteDatabase::operator==(const RemoteDatabase& other) const {
 
 namespace zorvik {
 
-std::wstring ScenarioNote(const TPbutton& button) {
+std::wstring ScenarioNote(const ButtonSlot& button) {
   std::wstring note;
   for (int s = 0; s < kScenarioCount; ++s) {
     if (!button.scenarios[s].empty()) note += std::to_wstring(s + 1) + L" ";

@@ -29,7 +29,7 @@ inline constexpr wchar_t kFreeSlotText[] = L"UNDEF_";
 
 // One button slot. A default-constructed record is a free slot; the reserved fields are kept
 // and stored but nothing depends on them.
-struct TPbutton {
+struct ButtonSlot {
   uint8_t slot_flag = 0;  // 1 in use, 0 free
   std::wstring name;
   std::wstring reserved_text;
@@ -41,7 +41,7 @@ struct TPbutton {
   std::wstring slot_text = kFreeSlotText;
   std::array<std::vector<std::wstring>, kScenarioCount> scenarios;
 
-  bool operator==(const TPbutton&) const = default;
+  bool operator==(const ButtonSlot&) const = default;
 };
 
 // A button in use, by the indexes of its remote and of itself.
@@ -53,20 +53,20 @@ struct ButtonRef {
 
 // One remote. Buttons in use are slots 0 to button_count - 1 in the order first heard; slot
 // button_count is the first free slot. Only the slots up to the last one ever touched are
-// held: every slot past the end of `buttons` is a free slot as TPbutton() makes it.
-struct Tpult {
+// held: every slot past the end of `buttons` is a free slot as ButtonSlot() makes it.
+struct RemoteRecord {
   int32_t button_count = 0;
   std::wstring name;
-  std::vector<TPbutton> buttons;
+  std::vector<ButtonSlot> buttons;
 
   // The record of a slot 0..200 (a free slot past the held ones).
-  const TPbutton& Slot(int index) const;
+  const ButtonSlot& Slot(int index) const;
   // The same, held from now on so that it can be changed (an index outside 0..200 gives
   // slot 200).
-  TPbutton& MutableSlot(int index);
+  ButtonSlot& MutableSlot(int index);
 
   // Equal when every slot 0..200 is equal, however many are held.
-  bool operator==(const Tpult& other) const;
+  bool operator==(const RemoteRecord& other) const;
 };
 
 class RemoteDatabase {
@@ -78,12 +78,12 @@ class RemoteDatabase {
 
   int RemoteCount() const { return static_cast<int>(remotes_.size()); }
   // The remote record of index 0..count - 1; an empty remote for any other index.
-  const Tpult& Remote(int remote) const;
-  Tpult& MutableRemote(int remote);  // precondition: 0 <= remote < RemoteCount()
+  const RemoteRecord& Remote(int remote) const;
+  RemoteRecord& MutableRemote(int remote);  // precondition: 0 <= remote < RemoteCount()
   int ButtonCount(int remote) const { return Remote(remote).button_count; }
   const std::wstring& RemoteName(int remote) const { return Remote(remote).name; }
   // The button record of a button in use; a free slot for any other index.
-  const TPbutton& Button(int remote, int button) const;
+  const ButtonSlot& Button(int remote, int button) const;
   const std::wstring& ButtonName(int remote, int button) const {
     return Button(remote, button).name;
   }
@@ -148,7 +148,7 @@ class RemoteDatabase {
  private:
   bool IsButtonInUse(int remote, int button) const;
 
-  std::vector<Tpult> remotes_;
+  std::vector<RemoteRecord> remotes_;
   int selected_remote_ = kNoRemote;
   int selected_button_ = -1;
   int current_scenario_ = 0;
@@ -161,6 +161,6 @@ namespace zorvik {
 
 // The "Наличие задания" note of a button: "1 ", "2 ", "3 " for each scenario that holds a
 // command, then "сценарии "; empty when none does. E.g. "1 3 сценарии ".
-std::wstring ScenarioNote(const TPbutton& button);
+std::wstring ScenarioNote(const ButtonSlot& button);
 
 }  // namespace zorvik

@@ -1,6 +1,6 @@
 // Resource and control IDs of the key combination dialog TKV_EMULKEY, the application window
 // dialog TKV_APPRAB, the cursor position dialog TKV_SETCUR and its number dialog TSetINT
-// (6000-6999). The shared group "Общие" keeps the IDs of parameter_dialog_res.h.
+// (6000-6799). The shared group "Общие" keeps the IDs of parameter_dialog_res.h.
 #pragma once
 
 #define IDD_KEY_COMBINATION 6000

@@ -6,7 +6,7 @@
 
 #include "controller/core/database/menu_roles.h"
 #include "common/ui/dpi.h"
-#include "controller/ui/countdown/CountdownRes.h"
+#include "controller/ui/countdown/countdown_res.h"
 
 namespace zorvik {
 namespace {

@@ -40,7 +40,7 @@ class CountdownWindow : public OverlayWindow {
   // The countdown changed: the window shows it, without taking the focus, and runs its timer
   // while it counts.
   void CountdownChanged(CountdownChange change);
-  // The text colour of one of the window's lines (a control identifier of CountdownRes.h).
+  // The text colour of one of the window's lines (a control identifier of countdown_res.h).
   COLORREF TextColor(int control) const;
 
  protected:

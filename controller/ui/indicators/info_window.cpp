@@ -2,7 +2,7 @@
 
 #include "common/ui/dpi.h"
 #include "controller/ui/base/monitors.h"
-#include "controller/ui/indicators/IndicatorsRes.h"
+#include "controller/ui/indicators/indicators_res.h"
 
 namespace zorvik {
 

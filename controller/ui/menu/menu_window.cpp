@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "controller/ui/menu/MenuRes.h"
+#include "controller/ui/menu/menu_res.h"
 
 namespace zorvik {
 namespace {

@@ -34,7 +34,7 @@ class MenuWindow : public OverlayWindow {
   // centred the first time and later where it was left.
   void MenuChanged(MenuChange change);
 
-  // The colour a control's text is drawn in (an identifier of MenuRes.h).
+  // The colour a control's text is drawn in (an identifier of menu_res.h).
   COLORREF TextColor(int control) const;
 
  protected:

@@ -67,16 +67,16 @@ TEST(DataJson, DocumentsThatAreNoDataFileAreRefused) {
 }
 
 TEST(DataJson, MenuProgramFileRoundTrips) {
-  PrepearTables tables;
+  ProgramAndDeviceLists tables;
   tables.programs = TextGrid(2, 2);
   tables.programs.SetCell(0, 0, L"C:\\Program Files\\player.exe");
   tables.programs.SetCell(1, 0, L"Плеер");
   tables.device_names.SetCell(0, 0, L"3");
   tables.device_names.SetCell(1, 0, L"Лампа");
-  const Json json = PrepearToJson(tables);
+  const Json json = ListsFileToJson(tables);
   EXPECT_EQ(json["programs"]["cells"][1][0], "Плеер");
-  EXPECT_TRUE(PrepearFromJson(json) == tables);
-  EXPECT_THROW(PrepearFromJson(Json::parse(R"({"kind": "menu-programs",
+  EXPECT_TRUE(ListsFileFromJson(json) == tables);
+  EXPECT_THROW(ListsFileFromJson(Json::parse(R"({"kind": "menu-programs",
       "programs": {"columns": 2, "rows": 100000000}})")), DataError);
 }
 

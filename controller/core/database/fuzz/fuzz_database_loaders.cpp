@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "controller/core/database/database_file.h"
-#include "controller/core/database/prepear_file.h"
+#include "controller/core/database/lists_file.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ void FuzzDatabase(std::string_view bytes) {
   Check(Reload(once) == once);
 }
 
-void FuzzPrepear(std::string_view bytes) {
+void FuzzListsFile(std::string_view bytes) {
   zorvik::MemoryStream stream(bytes);
-  zorvik::PrepearTables tables;
-  zorvik::ReadPrepear(stream, tables);
+  zorvik::ProgramAndDeviceLists tables;
+  zorvik::ReadListsFile(stream, tables);
   Check(tables.programs.ColCount() >= 2 && tables.programs.RowCount() >= 1);
   Check(tables.device_names.ColCount() >= 2 && tables.device_names.RowCount() >= 1);
 }
@@ -52,6 +52,6 @@ void FuzzPrepear(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   FuzzDatabase(bytes);
-  FuzzPrepear(bytes);
+  FuzzListsFile(bytes);
   return 0;
 }

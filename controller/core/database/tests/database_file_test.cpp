@@ -103,8 +103,8 @@ class LayoutWalker {
     EXPECT_TRUE(stream_.ReadByte(value));
     return value;
   }
-  TPbutton Record() {
-    TPbutton button;
+  ButtonSlot Record() {
+    ButtonSlot button;
     button.slot_flag = Byte();
     button.name = RandomField();
     button.reserved_text = RandomField();
@@ -165,14 +165,14 @@ TEST(DatabaseFile, LayoutOfASavedDatabase) {
   EXPECT_EQ(walker.RandomField(), L"EUR511211");
   EXPECT_EQ(walker.Record(), database.Button(0, 0));
   EXPECT_EQ(walker.Record(), database.Button(0, 1));
-  EXPECT_EQ(walker.Record(), TPbutton());
+  EXPECT_EQ(walker.Record(), ButtonSlot());
   // No button: the count and the name only.
   EXPECT_EQ(walker.Int(), 0);
   EXPECT_EQ(walker.RandomField(), L"пустой пульт");
   EXPECT_EQ(walker.Int(), 1);
   EXPECT_EQ(walker.RandomField(), L"RC-5 remote");
   EXPECT_EQ(walker.Record().name, L"1");
-  EXPECT_EQ(walker.Record(), TPbutton());
+  EXPECT_EQ(walker.Record(), ButtonSlot());
   EXPECT_EQ(walker.stream().Remaining(), 0u);
   EXPECT_EQ(walker.random_modes, (std::set<int>{1, 2, 3, 4}));
 }

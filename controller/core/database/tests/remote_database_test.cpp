@@ -26,7 +26,7 @@ TEST(RemoteDatabase, ResetLeavesTheStartUpState) {
   EXPECT_EQ(database.FindMenuRole(L"EUR511211", L"Кнопка ОК"), kNoMenuRole);
   EXPECT_EQ(database, RemoteDatabase());
   // Every index outside the database reads as a free slot and edits nothing.
-  EXPECT_EQ(database.Button(0, 0), TPbutton());
+  EXPECT_EQ(database.Button(0, 0), ButtonSlot());
   EXPECT_EQ(database.Button(-1, 5).slot_text, L"UNDEF_");
   EXPECT_EQ(database.AppendButton(0, L"X"), kNoButton);
   EXPECT_FALSE(database.DeleteButton(0, 0));
@@ -46,12 +46,12 @@ TEST(RemoteDatabase, AppendsAndFindsByExactName) {
   EXPECT_EQ(database.FindButton(1, L"ok"), kNoButton);
   EXPECT_EQ(database.FindButton(0, L"OK"), kNoButton);
 
-  const TPbutton& button = database.Button(1, 1);
+  const ButtonSlot& button = database.Button(1, 1);
   EXPECT_EQ(button.slot_flag, 1);
   EXPECT_EQ(button.slot_text, L"NO____");
   EXPECT_EQ(button.reserved1, 3);
   // The slot after the last button stays a free slot.
-  EXPECT_EQ(database.Remote(1).Slot(2), TPbutton());
+  EXPECT_EQ(database.Remote(1).Slot(2), ButtonSlot());
 }
 
 TEST(RemoteDatabase, RefusesRemotesAndButtonsBeyondTheLimits) {
@@ -64,12 +64,12 @@ TEST(RemoteDatabase, RefusesRemotesAndButtonsBeyondTheLimits) {
   }
   EXPECT_EQ(database.AppendButton(200, L"B200"), kNoButton);
   EXPECT_EQ(database.ButtonCount(200), 200);
-  EXPECT_EQ(database.Remote(200).Slot(200), TPbutton());  // the free record the file needs
+  EXPECT_EQ(database.Remote(200).Slot(200), ButtonSlot());  // the free record the file needs
 }
 
 TEST(RemoteDatabase, DeletingAButtonMovesTheLaterOnesUp) {
   RemoteDatabase database = MakeDatabase(1, 4, 1);
-  Tpult& remote = database.MutableRemote(0);
+  RemoteRecord& remote = database.MutableRemote(0);
   remote.MutableSlot(1).reserved3 = 77;  // reserved fields belong to the slot, not the button
   remote.MutableSlot(2).slot_text = L"MOVED";
 
@@ -80,7 +80,7 @@ TEST(RemoteDatabase, DeletingAButtonMovesTheLaterOnesUp) {
   EXPECT_EQ(database.Button(0, 1).slot_text, L"MOVED");
   EXPECT_EQ(database.Button(0, 1).reserved3, 77);
 
-  const TPbutton& freed = database.Remote(0).Slot(3);
+  const ButtonSlot& freed = database.Remote(0).Slot(3);
   EXPECT_EQ(freed.slot_flag, 0);
   EXPECT_EQ(freed.name, L"");
   EXPECT_EQ(freed.slot_text, L"UNDEF_");
@@ -162,7 +162,7 @@ namespace zorvik {
 namespace {
 
 TEST(ScenarioNote, NamesTheScenariosThatHoldCommands) {
-  TPbutton button;
+  ButtonSlot button;
   EXPECT_EQ(ScenarioNote(button), L"");
   button.scenarios[0] = {L"x"};
   button.scenarios[2] = {L"y"};

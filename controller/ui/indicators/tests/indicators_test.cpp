@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "controller/ui/indicators/IndicatorsRes.h"
+#include "controller/ui/indicators/indicators_res.h"
 
 namespace zorvik {
 namespace {

@@ -14,7 +14,7 @@
 #include "controller/core/testing/fake_desktop.h"
 #include "controller/core/testing/fake_menu_parts.h"
 #include "controller/core/testing/simulated_bus.h"
-#include "controller/ui/menu/MenuRes.h"
+#include "controller/ui/menu/menu_res.h"
 #include "controller/ui/testing/front_window.h"
 #include "controller/ui/testing/overlay_checks.h"
 #include "common/ui/testing/pump_messages.h"

@@ -11,26 +11,26 @@
 
 namespace zorvik {
 
-inline constexpr char kPrepearMagic[] = "BKV";
-inline constexpr int kPrepearGridMode = 4;
+inline constexpr char kListsFileMagic[] = "BKV";
+inline constexpr int kListsFileGridMode = 4;
 
-struct PrepearTables {
+struct ProgramAndDeviceLists {
   // Two columns and at least one row each; an empty table is one row of empty cells.
   TextGrid programs{2, 1};
   TextGrid device_names{2, 1};
 
-  bool operator==(const PrepearTables&) const = default;
+  bool operator==(const ProgramAndDeviceLists&) const = default;
 };
 
-void WritePrepear(ByteStream& stream, const PrepearTables& tables,
+void WriteListsFile(ByteStream& stream, const ProgramAndDeviceLists& tables,
                   RandomSource& random = SystemRandom());
 // Skips the three leading bytes unchecked and reads both tables as stored.
-void ReadPrepear(ByteStream& stream, PrepearTables& tables);
+void ReadListsFile(ByteStream& stream, ProgramAndDeviceLists& tables);
 
 // Reads the file only when it exists (false otherwise, `tables` untouched).
-bool LoadPrepearFile(const std::wstring& path, PrepearTables& tables);
+bool LoadListsFile(const std::wstring& path, ProgramAndDeviceLists& tables);
 // Writes through a temporary file, so a failed save keeps the old file; false on failure.
-bool SavePrepearFile(const std::wstring& path, const PrepearTables& tables,
+bool SaveListsFile(const std::wstring& path, const ProgramAndDeviceLists& tables,
                      RandomSource& random = SystemRandom());
 
 }  // namespace zorvik

@@ -1,4 +1,4 @@
-#include "controller/core/database/prepear_file.h"
+#include "controller/core/database/lists_file.h"
 
 #include <algorithm>
 
@@ -23,13 +23,13 @@ void KeepTableShape(TextGrid& grid) {
 
 }  // namespace
 
-void WritePrepear(ByteStream& stream, const PrepearTables& tables, RandomSource& random) {
-  stream.WriteBytes(std::string_view(kPrepearMagic, 3));
-  WriteStoredGrid(stream, kPrepearGridMode, tables.programs, random);
-  WriteStoredGrid(stream, kPrepearGridMode, tables.device_names, random);
+void WriteListsFile(ByteStream& stream, const ProgramAndDeviceLists& tables, RandomSource& random) {
+  stream.WriteBytes(std::string_view(kListsFileMagic, 3));
+  WriteStoredGrid(stream, kListsFileGridMode, tables.programs, random);
+  WriteStoredGrid(stream, kListsFileGridMode, tables.device_names, random);
 }
 
-void ReadPrepear(ByteStream& stream, PrepearTables& tables) {
+void ReadListsFile(ByteStream& stream, ProgramAndDeviceLists& tables) {
   stream.ReadBytes(3);  // "BKV", not checked
   ReadStoredGrid(stream, tables.programs);
   ReadStoredGrid(stream, tables.device_names);
@@ -37,16 +37,17 @@ void ReadPrepear(ByteStream& stream, PrepearTables& tables) {
   KeepTableShape(tables.device_names);
 }
 
-bool LoadPrepearFile(const std::wstring& path, PrepearTables& tables) {
+bool LoadListsFile(const std::wstring& path, ProgramAndDeviceLists& tables) {
   FileStream file;
   if (!file.Open(path, FileStream::Mode::kRead)) return false;
-  ReadPrepear(file, tables);
+  ReadListsFile(file, tables);
   return true;
 }
 
-bool SavePrepearFile(const std::wstring& path, const PrepearTables& tables, RandomSource& random) {
+bool SaveListsFile(const std::wstring& path, const ProgramAndDeviceLists& tables,
+                   RandomSource& random) {
   return SafeSave(path, [&](ByteStream& stream) {
-    WritePrepear(stream, tables, random);
+    WriteListsFile(stream, tables, random);
     return true;
   });
 }

@@ -1,4 +1,4 @@
-#include "controller/core/database/prepear_file.h"
+#include "controller/core/database/lists_file.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ namespace {
 
 using testing::ScratchFolder;
 
-PrepearTables SampleTables() {
-  PrepearTables tables;
+ProgramAndDeviceLists SampleTables() {
+  ProgramAndDeviceLists tables;
   tables.programs.SetSize(2, 3);
   tables.programs.SetCell(0, 0, L"C:\\Program Files\\Total Commander\\TOTALCMD.EXE");
   tables.programs.SetCell(1, 0, L"Тотал");
@@ -23,22 +23,22 @@ PrepearTables SampleTables() {
   return tables;
 }
 
-std::string Write(const PrepearTables& tables) {
+std::string Write(const ProgramAndDeviceLists& tables) {
   MemoryStream stream;
-  WritePrepear(stream, tables);
+  WriteListsFile(stream, tables);
   return stream.Bytes();
 }
 
-PrepearTables Read(const std::string& bytes) {
-  PrepearTables tables;
+ProgramAndDeviceLists Read(const std::string& bytes) {
+  ProgramAndDeviceLists tables;
   tables.programs.SetCell(0, 0, L"stale");
   MemoryStream stream(bytes);
-  ReadPrepear(stream, tables);
+  ReadListsFile(stream, tables);
   return tables;
 }
 
-TEST(PrepearFile, EmptyTablesAreTheDistributed59Bytes) {
-  const std::string bytes = Write(PrepearTables());
+TEST(ListsFile, EmptyTablesAreTheDistributed59Bytes) {
+  const std::string bytes = Write(ProgramAndDeviceLists());
   ASSERT_EQ(bytes.size(), 59u);
   EXPECT_EQ(bytes.substr(0, 3), "BKV");
   MemoryStream stream(bytes.substr(3));
@@ -57,45 +57,45 @@ TEST(PrepearFile, EmptyTablesAreTheDistributed59Bytes) {
       stream.ReadBytes(5);  // key and zero length
     }
   }
-  EXPECT_EQ(Read(bytes), PrepearTables());
+  EXPECT_EQ(Read(bytes), ProgramAndDeviceLists());
 }
 
-TEST(PrepearFile, TablesRoundTripAndTheMagicIsNotChecked) {
-  const PrepearTables tables = SampleTables();
+TEST(ListsFile, TablesRoundTripAndTheMagicIsNotChecked) {
+  const ProgramAndDeviceLists tables = SampleTables();
   const std::string bytes = Write(tables);
   EXPECT_NE(bytes, Write(tables));  // fresh keys on every save
   EXPECT_EQ(Read(bytes), tables);
   EXPECT_EQ(Read("XYZ" + bytes.substr(3)), tables);
 }
 
-TEST(PrepearFile, DamagedTablesKeepTwoColumnsAndARow) {
+TEST(ListsFile, DamagedTablesKeepTwoColumnsAndARow) {
   // Nothing after the magic, and a first table of no rows.
-  EXPECT_EQ(Read("BKV"), PrepearTables());
+  EXPECT_EQ(Read("BKV"), ProgramAndDeviceLists());
   MemoryStream stream;
   stream.WriteBytes("BKV");
   WriteStoredGrid(stream, 4, TextGrid(1, 0));
   WriteStoredGrid(stream, 4, SampleTables().device_names);
-  const PrepearTables tables = Read(stream.Bytes());
+  const ProgramAndDeviceLists tables = Read(stream.Bytes());
   EXPECT_EQ(tables.programs, TextGrid(2, 1));
   EXPECT_EQ(tables.device_names, SampleTables().device_names);
 }
 
-TEST(PrepearFile, FileIsReadOnlyWhenItExistsAndReplacedWhole) {
+TEST(ListsFile, FileIsReadOnlyWhenItExistsAndReplacedWhole) {
   ScratchFolder folder;
   const std::wstring path = folder.File(L"PREPEAR.BKV");
-  PrepearTables tables = SampleTables();
-  EXPECT_FALSE(LoadPrepearFile(path, tables));
+  ProgramAndDeviceLists tables = SampleTables();
+  EXPECT_FALSE(LoadListsFile(path, tables));
   EXPECT_EQ(tables, SampleTables());
 
-  ASSERT_TRUE(SavePrepearFile(path, PrepearTables()));
+  ASSERT_TRUE(SaveListsFile(path, ProgramAndDeviceLists()));
   EXPECT_EQ(std::filesystem::file_size(std::filesystem::path(path)), 59u);
-  ASSERT_TRUE(SavePrepearFile(path, SampleTables()));
-  PrepearTables loaded;
-  EXPECT_TRUE(LoadPrepearFile(path, loaded));
+  ASSERT_TRUE(SaveListsFile(path, SampleTables()));
+  ProgramAndDeviceLists loaded;
+  EXPECT_TRUE(LoadListsFile(path, loaded));
   EXPECT_EQ(loaded, SampleTables());
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "PREPEAR.BKV.tmp"));
 
-  EXPECT_FALSE(SavePrepearFile(folder.File(L"no such folder/PREPEAR.BKV"), tables));
+  EXPECT_FALSE(SaveListsFile(folder.File(L"no such folder/PREPEAR.BKV"), tables));
 }
 
 }  // namespace
