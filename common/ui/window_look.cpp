@@ -80,14 +80,10 @@ void PaintBackgroundBehind(HWND window, HDC dc, const RECT& area) {
   SetViewportOrgEx(dc, old_origin.x, old_origin.y, nullptr);
 }
 
-BackgroundBrushes::~BackgroundBrushes() {
-  for (const auto& entry : brushes_) DeleteObject(entry.second);
-}
-
 HBRUSH BackgroundBrushes::For(COLORREF colour) {
-  HBRUSH& brush = brushes_[colour];
-  if (!brush) brush = CreateSolidBrush(colour);
-  return brush;
+  UniqueBrush& brush = brushes_[colour];
+  if (!brush) brush.Reset(CreateSolidBrush(colour));
+  return brush.Get();
 }
 
 LRESULT ColorLabel(HDC dc, HWND label, COLORREF text, BackgroundBrushes& brushes) {

@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+#include "common/win32/unique_handle.h"
+
 namespace zorvik {
 
 // The background colour at height `y` of a client area `height` pixels high.
@@ -21,11 +23,10 @@ void PaintBackgroundBehind(HWND window, HDC dc, const RECT& area);
 // Solid brushes of the background colour behind labels, made once per colour.
 class BackgroundBrushes {
  public:
-  ~BackgroundBrushes();
   HBRUSH For(COLORREF colour);
 
  private:
-  std::map<COLORREF, HBRUSH> brushes_;
+  std::map<COLORREF, UniqueBrush> brushes_;
 };
 
 // WM_CTLCOLORSTATIC of a label on the background: `text` on the background colour behind the

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include <utility>
 
@@ -84,6 +86,10 @@ using UniquePen = UniqueHandle<NullHandleTraits<HPEN, ::DeleteObject>>;
 using UniqueBitmap = UniqueHandle<NullHandleTraits<HBITMAP, ::DeleteObject>>;
 // Icons made by the program (CreateIconIndirect), not the shared ones LoadIcon gives.
 using UniqueIcon = UniqueHandle<NullHandleTraits<HICON, ::DestroyIcon>>;
+// Menus made or loaded by the program (CreatePopupMenu, LoadMenu), not those of a window.
+using UniqueMenu = UniqueHandle<NullHandleTraits<HMENU, ::DestroyMenu>>;
+// Image lists (ImageList_Create); one set on a control must outlive the control's use of it.
+using UniqueImageList = UniqueHandle<NullHandleTraits<HIMAGELIST, ::ImageList_Destroy>>;
 // Memory device contexts (CreateCompatibleDC).
 using UniqueMemoryDc = UniqueHandle<NullHandleTraits<HDC, ::DeleteDC>>;
 

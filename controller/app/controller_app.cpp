@@ -1,8 +1,5 @@
 #include "controller/app/controller_app.h"
 
-#include <mmsystem.h>
-#include <shellapi.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -19,12 +16,8 @@
 namespace zorvik {
 namespace {
 
-constexpr uintptr_t kScMonitorPowerCommand = 0xF170;
 
-bool FileExists(const std::wstring& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(std::filesystem::path(path), error);
-}
+constexpr uintptr_t kScMonitorPowerCommand = 0xF170;
 
 }  // namespace
 
@@ -35,11 +28,16 @@ ProgramPaths CurrentProgramPaths() {
 
 ControllerApp::ControllerApp(ProgramPaths paths)
     : paths_(paths),
-      settings_(registry_, *this, *this, paths),
+      notices_([this] { return window_.hwnd(); }, indicators_,
+               [this](int seconds, std::wstring_view action) {
+                 core_.countdown().StartCountdown(seconds, action);
+               },
+               DataFolder(paths.program_folder) + L"help\\"),
+      settings_(registry_, *this, notices_, paths),
       alttab_timer_(600, [this] { input_.OnAltTabTick(); }),
       minute_timer_(60000, [this] { timer_.OnMinuteTick(); }),
       input_(input_system_, alttab_timer_),
-      timer_(minute_timer_, *this, *this),
+      timer_(minute_timer_, *this, notices_),
       indicators_(settings_.values(),
                   [this](const std::wstring& title, const std::wstring& text) {
                     window_.ShowBalloon(title, text, kBalloonTimeoutMs);
@@ -47,7 +45,7 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       mixer_device_(OpenSystemMixer()),
       volume_(mixer_table_, indicators_),
       bus_(port_),
-      executor_({*this, *this, desktop_, input_, timer_, volume_, bus_, clock_}),
+      executor_({*this, notices_, desktop_, input_, timer_, volume_, bus_, clock_}),
       core_({database_, presenter_, *this, executor_, desktop_, menu_files_, bus_, *this,
              pulse_timer_, SoundFolder(paths.program_folder),
              // At the end of a countdown the program closes as on every close, saving its data.
@@ -57,20 +55,23 @@ ControllerApp::ControllerApp(ProgramPaths paths)
                         {[this] { core_.countdown().Tick(); },
                          [this] { core_.countdown().Close(); }}),
       menu_window_(core_.menu(), [this] { core_.menu().Close(); }),
-      list_editor_(database_, presenter_, *this, core_.presses()),
+      list_editor_(database_, presenter_, notices_, core_.presses()),
       // The preview shows the lines as the command will: for 4 seconds, unless indications are
       // switched off.
       command_dialogs_([this](const std::wstring& upper,
-                              const std::wstring& lower) { ShowInfo(upper, lower, true, 4); },
+                              const std::wstring& lower) {
+                         notices_.ShowInfo(upper, lower, true, 4);
+                       },
                        [this] { return window_.hwnd(); }, DeviceLister(bus_, kSiteAddress),
                        [this]() -> const TextGrid& { return lists_.device_names; }),
-      modules_(DataFolder(paths.program_folder) + kModuleFolderName + L"\\", module_dialog_, *this),
-      authoring_(database_, catalogue_, command_dialogs_, *this, presenter_, &modules_),
+      modules_(DataFolder(paths.program_folder) + kModuleFolderName + L"\\", module_dialog_,
+               notices_),
+      authoring_(database_, catalogue_, command_dialogs_, notices_, presenter_, &modules_),
       virtual_remote_(core_.virtual_remote(),
                       {[this](int index) { core_.virtual_remote().MouseMove(index); },
                        [this](int index) { core_.virtual_remote().MouseDown(index); },
                        [this](int index) { core_.virtual_remote().MouseUp(index); },
-                       [this] { OpenHelp(HelpAction::kTopic3); }}),
+                       [this] { notices_.OpenHelp(HelpAction::kTopic3); }}),
       settings_window_(settings_, indicators_, *this, paths.program_folder) {
   pulse_timer_.SetOnTick([this] { core_.virtual_remote().Tick(); });
   core_.countdown().set_on_change(
@@ -96,7 +97,7 @@ bool ControllerApp::Start() {
   events.on_button_selected = [this](int button) { presenter_.OnButtonChosen(button); };
   events.on_list_operation = [this](ListOperation operation) {
     if (operation == ListOperation::kBackup) {
-      MakeBackup(paths_.program_folder, TitleText(), registry_, *this, *this);
+      MakeBackup(paths_.program_folder, TitleText(), registry_, notices_, *this);
     } else {
       list_editor_.Perform(operation);
     }
@@ -114,12 +115,13 @@ bool ControllerApp::Start() {
   events.on_receiver_driver = [this] { IrdaDriverDialog().Show(window_.hwnd()); };
   events.on_settings = [this] {
     // A stored value that does not convert is reported and the window is not shown.
-    if (const auto error = settings_window_.ShowModal()) {
-      ShowError(L"\"" + error->text + L"\" - недопустимое значение параметра " + error->name,
-                kListErrorCaption);
+    if (const auto error = EditSettings(settings_, settings_window_, indicators_)) {
+      notices_.ShowError(
+          L"\"" + error->text + L"\" - недопустимое значение параметра " + error->name,
+          kListErrorCaption);
     }
   };
-  events.on_help_link = [this](int index) { OpenHelp(HelpLinks().at(index).action); };
+  events.on_help_link = [this](int index) { notices_.OpenHelp(HelpLinks().at(index).action); };
   events.on_add_command = [this](int section, int index) {
     authoring_.AddCommand(CommandNode{section, index});
   };
@@ -129,7 +131,7 @@ bool ControllerApp::Start() {
   events.on_modules_node_clicked = [this] { presenter_.ScanModules(); };
   events.on_add_module = [this] { presenter_.OnAddModule(); };
   events.on_delete_module = [this](std::optional<int> node) { presenter_.OnDeleteModule(node); };
-  events.on_module_help = [this] { OpenHelp(HelpAction::kTopic4); };
+  events.on_module_help = [this] { notices_.OpenHelp(HelpAction::kTopic4); };
   events.on_scenario_tab = [this](int tab) { presenter_.OnScenarioTab(tab); };
   window_.set_backup_available(true);
   if (!window_.Create(TitleText(), events) ||
@@ -183,36 +185,6 @@ void ControllerApp::StartUp() {
   presenter_.FillAll();
 }
 
-void ControllerApp::OpenHelp(HelpAction action) {
-  const auto mail = [](const wchar_t* query) {
-    const std::wstring target = std::wstring(L"mailto:") + kAuthorMail + query;
-    ShellExecuteW(nullptr, L"Open", target.c_str(), nullptr, nullptr, SW_RESTORE);
-  };
-  const auto topic = [this](int n) {
-    const std::wstring page = DataFile(L"help\\topic") + std::to_wstring(n) + L".html";
-    ShellExecuteW(nullptr, L"Open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-  };
-  switch (action) {
-    case HelpAction::kTopic1:
-      return topic(1);
-    case HelpAction::kTopic2:
-      return topic(2);
-    case HelpAction::kTopic3:
-      return topic(3);
-    case HelpAction::kTopic4:
-      return topic(4);
-    case HelpAction::kAskQuestion:
-      return mail(L"?subject=Помощь&Body=Описание%20вопроса:%0D%0A");
-    case HelpAction::kWishes:
-      return mail(L"?subject=Пожелания&Body=Описание%20пожелания:%0D%0A");
-    case HelpAction::kModule:
-      return mail(L"?subject=ZULМодуль&Body=Прекрепите%20фаил%20*.ZUL%0D%0AОписание:");
-    case HelpAction::kSite:
-      ShellExecuteW(nullptr, L"Open", kSiteAddress, nullptr, nullptr, SW_SHOWNORMAL);
-      return;
-  }
-}
-
 void ControllerApp::SaveData() {
   settings_.SaveSettings();
   SaveLists();
@@ -227,23 +199,13 @@ bool ControllerApp::SaveLists() {
 
 void ControllerApp::SaveListsFileShowingErrors() {
   if (!SaveLists())
-    ShowError(L"Не удалось записать файл " + DataFile(kListsFile), L"ERROR  ");
+    notices_.ShowError(L"Не удалось записать файл " + DataFile(kListsFile), L"ERROR  ");
 }
 
 void ControllerApp::ShutDown() {
   SaveData();
   if (settings_.values().close_winlirc) winlirc_.AskToEnd(kWmClose, 1);
   receiver_.client().Deactivate();
-}
-
-bool ControllerApp::Ask(const std::wstring& text, const std::wstring& caption) {
-  return MessageBoxW(window_.hwnd(), text.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION) ==
-         IDYES;
-}
-
-bool ControllerApp::AskWithInformationIcon(const std::wstring& text, const std::wstring& caption) {
-  return MessageBoxW(window_.hwnd(), text.c_str(), caption.c_str(),
-                     MB_YESNO | MB_ICONINFORMATION) == IDYES;
 }
 
 std::vector<std::wstring> ControllerApp::MixerDestinations() const {
@@ -263,16 +225,7 @@ void ControllerApp::AnnounceScenario() {
   indicators_.AnnounceScenario(database_.CurrentScenario());
 }
 
-void ControllerApp::ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
-                             int seconds) {
-  indicators_.ShowInfo(title, text, unless_quiet, seconds);
-}
-
 std::wstring ControllerApp::VersionText() { return kSuiteVersion; }
-
-void ControllerApp::StartCountdown(int seconds, std::wstring_view action) {
-  core_.countdown().StartCountdown(seconds, action);
-}
 
 std::wstring ControllerApp::DeviceName(std::wstring_view type_text, std::wstring_view number_text) {
   return std::as_const(*this).DeviceName(type_text, number_text);
@@ -287,10 +240,6 @@ PressFeedback ControllerApp::Feedback() {
   return {values.confirm_press, values.confirm_new_press_only, values.SelectedSound()};
 }
 
-void ControllerApp::PlaySoundFile(const std::wstring& path) {
-  if (FileExists(path)) PlaySoundW(path.c_str(), nullptr, SND_ASYNC | SND_FILENAME | SND_NODEFAULT);
-}
-
 void ControllerApp::OpenConnection(const std::wstring& host, int port) {
   receiver_.client().SetServer(host, port);
   receiver_.client().Reconnect();
@@ -298,14 +247,6 @@ void ControllerApp::OpenConnection(const std::wstring& host, int port) {
 
 void ControllerApp::SetReceiverAddress(const std::wstring& host, int port) {
   receiver_.client().SetServer(host, port);
-}
-
-void ControllerApp::ShowMessage(const std::wstring& text, const std::wstring& caption) {
-  MessageBoxW(window_.hwnd(), text.c_str(), caption.c_str(), MB_OK | MB_ICONINFORMATION);
-}
-
-void ControllerApp::ShowError(const std::wstring& text, const std::wstring& caption) {
-  MessageBoxW(window_.hwnd(), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
 }
 
 }  // namespace zorvik

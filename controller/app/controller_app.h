@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/win32/win32_registry.h"
+#include "controller/app/controller_notices.h"
 #include "controller/core/authoring/command_authoring.h"
 #include "controller/core/commands/catalogue.h"
 #include "controller/core/commands/descriptions.h"
@@ -52,8 +53,7 @@ namespace zorvik {
 // program, in upper case, with a trailing backslash.
 ProgramPaths CurrentProgramPaths();
 
-class ControllerApp : public UserNotices,
-                      public ExecutorHost,
+class ControllerApp : public ExecutorHost,
                       public TimedActions,
                       public PressSounds,
                       public SettingsHost,
@@ -68,15 +68,6 @@ class ControllerApp : public UserNotices,
   // Creates the windows and runs the start-up sequence; false when the main window could not
   // be created.
   bool Start();
-
-  // UserNotices
-  void ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
-                int seconds) override;
-  void ShowMessage(const std::wstring& text, const std::wstring& caption) override;
-  void ShowError(const std::wstring& text, const std::wstring& caption) override;
-  bool Ask(const std::wstring& text, const std::wstring& caption) override;
-  bool AskWithInformationIcon(const std::wstring& text, const std::wstring& caption) override;
-  void StartCountdown(int seconds, std::wstring_view action) override;
 
   // ExecutorHost (the database holds the current scenario; the tabs mirror it)
   int CurrentScenario() override { return database_.CurrentScenario(); }
@@ -112,7 +103,7 @@ class ControllerApp : public UserNotices,
 
   // PressSounds
   PressFeedback Feedback() override;
-  void PlaySoundFile(const std::wstring& path) override;
+  void PlaySoundFile(const std::wstring& path) override { notices_.PlaySoundFile(path); }
 
   // SettingsHost
   bool MainWindowHidden() override { return window_.hidden(); }
@@ -120,7 +111,6 @@ class ControllerApp : public UserNotices,
   void SetReceiverAddress(const std::wstring& host, int port) override;
   void ApplyVolumeIndicatorLook() override { indicators_.ApplyVolumeIndicatorLook(); }
   void ApplyInfoWindowLook() override { indicators_.ApplyInfoWindowLook(); }
-  void PreviewVolumeIndicator() override { indicators_.PreviewVolumeIndicator(); }
 
   // BackupHost
   std::optional<std::wstring> AskBackupFile() override;
@@ -138,10 +128,10 @@ class ControllerApp : public UserNotices,
   void SaveListsFileShowingErrors();
   // Saves, may close WinLIRC, and lets the receiver go.
   void ShutDown();
-  void OpenHelp(HelpAction action);
   std::wstring DataFile(const wchar_t* name) const;
 
   ProgramPaths paths_;
+  ControllerNotices notices_;
   Win32Registry registry_;
   SettingsStore settings_;
   RemoteDatabase database_;
@@ -167,7 +157,7 @@ class ControllerApp : public UserNotices,
   ControllerCore core_;
   Win32Receiver receiver_;
   zorvik::MainWindow window_;
-  MainPresenter presenter_{database_, modules_, window_, *this, *this};
+  MainPresenter presenter_{database_, modules_, window_, *this, notices_};
   CountdownWindow countdown_window_;
   MenuWindow menu_window_;
   ListEditor list_editor_;

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "common/ui/win32_notices.h"
 #include "common/win32/program_file.h"
 #include "maker/app/maker_host.h"
 #include "maker/core/maker_editor.h"
@@ -17,7 +18,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
   WindowsMakerHost host;
-  MakerEditor editor(host, {UserDecimalSeparator()}, ProgramFolderOf(OwnProgramFile()));
+  Win32Notices notices([&host] { return host.owner(); });
+  MakerEditor editor(host, notices, {UserDecimalSeparator()}, ProgramFolderOf(OwnProgramFile()));
   MakerWindow window(editor);
   const std::wstring start_project = __argc > 1 ? __wargv[1] : L"";
   if (!window.Create(start_project)) return 1;

@@ -3,27 +3,6 @@
 #include "common/ui/file_dialogs.h"
 
 namespace zorvik {
-namespace {
-
-UINT ButtonsStyle(MakerButtons buttons) {
-  switch (buttons) {
-    case MakerButtons::kYesNo: return MB_YESNO;
-    case MakerButtons::kYesNoCancel: return MB_YESNOCANCEL;
-    case MakerButtons::kOkCancel: return MB_OKCANCEL;
-  }
-  return MB_OK;
-}
-
-UINT IconStyle(MakerIcon icon) {
-  switch (icon) {
-    case MakerIcon::kInformation: return MB_ICONINFORMATION;
-    case MakerIcon::kQuestion: return MB_ICONQUESTION;
-    case MakerIcon::kError: return MB_ICONERROR;
-  }
-  return 0;
-}
-
-}  // namespace
 
 // The application window is never taken by the class picker: the maker's own windows are
 // the dialog's owner and its parent.
@@ -42,22 +21,6 @@ void WindowsMakerHost::CreateDialogs(HWND owner) {
   errors_.Create(owner);
   new_project_.Create(owner);
   key_command_.Create(owner);
-}
-
-MakerAnswer WindowsMakerHost::Ask(const std::wstring& text, const std::wstring& caption,
-                                  MakerButtons buttons, MakerIcon icon) {
-  switch (MessageBoxW(owner_, text.c_str(), caption.c_str(),
-                      ButtonsStyle(buttons) | IconStyle(icon))) {
-    case IDYES:
-    case IDOK: return MakerAnswer::kYes;
-    case IDNO: return MakerAnswer::kNo;
-    default: return MakerAnswer::kCancel;
-  }
-}
-
-void WindowsMakerHost::Tell(const std::wstring& text, const std::wstring& caption,
-                            MakerIcon icon) {
-  MessageBoxW(owner_, text.c_str(), caption.c_str(), MB_OK | IconStyle(icon));
 }
 
 void WindowsMakerHost::ShowErrors(const std::wstring& caption,

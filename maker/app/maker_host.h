@@ -1,4 +1,4 @@
-// What the maker's editor asks of the user, answered by the program's dialogs and message boxes.
+// What the maker's editor asks of the user, answered by the program's dialogs.
 // The dialogs are made once, in the order the program makes its windows, and kept for the whole
 // run, so each shows the values it was last left with.
 #pragma once
@@ -25,10 +25,9 @@ class WindowsMakerHost : public MakerHost {
   WindowsMakerHost();
   // Makes the dialogs ahead, owned by the main window.
   void CreateDialogs(HWND owner);
+  // The main window, once the dialogs are made: the owner of the message boxes too.
+  HWND owner() const { return owner_; }
 
-  MakerAnswer Ask(const std::wstring& text, const std::wstring& caption, MakerButtons buttons,
-                  MakerIcon icon) override;
-  void Tell(const std::wstring& text, const std::wstring& caption, MakerIcon icon) override;
   void ShowErrors(const std::wstring& caption, const std::vector<std::wstring>& lines) override;
   std::optional<std::wstring> AskOpenFile(const std::wstring& filter) override;
   std::optional<std::wstring> AskSaveFile(const std::wstring& filter) override;

@@ -56,23 +56,24 @@ void SetInfo(ModuleProject& project, const ModuleInfo& info) {
 
 }  // namespace
 
-int MakerEditor::AskSaveChanges() {
-  if (!modified_) return 0;
-  const MakerAnswer answer = host_.Ask(kSaveChangesText + path_ + L" ]", kSaveChangesCaption,
-                                       MakerButtons::kYesNoCancel, MakerIcon::kQuestion);
-  if (answer == MakerAnswer::kCancel) return 2;
-  if (answer == MakerAnswer::kNo) return 1;
+SaveChoice MakerEditor::AskSaveChanges() {
+  if (!modified_) return SaveChoice::kSaved;
+  const NoticeAnswer answer =
+      notices_.Present({kSaveChangesText + path_ + L" ]", kSaveChangesCaption, NoticeIcon::kQuestion},
+                    NoticeButtons::kYesNoCancel);
+  if (answer == NoticeAnswer::kCancel) return SaveChoice::kCancelled;
+  if (answer == NoticeAnswer::kNo) return SaveChoice::kDiscarded;
   if (path_.empty()) {
     const std::optional<std::wstring> target =
-        AskTarget(kProjectFilter, L".MCA", MakerButtons::kOkCancel);
-    if (!target) return 2;
+        AskTarget(kProjectFilter, L".MCA", NoticeButtons::kOkCancel);
+    if (!target) return SaveChoice::kCancelled;
     path_ = *target;
   }
-  return SaveTo(path_) ? 0 : 2;
+  return SaveTo(path_) ? SaveChoice::kSaved : SaveChoice::kCancelled;
 }
 
 void MakerEditor::NewProject() {
-  if (AskSaveChanges() == 2) return;
+  if (AskSaveChanges() == SaveChoice::kCancelled) return;
   const std::optional<int> kind = host_.AskNewProjectKind();
   if (!kind) return;
   project_ = ModuleProject::Empty(*kind);
@@ -81,7 +82,7 @@ void MakerEditor::NewProject() {
 }
 
 void MakerEditor::OpenProject() {
-  if (AskSaveChanges() == 2) return;
+  if (AskSaveChanges() == SaveChoice::kCancelled) return;
   if (const std::optional<std::wstring> path = host_.AskOpenFile(kProjectFilter)) {
     ReadProject(*path);
   }
@@ -91,7 +92,7 @@ void MakerEditor::OpenStartProject(const std::wstring& path) { ReadProject(path)
 
 void MakerEditor::OpenDroppedFiles(const std::vector<std::wstring>& paths) {
   for (const std::wstring& path : paths) {
-    if (AskSaveChanges() == 2) return;
+    if (AskSaveChanges() == SaveChoice::kCancelled) return;
     ReadProject(path);
   }
 }
@@ -101,7 +102,7 @@ void MakerEditor::ReadProject(const std::wstring& path) {
   const ProjectOpenResult result = OpenProjectFile(path, locale_, read);
   switch (result.outcome) {
     case ProjectOpenResult::Outcome::kUnreadable:
-      host_.Tell(kCannotReadText + path, kErrorCaption, MakerIcon::kError);
+      notices_.ShowError(kCannotReadText + path, kErrorCaption);
       return;
     case ProjectOpenResult::Outcome::kRefused:
       break;  // the project shown stays, and so does its file
@@ -128,7 +129,7 @@ bool MakerEditor::SaveTo(const std::wstring& path) {
 }
 
 void MakerEditor::TellWriteFailed(const std::wstring& path) {
-  host_.Tell(kCannotWriteText + path, kErrorCaption, MakerIcon::kError);
+  notices_.ShowError(kCannotWriteText + path, kErrorCaption);
 }
 
 void MakerEditor::Save() {
@@ -138,7 +139,7 @@ void MakerEditor::Save() {
 void MakerEditor::SaveAs() {
   if (!project_) return;
   if (const std::optional<std::wstring> target =
-          AskTarget(kProjectFilter, L".MCA", MakerButtons::kYesNo)) {
+          AskTarget(kProjectFilter, L".MCA", NoticeButtons::kYesNo)) {
     path_ = *target;
     SaveTo(path_);
   }
@@ -146,12 +147,13 @@ void MakerEditor::SaveAs() {
 
 std::optional<std::wstring> MakerEditor::AskTarget(const std::wstring& filter,
                                                    const std::wstring& extension,
-                                                   MakerButtons replace_buttons) {
+                                                   NoticeButtons replace_buttons) {
   const std::optional<std::wstring> chosen = host_.AskSaveFile(filter);
   if (!chosen) return std::nullopt;
   const std::wstring target = WithExtension(*chosen, extension);
-  if (FileExists(target) && host_.Ask(kReplaceText, kReplaceCaption, replace_buttons,
-                                      MakerIcon::kInformation) != MakerAnswer::kYes) {
+  if (FileExists(target) &&
+      notices_.Present({kReplaceText, kReplaceCaption, NoticeIcon::kInformation}, replace_buttons) !=
+          NoticeAnswer::kYes) {
     return std::nullopt;
   }
   return target;
@@ -166,7 +168,7 @@ bool MakerEditor::Validate() {
 void MakerEditor::Compile() {
   if (!project_ || !Validate()) return;
   const std::optional<std::wstring> target =
-      AskTarget(kModuleFilter, L".ZUL", MakerButtons::kYesNo);
+      AskTarget(kModuleFilter, L".ZUL", NoticeButtons::kYesNo);
   if (target && !WriteModule(*target, *project_)) TellWriteFailed(*target);
 }
 
@@ -174,11 +176,11 @@ void MakerEditor::BuildInstaller() {
   if (!project_ || !Validate()) return;
   const std::wstring stub = program_folder_ + kInstallerStubPath;
   if (!FileExists(stub)) {
-    host_.Tell(kNoStubText + stub, kNoStubCaption, MakerIcon::kError);
+    notices_.ShowError(kNoStubText + stub, kNoStubCaption);
     return;
   }
   const std::optional<std::wstring> target =
-      AskTarget(kInstallerFilter, L".EXE", MakerButtons::kYesNo);
+      AskTarget(kInstallerFilter, L".EXE", NoticeButtons::kYesNo);
   if (!target) return;
   const std::wstring installer = ReplacedExtension(*target, L".exe");
   const std::wstring module_name =
@@ -197,7 +199,7 @@ void MakerEditor::EditModuleInfo() {
 }
 
 bool MakerEditor::RequireProject() {
-  if (!project_) host_.Tell(kNoProjectText, kNoProjectCaption, MakerIcon::kInformation);
+  if (!project_) notices_.ShowMessage(kNoProjectText, kNoProjectCaption);
   return project_.has_value();
 }
 
@@ -246,7 +248,7 @@ void MakerEditor::EditRow(int current) {
     std::wstring bad_number;
     const std::optional<MessageCommand> row = MessageRow(table(), current, &bad_number);
     if (!row) {
-      host_.Tell(L"\"" + bad_number + L"\"" + kNotANumberText, kErrorCaption, MakerIcon::kError);
+      notices_.ShowError(L"\"" + bad_number + L"\"" + kNotANumberText, kErrorCaption);
       return;
     }
     if (const std::optional<MessageCommand> edited = host_.AskMessageCommand(&*row)) {
@@ -262,10 +264,7 @@ void MakerEditor::DeleteSelected(RowRange selected) {
   if (!RequireProject() || !project_->HasCommands()) return;
   const std::wstring question = L"Удалить c " + std::to_wstring(selected.first + 1) + L" по " +
                                 std::to_wstring(selected.last + 1) + L" записи";
-  if (host_.Ask(question, kDeleteCaption, MakerButtons::kYesNo, MakerIcon::kQuestion) !=
-      MakerAnswer::kYes) {
-    return;
-  }
+  if (!notices_.Ask(question, kDeleteCaption)) return;
   DeleteRows(table(), project_->kind, selected);
   modified_ = true;
 }

@@ -1,30 +1,24 @@
 // The module maker's editor: the project open in the main window, its file and whether it has
 // unsaved changes, and every command of the window's menus and buttons. The window shows the
 // editor's state and passes the user's choices on; what the commands ask of the user goes
-// through MakerHost, so the whole editor runs in native tests.
+// through MakerHost and Notices, so the whole editor runs in native tests.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/notices.h"
 #include "maker/core/command_table.h"
 #include "maker/core/editor_values.h"
 #include "maker/core/module_project.h"
 
 namespace zorvik {
 
-enum class MakerAnswer { kYes, kNo, kCancel };  // OK answers kYes
-enum class MakerButtons { kYesNo, kYesNoCancel, kOkCancel };
-enum class MakerIcon { kInformation, kQuestion, kError };
-
-// What the editor asks of the program: its dialogs and message boxes.
+// What the editor asks of the program: its dialogs.
 class MakerHost {
  public:
   virtual ~MakerHost() = default;
-  virtual MakerAnswer Ask(const std::wstring& text, const std::wstring& caption,
-                          MakerButtons buttons, MakerIcon icon) = 0;
-  virtual void Tell(const std::wstring& text, const std::wstring& caption, MakerIcon icon) = 0;
   // The error window, with its caption and lines.
   virtual void ShowErrors(const std::wstring& caption, const std::vector<std::wstring>& lines) = 0;
   // The file dialogs; `filter` is "description|pattern". Nothing on Cancel.
@@ -54,14 +48,20 @@ class MakerHost {
 // Where the maker finds its installer stub, under its program folder.
 inline constexpr wchar_t kInstallerStubPath[] = L"SERVICE\\installer\\Installer1.plu";
 
+// How the question about unsaved changes ended.
+enum class SaveChoice { kSaved, kDiscarded, kCancelled };  // kSaved also with nothing to save
+
 // The columns a uniform fill or a sort works on.
 enum class MakerColumn { kName, kClass, kMessage, kWParam, kLParam };
 
 class MakerEditor {
  public:
   // `program_folder` ends with a backslash.
-  MakerEditor(MakerHost& host, ProjectLocale locale, std::wstring program_folder)
-      : host_(host), locale_(locale), program_folder_(std::move(program_folder)) {}
+  MakerEditor(MakerHost& host, Notices& notices, ProjectLocale locale, std::wstring program_folder)
+      : host_(host),
+        notices_(notices),
+        locale_(locale),
+        program_folder_(std::move(program_folder)) {}
 
   bool has_project() const { return project_.has_value(); }
   // The project; a message project with no commands while there is none.
@@ -69,8 +69,8 @@ class MakerEditor {
   const std::wstring& path() const { return path_; }
   bool modified() const { return modified_; }
 
-  // 0 saved or nothing to save, 1 the user chose not to save, 2 cancelled.
-  int AskSaveChanges();
+  // Offers to save unsaved changes.
+  SaveChoice AskSaveChanges();
 
   void NewProject();
   void OpenProject();
@@ -83,7 +83,7 @@ class MakerEditor {
   // True with a project; without one, tells the user how to make one.
   bool RequireProject();
   // Closing the window: false keeps it open.
-  bool MayClose() { return AskSaveChanges() != 2; }
+  bool MayClose() { return AskSaveChanges() != SaveChoice::kCancelled; }
 
   void EditModuleInfo();
   void Compile();
@@ -110,7 +110,7 @@ class MakerEditor {
   // The save dialog with `filter`; the name with `extension`, and the question before replacing
   // a file. Nothing on Cancel or No.
   std::optional<std::wstring> AskTarget(const std::wstring& filter, const std::wstring& extension,
-                                        MakerButtons replace_buttons);
+                                        NoticeButtons replace_buttons);
   // Validates the project, showing the problems; true when there are none.
   bool Validate();
   int Column(MakerColumn column) const;
@@ -118,6 +118,7 @@ class MakerEditor {
   void TellWriteFailed(const std::wstring& path);
 
   MakerHost& host_;
+  Notices& notices_;
   ProjectLocale locale_;
   std::wstring program_folder_;
   std::optional<ModuleProject> project_;

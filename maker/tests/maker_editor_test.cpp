@@ -9,6 +9,7 @@
 #include "common/module/module_file.h"
 #include "common/package/package_file.h"
 #include "common/package/package_payloads.h"
+#include "common/testing/recording_notices.h"
 #include "common/zip/zip_reader.h"
 #include "maker/tests/project_samples.h"
 #include "maker/tests/scripted_maker_host.h"
@@ -26,6 +27,7 @@ class MakerEditorTest : public testing::Test {
                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "SERVICE" / "installer");
+    notices_.only_scripted = true;  // every question is scripted
   }
   void TearDown() override { fs::remove_all(folder_); }
 
@@ -52,22 +54,23 @@ class MakerEditorTest : public testing::Test {
 
   fs::path folder_;
   ScriptedMakerHost host_;
+  RecordingNotices notices_;
 };
 
 TEST_F(MakerEditorTest, CommandsNeedingAProjectSayHowToMakeOne) {
-  MakerEditor editor(host_, {}, ProgramFolder());
+  MakerEditor editor(host_, notices_, {}, ProgramFolder());
   editor.AddCommand();
   editor.FillUniform(MakerColumn::kWParam, std::nullopt);
   editor.EditModuleInfo();
-  ASSERT_EQ(host_.told.size(), 3u);
-  EXPECT_EQ(host_.told[0].first, L"Cоздайте или откройте вначале проект через меню \"Файл\"");
-  EXPECT_EQ(host_.told[0].first[0], L'C');  // a Latin C
-  EXPECT_EQ(host_.told[0].second, L"Нет проекта  ");
+  ASSERT_EQ(notices_.Told().size(), 3u);
+  EXPECT_EQ(notices_.Told()[0].text, L"Cоздайте или откройте вначале проект через меню \"Файл\"");
+  EXPECT_EQ(notices_.Told()[0].text[0], L'C');  // a Latin C
+  EXPECT_EQ(notices_.Told()[0].caption, L"Нет проекта  ");
   EXPECT_EQ(host_.dialogs, 0);
 }
 
 TEST_F(MakerEditorTest, NewProjectAsksToSaveChangesAndCancelKeepsTheOldOne) {
-  MakerEditor editor(host_, {}, ProgramFolder());
+  MakerEditor editor(host_, notices_, {}, ProgramFolder());
   host_.new_kind = kKeyProject;
   editor.NewProject();
   ASSERT_TRUE(editor.has_project());
@@ -78,15 +81,15 @@ TEST_F(MakerEditorTest, NewProjectAsksToSaveChangesAndCancelKeepsTheOldOne) {
   ASSERT_TRUE(editor.modified());
 
   host_.new_kind = kMessageProject;
-  host_.answers = {MakerAnswer::kCancel};
+  notices_.answers = {NoticeAnswer::kCancel};
   editor.NewProject();
-  EXPECT_EQ(host_.questions.back().text, L"Сохранить изменения [  ]");
-  EXPECT_EQ(host_.questions.back().caption, L"Сохранение");
-  EXPECT_EQ(host_.questions.back().buttons, MakerButtons::kYesNoCancel);
+  EXPECT_EQ(notices_.Asked().back().notice.text, L"Сохранить изменения [  ]");
+  EXPECT_EQ(notices_.Asked().back().notice.caption, L"Сохранение");
+  EXPECT_EQ(notices_.Asked().back().buttons, NoticeButtons::kYesNoCancel);
   EXPECT_EQ(editor.project().kind, kKeyProject);
   EXPECT_EQ(editor.project().table.Cell(kNameColumn, 0), L"Пауза");
 
-  host_.answers = {MakerAnswer::kNo};
+  notices_.answers = {NoticeAnswer::kNo};
   editor.NewProject();
   EXPECT_EQ(editor.project().kind, kMessageProject);
   EXPECT_FALSE(editor.project().HasCommands());
@@ -94,23 +97,23 @@ TEST_F(MakerEditorTest, NewProjectAsksToSaveChangesAndCancelKeepsTheOldOne) {
 }
 
 TEST_F(MakerEditorTest, SavingChangesOfANewProjectAsksForAFileAndItsReplacement) {
-  MakerEditor editor(host_, {}, ProgramFolder());
+  MakerEditor editor(host_, notices_, {}, ProgramFolder());
   editor.NewProject();
   host_.message_command = MessageCommand{L"Play", L"Winamp v1.x", L"WM_COMMAND", 40045, 0};
   editor.AddCommand();
   WriteFile(Path("old.MCA"), "old");
 
   // Yes, then the name of an existing file: the replace question's Cancel cancels all.
-  host_.answers = {MakerAnswer::kYes, MakerAnswer::kCancel};
+  notices_.answers = {NoticeAnswer::kYes, NoticeAnswer::kCancel};
   host_.files = {Path("old")};
   EXPECT_FALSE(editor.MayClose());
   EXPECT_EQ(host_.filters.back(), L"Проект MCA|*.mca");
-  EXPECT_EQ(host_.questions.back().text, L"Файл с таким именем существует. Переписать?");
-  EXPECT_EQ(host_.questions.back().caption, L"Подтверждение  ");
-  EXPECT_EQ(host_.questions.back().buttons, MakerButtons::kOkCancel);
+  EXPECT_EQ(notices_.Asked().back().notice.text, L"Файл с таким именем существует. Переписать?");
+  EXPECT_EQ(notices_.Asked().back().notice.caption, L"Подтверждение  ");
+  EXPECT_EQ(notices_.Asked().back().buttons, NoticeButtons::kOkCancel);
   EXPECT_EQ(Read(Path("old.MCA")), "old");
 
-  host_.answers = {MakerAnswer::kYes, MakerAnswer::kYes};
+  notices_.answers = {NoticeAnswer::kYes, NoticeAnswer::kYes};
   host_.files = {Path("old")};
   EXPECT_TRUE(editor.MayClose());
   EXPECT_EQ(editor.path(), Path("old.MCA"));
@@ -122,7 +125,7 @@ TEST_F(MakerEditorTest, SavingChangesOfANewProjectAsksForAFileAndItsReplacement)
 }
 
 TEST_F(MakerEditorTest, DroppedFilesOpenOneAfterTheOtherAskingBeforeEach) {
-  MakerEditor editor(host_, {}, ProgramFolder());
+  MakerEditor editor(host_, notices_, {}, ProgramFolder());
   ModuleProject first = SampleMessageProject();
   ModuleProject second = SampleKeyProject();
   ASSERT_TRUE(SaveProjectFile(Path("a.mca"), first, {}, L"1"));
@@ -131,9 +134,9 @@ TEST_F(MakerEditorTest, DroppedFilesOpenOneAfterTheOtherAskingBeforeEach) {
   host_.message_command = MessageCommand{};
   editor.AddCommand();  // modified
 
-  host_.answers = {MakerAnswer::kNo};  // only the first open finds changes
+  notices_.answers = {NoticeAnswer::kNo};  // only the first open finds changes
   editor.OpenDroppedFiles({Path("a.mca"), Path("b.mca")});
-  EXPECT_EQ(host_.questions.size(), 1u);
+  EXPECT_EQ(notices_.questions.size(), 1u);
   EXPECT_EQ(editor.path(), Path("b.mca"));
   EXPECT_EQ(editor.project().kind, kKeyProject);
 
@@ -141,22 +144,22 @@ TEST_F(MakerEditorTest, DroppedFilesOpenOneAfterTheOtherAskingBeforeEach) {
   editor.AddRows();
   host_.row_count = 2;
   editor.AddRows();
-  host_.answers = {MakerAnswer::kCancel};
+  notices_.answers = {NoticeAnswer::kCancel};
   editor.OpenDroppedFiles({Path("a.mca"), Path("b.mca")});
   EXPECT_EQ(editor.path(), Path("b.mca"));
   EXPECT_EQ(editor.project().table.RowCount(), 4);
 }
 
 TEST_F(MakerEditorTest, OpenAsksToSaveChangesThenReadsTheChosenProject) {
-  MakerEditor editor(host_, {}, ProgramFolder());
+  MakerEditor editor(host_, notices_, {}, ProgramFolder());
   ASSERT_TRUE(SaveProjectFile(Path("k.mca"), SampleKeyProject(), {}, L"1"));
   editor.NewProject();
   host_.message_command = MessageCommand{};
   editor.AddCommand();
-  host_.answers = {MakerAnswer::kCancel};
+  notices_.answers = {NoticeAnswer::kCancel};
   editor.OpenProject();
   EXPECT_TRUE(host_.filters.empty()) << "Cancel asks for no file";
-  host_.answers = {MakerAnswer::kNo};
+  notices_.answers = {NoticeAnswer::kNo};
   host_.files = {Path("k.mca")};
   editor.OpenProject();
   EXPECT_EQ(host_.filters.back(), L"Проект MCA|*.mca");
@@ -168,10 +171,10 @@ TEST_F(MakerEditorTest, OpenAsksToSaveChangesThenReadsTheChosenProject) {
 }
 
 TEST_F(MakerEditorTest, AFileThatIsNoProjectLeavesTheProjectAndItsFile) {
-  MakerEditor editor(host_, {}, ProgramFolder());
+  MakerEditor editor(host_, notices_, {}, ProgramFolder());
   OpenSaved(editor, SampleMessageProject(), "p.mca");
   WriteFile(Path("m.zul"), "ZUL");
-  host_.answers = {};
+  notices_.answers = {};
   editor.OpenDroppedFiles({Path("m.zul")});
   ASSERT_EQ(host_.errors.size(), 1u);
   EXPECT_EQ(host_.errors[0].first, L"Ошибки в чтении данных");
@@ -186,7 +189,7 @@ TEST_F(MakerEditorTest, AFileThatIsNoProjectLeavesTheProjectAndItsFile) {
 }
 
 TEST_F(MakerEditorTest, EditingARowShowsItAndWritesTheDialogsValuesBack) {
-  MakerEditor editor(host_, {}, ProgramFolder());
+  MakerEditor editor(host_, notices_, {}, ProgramFolder());
   ModuleProject project = SampleMessageProject();
   project.table.SetCell(kLParamColumn, 1, L"");
   OpenSaved(editor, project, "p.mca");
@@ -209,31 +212,31 @@ TEST_F(MakerEditorTest, EditingARowShowsItAndWritesTheDialogsValuesBack) {
   const int shown = host_.dialogs;
   editor.EditRow(0);
   EXPECT_EQ(host_.dialogs, shown);
-  ASSERT_FALSE(host_.told.empty());
-  EXPECT_EQ(host_.told.back().first, L"\"abc\" не является целым числом");
+  ASSERT_FALSE(notices_.Told().empty());
+  EXPECT_EQ(notices_.Told().back().text, L"\"abc\" не является целым числом");
 }
 
 TEST_F(MakerEditorTest, DeletingAsksWithTheRowNumbers) {
-  MakerEditor editor(host_, {}, ProgramFolder());
+  MakerEditor editor(host_, notices_, {}, ProgramFolder());
   ModuleProject project = SampleMessageProject();
   for (int row = 2; row < 5; ++row) {
     SetRow(project, row, {std::to_wstring(row + 1), L"n", L"k", L"WM_USER", L"0", L"0"});
   }
   OpenSaved(editor, project, "p.mca");
-  host_.answers = {MakerAnswer::kNo, MakerAnswer::kYes};
+  notices_.answers = {NoticeAnswer::kNo, NoticeAnswer::kYes};
   editor.DeleteSelected({1, 2});
   EXPECT_EQ(editor.project().table.RowCount(), 5);
   editor.DeleteSelected({1, 2});
-  EXPECT_EQ(host_.questions[0].text, L"Удалить c 2 по 3 записи");
-  EXPECT_EQ(host_.questions[0].text[8], L'c');  // a Latin c
-  EXPECT_EQ(host_.questions[0].caption, L"Удаление");
+  EXPECT_EQ(notices_.Asked()[0].notice.text, L"Удалить c 2 по 3 записи");
+  EXPECT_EQ(notices_.Asked()[0].notice.text[8], L'c');  // a Latin c
+  EXPECT_EQ(notices_.Asked()[0].notice.caption, L"Удаление");
   EXPECT_EQ(editor.project().table.Column(kNumberColumn),
             (std::vector<std::wstring>{L"1", L"2", L"3"}));
   EXPECT_TRUE(editor.modified());
 }
 
 TEST_F(MakerEditorTest, NumberFillsAreCaptionedForTheirColumnAndMessageOnlyItemsSkipKeyProjects) {
-  MakerEditor editor(host_, {}, ProgramFolder());
+  MakerEditor editor(host_, notices_, {}, ProgramFolder());
   OpenSaved(editor, SampleMessageProject(), "p.mca");
   host_.number_fill = NumberFill{5, FillStep::kIncrease, 10, 1};
   editor.FillUniform(MakerColumn::kLParam, RowRange{1, 1});
@@ -258,7 +261,7 @@ TEST_F(MakerEditorTest, NumberFillsAreCaptionedForTheirColumnAndMessageOnlyItems
 }
 
 TEST_F(MakerEditorTest, ModuleInformationChangesMarkTheProjectModified) {
-  MakerEditor editor(host_, {}, ProgramFolder());
+  MakerEditor editor(host_, notices_, {}, ProgramFolder());
   OpenSaved(editor, SampleMessageProject(), "p.mca");
   editor.EditModuleInfo();  // closed without a change
   EXPECT_FALSE(editor.modified());
@@ -271,7 +274,7 @@ TEST_F(MakerEditorTest, ModuleInformationChangesMarkTheProjectModified) {
 }
 
 TEST_F(MakerEditorTest, CompilingAnInvalidProjectListsTheProblemsAndAsksForNoFile) {
-  MakerEditor editor(host_, {}, ProgramFolder());
+  MakerEditor editor(host_, notices_, {}, ProgramFolder());
   editor.NewProject();
   editor.Compile();
   editor.BuildInstaller();
@@ -282,7 +285,7 @@ TEST_F(MakerEditorTest, CompilingAnInvalidProjectListsTheProblemsAndAsksForNoFil
 }
 
 TEST_F(MakerEditorTest, CompileAddsTheExtensionAndAsksBeforeReplacing) {
-  MakerEditor editor(host_, {}, ProgramFolder());
+  MakerEditor editor(host_, notices_, {}, ProgramFolder());
   OpenSaved(editor, SampleMessageProject(), "p.mca");
   host_.files = {Path("Winamp")};
   editor.Compile();
@@ -295,22 +298,22 @@ TEST_F(MakerEditorTest, CompileAddsTheExtensionAndAsksBeforeReplacing) {
   EXPECT_EQ(module.lists[kCodeList], (std::vector<std::wstring>{L"273", L"273"}));
 
   host_.files = {Path("Winamp")};
-  host_.answers = {MakerAnswer::kNo};
+  notices_.answers = {NoticeAnswer::kNo};
   editor.Compile();
-  ASSERT_EQ(host_.questions.size(), 1u);
-  EXPECT_EQ(host_.questions.back().text, L"Файл с таким именем существует. Переписать?");
-  EXPECT_EQ(host_.questions.back().buttons, MakerButtons::kYesNo);
+  ASSERT_EQ(notices_.questions.size(), 1u);
+  EXPECT_EQ(notices_.Asked().back().notice.text, L"Файл с таким именем существует. Переписать?");
+  EXPECT_EQ(notices_.Asked().back().buttons, NoticeButtons::kYesNo);
   EXPECT_EQ(Read(Path("Winamp.ZUL")), first);
 }
 
 TEST_F(MakerEditorTest, TheInstallerCarriesTheModuleNamedAfterIt) {
-  MakerEditor editor(host_, {}, ProgramFolder());
+  MakerEditor editor(host_, notices_, {}, ProgramFolder());
   OpenSaved(editor, SampleMessageProject(), "p.mca");
   editor.BuildInstaller();
-  ASSERT_EQ(host_.told.size(), 1u);
-  EXPECT_EQ(host_.told[0].first, L"Нет шаблона инсталяционки: " + ProgramFolder() +
+  ASSERT_EQ(notices_.Told().size(), 1u);
+  EXPECT_EQ(notices_.Told()[0].text, L"Нет шаблона инсталяционки: " + ProgramFolder() +
                                      L"SERVICE\\installer\\Installer1.plu");
-  EXPECT_EQ(host_.told[0].second, L"Уведомление  ");
+  EXPECT_EQ(notices_.Told()[0].caption, L"Уведомление  ");
 
   const std::string stub = "MZ stub bytes";
   WriteFile(ProgramFolder() + kInstallerStubPath, stub);

@@ -1,5 +1,5 @@
-// A MakerHost for tests: answers the editor's questions and dialogs from values the test set,
-// and records what it was asked and shown.
+// A MakerHost for tests: answers the editor's dialogs from values the test set, and records
+// what it was asked.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,14 +14,8 @@
 
 namespace zorvik {
 
-// Answers the editor's questions from queues and records what it was shown.
 class ScriptedMakerHost : public MakerHost {
  public:
-  struct Question {
-    std::wstring text, caption;
-    MakerButtons buttons;
-  };
-  std::deque<MakerAnswer> answers;
   std::deque<std::optional<std::wstring>> files;  // open and save dialogs, in order
   std::vector<std::wstring> filters;
   std::optional<int> new_kind = kMessageProject;
@@ -34,22 +28,9 @@ class ScriptedMakerHost : public MakerHost {
   std::optional<ModuleInfo> edited_info;
   const MessageCommand* shown_message_row = nullptr;
 
-  std::vector<Question> questions;
-  std::vector<std::pair<std::wstring, std::wstring>> told;  // (text, caption)
   std::vector<std::pair<std::wstring, std::vector<std::wstring>>> errors;
   int dialogs = 0;  // command, fill and information dialogs shown
 
-  MakerAnswer Ask(const std::wstring& text, const std::wstring& caption, MakerButtons buttons,
-                  MakerIcon) override {
-    questions.push_back({text, caption, buttons});
-    if (answers.empty()) ADD_FAILURE() << "unexpected question";
-    MakerAnswer answer = answers.empty() ? MakerAnswer::kCancel : answers.front();
-    if (!answers.empty()) answers.pop_front();
-    return answer;
-  }
-  void Tell(const std::wstring& text, const std::wstring& caption, MakerIcon) override {
-    told.emplace_back(text, caption);
-  }
   void ShowErrors(const std::wstring& caption, const std::vector<std::wstring>& lines) override {
     errors.emplace_back(caption, lines);
   }

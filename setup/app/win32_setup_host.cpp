@@ -1,5 +1,6 @@
 #include "setup/app/win32_setup_host.h"
 
+#include "common/ui/win32_notices.h"
 #include "setup/ui/small_dialogs.h"
 #include "setup/ui/wizard_dialog.h"
 #include "setup/win32/setup_shell.h"
@@ -15,12 +16,8 @@ std::optional<WizardResult> Win32SetupHost::RunWizard(const std::wstring& folder
   return WizardResult{wizard.folder_field(), wizard.with_winlirc()};
 }
 
-void Win32SetupHost::ShowMessage(const SetupMessage& message) {
-  ShowSetupMessage(Owner(), message);
-}
-
-bool Win32SetupHost::Ask(const SetupMessage& question) {
-  return AskSetupQuestion(Owner(), question);
+NoticeAnswer Win32SetupHost::Present(const Notice& notice, NoticeButtons buttons) {
+  return ShowNotice(Owner(), notice, buttons);
 }
 
 void Win32SetupHost::ShowProgressWindow() { progress_.Open(main_); }

@@ -18,8 +18,7 @@ class Win32SetupHost : public SetupHost {
 
   std::optional<WizardResult> RunWizard(const std::wstring& folder_field,
                                         bool winlirc_shipped) override;
-  void ShowMessage(const SetupMessage& message) override;
-  bool Ask(const SetupMessage& question) override;
+  NoticeAnswer Present(const Notice& notice, NoticeButtons buttons) override;
   void ShowProgressWindow() override;
   void ShowProgress(int steps, const std::wstring& text) override;
   void BeginUnpacking() override;

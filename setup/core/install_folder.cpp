@@ -27,12 +27,12 @@ FolderCheck CheckInstallFolder(const std::wstring& chosen,
                                const std::function<bool(const std::wstring&)>& create_file) {
   if (chosen.size() < 2 || chosen[1] != L':') {
     return {std::nullopt,
-            SetupMessage{L"ДОСТУП  ЗАПРЕЩЕН.ВЫБЕРЕТЕ ДРУГОЕ НАПРАВЛЕНИЕ. ERROR   300002  ",
+            Notice{L"ДОСТУП  ЗАПРЕЩЕН.ВЫБЕРЕТЕ ДРУГОЕ НАПРАВЛЕНИЕ. ERROR   300002  ",
                          kSetupCaption}};
   }
   if (!create_file(AppendPath(chosen, kWriteTestFileName))) {
     return {std::nullopt,
-            SetupMessage{L"УСТАНОВКА ПРОГРАММЫ В ЭТОМ НАПРАВЛЕНИИ НЕВОЗМОЖНА. ERROR   300001  ",
+            Notice{L"УСТАНОВКА ПРОГРАММЫ В ЭТОМ НАПРАВЛЕНИИ НЕВОЗМОЖНА. ERROR   300001  ",
                          L"УСТАНОВКА "}};
   }
   return {AppendPath(chosen, kProductName), std::nullopt};

@@ -16,7 +16,7 @@ std::wstring DefaultFolderField(Registry& registry);
 
 struct FolderCheck {
   std::optional<std::wstring> field;     // the folder field's new text, when the folder is taken
-  std::optional<SetupMessage> refusal;   // shown when it is not
+  std::optional<Notice> refusal;   // shown when it is not
 };
 
 // Creates an empty file at `path` (a Windows path); false when it cannot be created.

@@ -1,20 +1,11 @@
-// What setup and the uninstaller show and ask through their windows, and the fixed texts of
-// setup's messages and progress steps.
+// The fixed names and captions of setup's and the uninstaller's messages and files.
 #pragma once
 
 #include <string>
 
+#include "common/notices.h"
+
 namespace zorvik {
-
-enum class SetupIcon { kError, kQuestion, kInformation };
-
-struct SetupMessage {
-  std::wstring text;
-  std::wstring caption;
-  SetupIcon icon = SetupIcon::kError;
-
-  bool operator==(const SetupMessage&) const = default;
-};
 
 // The folders of the user's shell that shortcuts go to.
 enum class ShellFolder { kPrograms, kDesktop };

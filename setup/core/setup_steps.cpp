@@ -32,11 +32,11 @@ void RemoveFile(const std::wstring& path) {
   std::filesystem::remove(NativePath(DiskPath(path)), ignored);
 }
 
-SetupMessage RemovalQuestion(const std::wstring& version) {
+Notice RemovalQuestion(const std::wstring& version) {
   return {L"Прежде чем устанавливать Zorvik, необходимо удалить старую версию программы. Версия "
           L"ранее установленной программы - " +
               version + L"  Удалите программу и повторите установку. Удалить ее сейчас ? ",
-          kStopCaption, SetupIcon::kQuestion};
+          kStopCaption, NoticeIcon::kQuestion};
 }
 
 // What the extended message of an extraction error says, by its kind.
@@ -51,7 +51,7 @@ std::wstring ExtractionDetail(ZipStatus status) {
   }
 }
 
-SetupMessage ExtractionError(const ZipResult& result) {
+Notice ExtractionError(const ZipResult& result) {
   return {L"Произошла ошибка № " + std::to_wstring(static_cast<int>(result.status)) +
               L" Установить программу неудалось.Попробуйте утановить программу заново. ERROR   "
               L"300003  " +
@@ -111,8 +111,8 @@ bool SetupSteps::Tick() {
   return go_on;
 }
 
-bool SetupSteps::Stop(const SetupMessage& message) {
-  host_.ShowMessage(message);
+bool SetupSteps::Stop(const Notice& message) {
+  host_.Tell(message);
   return false;
 }
 
@@ -120,7 +120,7 @@ std::wstring SetupSteps::Product() const { return AppendPath(base_, kProductName
 
 bool SetupSteps::CheckAndRunWizard() {
   if (const auto existing = FindExistingInstallation(registry_)) {
-    if (host_.Ask(RemovalQuestion(existing->version))) {
+    if (host_.AskYesNo(RemovalQuestion(existing->version))) {
       host_.StartProgram(AppendPath(existing->folder, kUninstallerFile));
       return false;
     }
@@ -153,11 +153,11 @@ bool SetupSteps::CopyArchive() {
 
 bool SetupSteps::Unpack() {
   host_.BeginUnpacking();
-  const ZipResult result =
-      ExtractSuiteArchive(AppendPath(base_, kTempArchiveName), base_, log_,
-                          [&](const std::wstring& name, size_t index, size_t count) {
-                            host_.UnpackingFile(name, index, count);
-                          });
+  const ZipResult result = ExtractSuiteArchive(
+      AppendPath(base_, kTempArchiveName), base_, log_,
+      [&](const std::wstring& name, size_t index, size_t count) {
+        host_.UnpackingFile(name, index, count);
+      });
   host_.EndUnpacking();
   if (!result.ok()) return Stop(ExtractionError(result));
   host_.ShowProgress(2, L"Регистрация в системе ...");
@@ -171,7 +171,7 @@ void SetupSteps::Register() {
   host_.RefreshDesktop();
   const bool record = WriteInstallRecord(registry_, Product());
   if (!autostart || !record) {
-    host_.ShowMessage({L"ОШИБКА УСТАНОВКИ. ВОЗМОЖНО У ВАС НЕТ ПРАВ УСТАНАВЛИВАТЬ ПРОГРАММЫ."
+    host_.Tell({L"ОШИБКА УСТАНОВКИ. ВОЗМОЖНО У ВАС НЕТ ПРАВ УСТАНАВЛИВАТЬ ПРОГРАММЫ."
                        L"ПРОГРАММА ПРИ ЭТОМ СООБЩЕНИИ УСТАНОВИТЬСЯ НЕ КОРРЕКТНО.  ERROR 300007 ",
                        kStopCaption});
   }

@@ -18,18 +18,14 @@ struct WizardResult {
   bool with_winlirc = false;  // the drivers page's WinLIRC option
 };
 
-// What the steps ask of setup's windows and of the shell.
-class SetupHost {
+// What the steps ask of setup's windows (their message boxes among them) and of the shell.
+class SetupHost : public Notices {
  public:
-  virtual ~SetupHost() = default;
 
   // The wizard, modal, its folder field starting as `folder_field`; nothing when cancelled.
   // Without `winlirc_shipped` the WinLIRC option is unchecked and disabled.
   virtual std::optional<WizardResult> RunWizard(const std::wstring& folder_field,
                                                 bool winlirc_shipped) = 0;
-  virtual void ShowMessage(const SetupMessage& message) = 0;
-  // A question with Yes and No; true for Yes.
-  virtual bool Ask(const SetupMessage& question) = 0;
 
   virtual void ShowProgressWindow() = 0;
   // The progress window: `steps` of its 7 segments done, and the step text.
@@ -88,7 +84,7 @@ class SetupSteps {
   void MakeShortcuts();
   void SaveLog();
   void RemoveTemporaryFiles();
-  bool Stop(const SetupMessage& message);
+  bool Stop(const Notice& message);
   std::wstring Product() const;
 
   SetupHost& host_;

@@ -96,8 +96,8 @@ void RemoveRegistryEntries(Registry& registry, bool with_user_data) {
   if (with_user_data) registry.DeleteKey(kMachine, kSettingsKey);
 }
 
-SetupMessage Question(std::wstring text) {
-  return {std::move(text), kCaption, SetupIcon::kQuestion};
+Notice Question(std::wstring text) {
+  return {std::move(text), kCaption, NoticeIcon::kQuestion};
 }
 
 }  // namespace
@@ -149,19 +149,19 @@ UninstallReport RunUninstall(UninstallHost& host, Registry& registry, const std:
   UninstallReport report;
   const auto log = ReadUninstallLog(AppendPath(product, kUninstallLogFile));
   if (!log) {
-    host.ShowMessage(
+    host.Tell(
         {L"Не найден журнал установки uninstall.log (или он повреждён). Удалить "
          L"программу невозможно.",
          kCaption});
     return report;
   }
   if (host.ControllerRunning()) {
-    host.ShowMessage(
+    host.Tell(
         {L"Программа Zorvik сейчас работает. Закройте её и повторите удаление.", kCaption});
     return report;
   }
-  if (!host.Ask(Question(L"Удалить программу Zorvik с компьютера?"))) return report;
-  const bool with_user_data = host.Ask(
+  if (!host.AskYesNo(Question(L"Удалить программу Zorvik с компьютера?"))) return report;
+  const bool with_user_data = host.AskYesNo(
       Question(L"Удалить также ваши пульты, список программ меню и настройки Zorvik? Ответьте "
                L"\"Нет\", чтобы сохранить их для новой установки."));
 
@@ -202,11 +202,11 @@ UninstallReport RunUninstall(UninstallHost& host, Registry& registry, const std:
   for (const auto& folder : FoldersToRemove(product_files, places)) RemoveIfEmpty(folder);
   RemoveRegistryEntries(registry, with_user_data);
   report.uninstalled = true;
-  host.ShowMessage({report.not_removed.empty()
+  host.Tell({report.not_removed.empty()
                         ? L"Программа Zorvik удалена."
                         : L"Программа Zorvik удалена. Не удалось удалить файлов: " +
                               std::to_wstring(report.not_removed.size()) + L".",
-                    kCaption, SetupIcon::kInformation});
+                    kCaption, NoticeIcon::kInformation});
   return report;
 }
 

@@ -27,14 +27,12 @@
 
 namespace zorvik {
 
-class UninstallHost {
+// What the uninstaller asks of its window (its message boxes among them) and of the shell.
+class UninstallHost : public Notices {
  public:
-  virtual ~UninstallHost() = default;
 
   // A window of the controller's class TKV_P_D_ZIVA exists.
   virtual bool ControllerRunning() = 0;
-  virtual bool Ask(const SetupMessage& question) = 0;  // Yes and No; true for Yes
-  virtual void ShowMessage(const SetupMessage& message) = 0;
   // The user's Programs or Desktop folder; empty when unknown.
   virtual std::wstring ShellFolderPath(ShellFolder folder) = 0;
 };

@@ -52,12 +52,12 @@ TEST(InstallFolderTest, ChosenFolderNeedsADriveLetterAndMustTakeTheTestFile) {
   }
   const auto network = CheckInstallFolder(L"\\\\srv", [](const std::wstring&) { return true; });
   EXPECT_EQ(network.refusal,
-            (SetupMessage{L"ДОСТУП  ЗАПРЕЩЕН.ВЫБЕРЕТЕ ДРУГОЕ НАПРАВЛЕНИЕ. ERROR   300002  ",
-                          L"УСТАНОВКА  ", SetupIcon::kError}));
+            (Notice{L"ДОСТУП  ЗАПРЕЩЕН.ВЫБЕРЕТЕ ДРУГОЕ НАПРАВЛЕНИЕ. ERROR   300002  ",
+                          L"УСТАНОВКА  ", NoticeIcon::kError}));
   const auto refused = CheckInstallFolder(L"E:\\", [](const std::wstring&) { return false; });
   EXPECT_EQ(refused.refusal,
-            (SetupMessage{L"УСТАНОВКА ПРОГРАММЫ В ЭТОМ НАПРАВЛЕНИИ НЕВОЗМОЖНА. ERROR   300001  ",
-                          L"УСТАНОВКА ", SetupIcon::kError}));
+            (Notice{L"УСТАНОВКА ПРОГРАММЫ В ЭТОМ НАПРАВЛЕНИИ НЕВОЗМОЖНА. ERROR   300001  ",
+                          L"УСТАНОВКА ", NoticeIcon::kError}));
 }
 
 TEST(InstallFolderTest, BaseIsTheFieldWithoutItsFinalZorvik) {

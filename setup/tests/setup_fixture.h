@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/testing/fake_registry.h"
+#include "common/testing/recording_notices.h"
 #include "common/testing/zip_test_support.h"
 #include "setup/core/setup_paths.h"
 #include "setup/core/setup_payload.h"
@@ -19,15 +20,13 @@ namespace zorvik::setup_test {
 
 using namespace zip_test;
 
-class FakeSetupHost : public SetupHost {
+class FakeSetupHost : public RecordingNoticesOf<SetupHost> {
  public:
   std::optional<WizardResult> wizard;  // what the wizard returns; nothing: cancelled
-  bool answer = true;
   std::wstring programs, desktop;
   bool winlirc_shipped = false;
   std::wstring wizard_field;
   int wizard_runs = 0;
-  std::vector<SetupMessage> messages, questions;
   std::vector<std::pair<int, std::wstring>> progress;
   std::vector<std::wstring> unpacked, started, links;
   int desktop_refreshes = 0;
@@ -38,11 +37,6 @@ class FakeSetupHost : public SetupHost {
     wizard_field = field;
     winlirc_shipped = shipped;
     return wizard;
-  }
-  void ShowMessage(const SetupMessage& message) override { messages.push_back(message); }
-  bool Ask(const SetupMessage& question) override {
-    questions.push_back(question);
-    return answer;
   }
   void ShowProgressWindow() override {}
   void ShowProgress(int steps, const std::wstring& text) override {

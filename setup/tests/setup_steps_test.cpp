@@ -26,7 +26,7 @@ TEST_F(SetupStepsTest, AWholeInstallationWithWinlirc) {
 
   EXPECT_TRUE(host_.winlirc_shipped);
   EXPECT_EQ(host_.wizard_field, L"c:\\Zorvik");
-  EXPECT_EQ(host_.messages, std::vector<SetupMessage>{});
+  EXPECT_EQ(host_.Told(), std::vector<Notice>{});
   const std::vector<std::pair<int, std::wstring>> progress = {
       {0, L"Процес подготовки..."},       {1, L"Инсталляция, размещение..."},
       {2, L"Регистрация в системе ..."},  {3, L"Set LN..."},
@@ -92,19 +92,19 @@ TEST_F(SetupStepsTest, AnInstalledSuiteOffersItsUninstallerInsteadOfTheWizard) {
   registry_.Put(L"Software\\Zorvik\\ns\\ustan", L"", L"1");
   registry_.Put(L"Software\\Zorvik\\ns\\ver", L"", L"2");
   registry_.Put(L"Software\\Zorvik\\ns\\patch", L"", L"C:\\Old\\Zorvik");
-  const SetupMessage question{
+  const Notice question{
       L"Прежде чем устанавливать Zorvik, необходимо удалить старую версию программы. Версия ранее "
       L"установленной программы - 2  Удалите программу и повторите установку. Удалить ее сейчас ? ",
-      L"STOP! ", SetupIcon::kQuestion};
+      L"STOP! ", NoticeIcon::kQuestion};
 
   EXPECT_EQ(RunSetup(), 1);
-  EXPECT_EQ(host_.questions, std::vector<SetupMessage>{question});
+  EXPECT_EQ(host_.Asked(), (std::vector<ShownNotice>{{question, NoticeButtons::kYesNo}}));
   EXPECT_EQ(host_.started, std::vector<std::wstring>{L"C:\\Old\\Zorvik\\uninstall.exe"});
 
   host_.answer = false;
   host_.started.clear();
   EXPECT_EQ(RunSetup(), 1);
-  EXPECT_EQ(host_.messages, (std::vector<SetupMessage>{
+  EXPECT_EQ(host_.Told(), (std::vector<Notice>{
                                 {L"Дальнейшая установка невозможна!", L"STOP! "}}));
   EXPECT_EQ(host_.started, std::vector<std::wstring>{});
   EXPECT_EQ(host_.wizard_runs, 0);
@@ -125,7 +125,7 @@ TEST_F(SetupStepsTest, FailuresEndSetupWithTheirMessage) {
     const char* what;
     std::function<void()> arrange;
     int ticks;
-    SetupMessage message;
+    Notice message;
   };
   const Case cases[] = {
       {"setup without archive",
@@ -155,7 +155,7 @@ TEST_F(SetupStepsTest, FailuresEndSetupWithTheirMessage) {
     BuildSetup({"Zorvik.exe"});
     test.arrange();
     EXPECT_EQ(RunSetup(), test.ticks);
-    EXPECT_EQ(host_.messages, std::vector<SetupMessage>{test.message});
+    EXPECT_EQ(host_.Told(), std::vector<Notice>{test.message});
     EXPECT_FALSE(host_.finished);
   }
 }
@@ -164,8 +164,8 @@ TEST_F(SetupStepsTest, ARefusedRegistryIsReportedOnceAndSetupGoesOn) {
   BuildSetup(kSuite);
   registry_.fail_writes = true;
   RunSetup();
-  EXPECT_EQ(host_.messages,
-            (std::vector<SetupMessage>{
+  EXPECT_EQ(host_.Told(),
+            (std::vector<Notice>{
                 {L"ОШИБКА УСТАНОВКИ. ВОЗМОЖНО У ВАС НЕТ ПРАВ УСТАНАВЛИВАТЬ ПРОГРАММЫ.ПРОГРАММА ПРИ "
                  L"ЭТОМ СООБЩЕНИИ УСТАНОВИТЬСЯ НЕ КОРРЕКТНО.  ERROR 300007 ",
                  L"STOP! "}}));

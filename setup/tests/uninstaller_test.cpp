@@ -11,21 +11,18 @@ namespace {
 
 using namespace setup_test;
 
-class FakeUninstallHost : public UninstallHost {
+class FakeUninstallHost : public RecordingNoticesOf<UninstallHost> {
  public:
   bool running = false;
-  std::vector<bool> answers = {true, false};  // remove the suite; keep the user's data
   std::wstring programs, desktop;
-  std::vector<SetupMessage> messages, questions;
+
+  // Remove the suite; keep the user's data; No to anything more.
+  FakeUninstallHost() {
+    answers = {NoticeAnswer::kYes, NoticeAnswer::kNo};
+    answer = false;
+  }
 
   bool ControllerRunning() override { return running; }
-  bool Ask(const SetupMessage& question) override {
-    questions.push_back(question);
-    const bool answer = answers.empty() ? false : answers.front();
-    if (!answers.empty()) answers.erase(answers.begin());
-    return answer;
-  }
-  void ShowMessage(const SetupMessage& message) override { messages.push_back(message); }
   std::wstring ShellFolderPath(ShellFolder folder) override {
     return folder == ShellFolder::kPrograms ? programs : desktop;
   }
@@ -94,11 +91,11 @@ TEST_F(UninstallerTest, RemovesWhatSetupMadeAndKeepsTheUsersData) {
       RegistryRoot::kCurrentUser,
       L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.mca"));
   EXPECT_EQ(registry_.Get(L"SOFTWARE\\Zorvik\\Param", L"Zagruz"), L"0") << "settings kept";
-  EXPECT_EQ(uninstall_host_.messages.back().text, L"Программа Zorvik удалена.");
+  EXPECT_EQ(uninstall_host_.Told().back().text, L"Программа Zorvik удалена.");
 }
 
 TEST_F(UninstallerTest, WithTheUsersAgreementTheirDataGoesAndNothingAboveTheProduct) {
-  uninstall_host_.answers = {true, true};
+  uninstall_host_.answers = {NoticeAnswer::kYes, NoticeAnswer::kYes};
   WriteFileBytes(OnDisk(base_ + L"\\beside.txt"), "not ours");
   EXPECT_TRUE(Uninstall().uninstalled);
   EXPECT_EQ(Tree(In("inst")), std::vector<std::string>{"beside.txt"});
@@ -107,7 +104,7 @@ TEST_F(UninstallerTest, WithTheUsersAgreementTheirDataGoesAndNothingAboveTheProd
   // A module of the user's own keeps its folders, whatever the answer.
   RunSetup();
   AddUserModule();
-  uninstall_host_.answers = {true, true};
+  uninstall_host_.answers = {NoticeAnswer::kYes, NoticeAnswer::kYes};
   Uninstall();
   EXPECT_EQ(Tree(OnDisk(Product())), (std::vector<std::string>{"SERVICE", "SERVICE/CmdModule",
                                                                "SERVICE/CmdModule/Mine.ZUL"}));
@@ -126,7 +123,7 @@ TEST_F(UninstallerTest, TheRunningUninstallerIsLeftToItselfOtherFilesThatStayAre
   EXPECT_TRUE(report.uninstalled);
   EXPECT_TRUE(report.uninstaller_left);
   EXPECT_EQ(report.not_removed, std::vector<std::wstring>{maker});
-  EXPECT_EQ(uninstall_host_.messages.back().text,
+  EXPECT_EQ(uninstall_host_.Told().back().text,
             L"Программа Zorvik удалена. Не удалось удалить файлов: 1.");
 }
 
@@ -136,11 +133,12 @@ TEST_F(UninstallerTest, NothingIsTouchedWhenRefusedOrDeclined) {
   struct Case {
     const char* what;
     bool running;
-    std::vector<bool> answers;
+    std::deque<NoticeAnswer> answers;
     size_t questions;
   };
-  for (const Case& test : {Case{"controller running", true, {true, true}, 0},
-                           Case{"the user says no", false, {false, true}, 1}}) {
+  constexpr NoticeAnswer kYes = NoticeAnswer::kYes, kNo = NoticeAnswer::kNo;
+  for (const Case& test : {Case{"controller running", true, {kYes, kYes}, 0},
+                           Case{"the user says no", false, {kNo, kYes}, 1}}) {
     SCOPED_TRACE(test.what);
     uninstall_host_.running = test.running;
     uninstall_host_.answers = test.answers;

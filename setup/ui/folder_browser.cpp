@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/win32/com_pointer.h"
 #include "setup/ui/setup_res.h"
 
 namespace zorvik {
@@ -28,17 +29,14 @@ int IconOf(LPCITEMIDLIST item, UINT extra) {
   return info.iIcon;
 }
 
-// The shell folder of an absolute item list (the desktop for the empty one); the caller
-// releases it.
-IShellFolder* FolderOf(IShellFolder* desktop, LPCITEMIDLIST item) {
+// The shell folder of an absolute item list (the desktop for the empty one).
+ComPointer<IShellFolder> FolderOf(IShellFolder* desktop, LPCITEMIDLIST item) {
+  ComPointer<IShellFolder> folder;
   if (!item || item->mkid.cb == 0) {
     desktop->AddRef();
-    return desktop;
-  }
-  IShellFolder* folder = nullptr;
-  if (FAILED(desktop->BindToObject(item, nullptr, IID_IShellFolder,
-                                   reinterpret_cast<void**>(&folder)))) {
-    return nullptr;
+    *folder.Out() = desktop;
+  } else if (FAILED(desktop->BindToObject(item, nullptr, IID_IShellFolder, folder.OutVoid()))) {
+    return {};
   }
   return folder;
 }
@@ -55,14 +53,13 @@ FolderBrowser::FolderBrowser(std::wstring start)
     : ModalDialog(IDD_FOLDER_BROWSER, L"TForm14"), start_(std::move(start)) {}
 
 FolderBrowser::~FolderBrowser() {
-  Destroy();  // frees the nodes' item lists first
-  if (desktop_) desktop_->Release();
+  Destroy();  // frees the nodes' item lists before the desktop folder goes
 }
 
 HWND FolderBrowser::Tree() const { return Item(IDC_FOLDER_TREE); }
 
 bool FolderBrowser::OnInit() {
-  if (FAILED(SHGetDesktopFolder(&desktop_))) return true;
+  if (FAILED(SHGetDesktopFolder(desktop_.Out()))) return true;
   SHFILEINFOW info = {};
   const auto images = reinterpret_cast<HIMAGELIST>(SHGetFileInfoW(
       L"C:\\", 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
@@ -102,11 +99,12 @@ void FolderBrowser::FillChildren(HTREEITEM node) {
   const HWND tree = Tree();
   if (!filled_.insert(node).second) return;
   const LPITEMIDLIST parent_item = NodeItem(tree, node);
-  IShellFolder* folder = desktop_ ? FolderOf(desktop_, parent_item) : nullptr;
+  const ComPointer<IShellFolder> folder =
+      desktop_ ? FolderOf(desktop_.Get(), parent_item) : ComPointer<IShellFolder>();
   if (!folder) return;
   std::vector<Child> children;
-  IEnumIDList* list = nullptr;
-  if (folder->EnumObjects(hwnd(), SHCONTF_FOLDERS, &list) == S_OK && list) {
+  ComPointer<IEnumIDList> list;
+  if (folder->EnumObjects(hwnd(), SHCONTF_FOLDERS, list.Out()) == S_OK && list) {
     LPITEMIDLIST relative = nullptr;
     ULONG fetched = 0;
     while (list->Next(1, &relative, &fetched) == S_OK && fetched == 1) {
@@ -126,7 +124,6 @@ void FolderBrowser::FillChildren(HTREEITEM node) {
         CoTaskMemFree(relative);
       }
     }
-    list->Release();
   }
   std::stable_sort(children.begin(), children.end(), [&](const Child& a, const Child& b) {
     return static_cast<short>(HRESULT_CODE(folder->CompareIDs(0, a.relative, b.relative))) < 0;
@@ -142,7 +139,6 @@ void FolderBrowser::FillChildren(HTREEITEM node) {
     item.cChildren = 0;
     TreeView_SetItem(tree, &item);
   }
-  folder->Release();
 }
 
 // Opens the tree down to `path`, or to the nearest folder above it that the shell knows.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/ui/window.h"
+#include "common/win32/com_pointer.h"
 
 namespace zorvik {
 
@@ -36,7 +37,7 @@ class FolderBrowser : public ModalDialog {
   void OpenAt(const std::wstring& path);
 
   std::wstring start_, chosen_;
-  IShellFolder* desktop_ = nullptr;
+  ComPointer<IShellFolder> desktop_;
   std::set<HTREEITEM> filled_;  // nodes whose subfolders have been read
 };
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "common/suite_contract.h"
+#include "common/ui/win32_notices.h"
 #include "setup/core/install_folder.h"
 #include "setup/core/setup_messages.h"
 #include "setup/core/wizard_texts.h"
@@ -10,7 +11,6 @@
 #include "setup/ui/setup_look.h"
 #include "setup/ui/setup_res.h"
 #include "setup/ui/small_dialogs.h"
-#include "setup/win32/setup_shell.h"
 
 namespace zorvik {
 namespace {
@@ -83,7 +83,7 @@ void WizardDialog::ChooseFolder() {
   if (browser.Show(hwnd()) != IDOK) return;
   const FolderCheck check = CheckInstallFolder(browser.chosen());
   if (check.refusal) {
-    ShowSetupMessage(hwnd(), *check.refusal);
+    ShowNotice(hwnd(), *check.refusal, NoticeButtons::kOk);
     return;
   }
   flow_.SetFolderField(*check.field);

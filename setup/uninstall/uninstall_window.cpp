@@ -2,6 +2,7 @@
 
 #include "common/suite_contract.h"
 #include "setup/uninstall/uninstall_res.h"
+#include "common/ui/win32_notices.h"
 #include "setup/win32/setup_shell.h"
 
 namespace zorvik {
@@ -50,12 +51,8 @@ bool UninstallWindow::ControllerRunning() {
   return FindWindowW(kControllerWindowClass, nullptr) != nullptr;
 }
 
-bool UninstallWindow::Ask(const SetupMessage& question) {
-  return AskSetupQuestion(hwnd(), question);
-}
-
-void UninstallWindow::ShowMessage(const SetupMessage& message) {
-  ShowSetupMessage(hwnd(), message);
+NoticeAnswer UninstallWindow::Present(const Notice& notice, NoticeButtons buttons) {
+  return ShowNotice(hwnd(), notice, buttons);
 }
 
 std::wstring UninstallWindow::ShellFolderPath(ShellFolder folder) {

@@ -25,8 +25,7 @@ class UninstallWindow : public ModalDialog, private UninstallHost {
   void ShowLines(const std::vector<std::wstring>& lines);
 
   bool ControllerRunning() override;
-  bool Ask(const SetupMessage& question) override;
-  void ShowMessage(const SetupMessage& message) override;
+  NoticeAnswer Present(const Notice& notice, NoticeButtons buttons) override;
   std::wstring ShellFolderPath(ShellFolder folder) override;
 
   Registry& registry_;

@@ -4,38 +4,13 @@
 #include <shlobj.h>
 #include <shellapi.h>
 
+#include "common/win32/com_pointer.h"
+
 namespace zorvik {
 namespace {
 
 // The desktop's command that makes it read its icons again.
 constexpr WPARAM kDesktopRefreshCommand = 41061;
-
-UINT IconFlag(SetupIcon icon) {
-  switch (icon) {
-    case SetupIcon::kQuestion: return MB_ICONQUESTION;
-    case SetupIcon::kInformation: return MB_ICONINFORMATION;
-    case SetupIcon::kError: break;
-  }
-  return MB_ICONERROR;
-}
-
-// Releases a COM interface at the end of the scope.
-template <typename Interface>
-class ComPointer {
- public:
-  ComPointer() = default;
-  ~ComPointer() {
-    if (pointer_) pointer_->Release();
-  }
-  ComPointer(const ComPointer&) = delete;
-  ComPointer& operator=(const ComPointer&) = delete;
-  Interface* operator->() const { return pointer_; }
-  Interface** Out() { return &pointer_; }
-  explicit operator bool() const { return pointer_ != nullptr; }
-
- private:
-  Interface* pointer_ = nullptr;
-};
 
 }  // namespace
 
@@ -53,7 +28,7 @@ bool MakeShellLink(const std::wstring& link, const std::wstring& target,
                    const std::wstring& working_folder) {
   ComPointer<IShellLinkW> shell_link;
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                              reinterpret_cast<void**>(shell_link.Out())))) {
+                              shell_link.OutVoid()))) {
     return false;
   }
   if (FAILED(shell_link->SetPath(target.c_str())) ||
@@ -61,7 +36,7 @@ bool MakeShellLink(const std::wstring& link, const std::wstring& target,
     return false;
   }
   ComPointer<IPersistFile> file;
-  if (FAILED(shell_link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.Out())))) {
+  if (FAILED(shell_link->QueryInterface(IID_IPersistFile, file.OutVoid()))) {
     return false;
   }
   return SUCCEEDED(file->Save(link.c_str(), TRUE));
@@ -75,16 +50,6 @@ void PostDesktopRefresh() {
 
 void OpenWithShell(const std::wstring& path) {
   ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-}
-
-void ShowSetupMessage(HWND owner, const SetupMessage& message) {
-  MessageBoxW(owner, message.text.c_str(), message.caption.c_str(),
-              MB_OK | IconFlag(message.icon));
-}
-
-bool AskSetupQuestion(HWND owner, const SetupMessage& question) {
-  return MessageBoxW(owner, question.text.c_str(), question.caption.c_str(),
-                     MB_YESNO | IconFlag(question.icon)) == IDYES;
 }
 
 }  // namespace zorvik

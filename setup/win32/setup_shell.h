@@ -1,5 +1,5 @@
 // What setup and the uninstaller ask of the Windows shell: the user's folders, shell links, the
-// desktop's refresh, starting a program, and their message boxes.
+// desktop's refresh and starting a program.
 #pragma once
 
 #include <windows.h>
@@ -25,10 +25,5 @@ void PostDesktopRefresh();
 
 // Opens `path` through the shell, as a double click would.
 void OpenWithShell(const std::wstring& path);
-
-// A message box with OK and the message's icon.
-void ShowSetupMessage(HWND owner, const SetupMessage& message);
-// A message box with Yes and No; true for Yes.
-bool AskSetupQuestion(HWND owner, const SetupMessage& question);
 
 }  // namespace zorvik

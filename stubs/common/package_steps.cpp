@@ -20,7 +20,7 @@ bool IsFolder(const std::wstring& path) {
   return native.is_absolute() && std::filesystem::is_directory(native, error);
 }
 
-StepView EndWith(StubMessage message) {
+StepView EndWith(Notice message) {
   StepView view;
   view.message = std::move(message);
   view.end_program = true;
@@ -36,8 +36,8 @@ StepView Show(int step, std::wstring description) {
 
 }  // namespace
 
-StubMessage DataErrorMessage() {
-  return {L"Ошибка данных или сбивка данных. ", L"Менеджер инсталяции", MessageIcon::kQuestion};
+Notice DataErrorMessage() {
+  return {L"Ошибка данных или сбивка данных. ", L"Менеджер инсталяции", NoticeIcon::kQuestion};
 }
 
 std::wstring StepLabel(int step) { return L"ШАГ " + std::to_wstring(step); }
@@ -85,7 +85,7 @@ StepView PackageSteps::CheckSuite() {
                               L"повторите процесс восстановления. "
                             : L"Zorvik не обнаружен на компьютере. Установите программу и "
                               L"повторите инсталляцию модуля команд заново. ",
-                    kSearchCaption});
+                    kSearchCaption, NoticeIcon::kQuestion});
   }
   const std::wstring version = record_.version.value_or(L"Нет");
   if (!restore && (version == L"1" || version == L"0")) {
@@ -93,10 +93,11 @@ StepView PackageSteps::CheckSuite() {
                         L". Данная версия программы не поддерживает внешние модули ZUL. Скачайте "
                         L"на сайте программы " +
                         site_address_ + L" новую версию Zorvik.  ",
-                    kSearchCaption});
+                    kSearchCaption, NoticeIcon::kQuestion});
   }
   if (!IsFolder(target_)) {
-    return EndWith({L"Zorvik ,был обнаружен, однако путь к программе не найден. ", kSearchCaption});
+    return EndWith({L"Zorvik ,был обнаружен, однако путь к программе не найден. ", kSearchCaption,
+                    NoticeIcon::kQuestion});
   }
   return Show(2, restore ? L"Подготовка к восстановлению" : L"Подготовка к инсталяции");
 }

@@ -13,24 +13,15 @@
 
 #include "common/byte_stream.h"
 #include "common/install_record.h"
+#include "common/notices.h"
 #include "common/registry.h"
 
 namespace zorvik {
 
 enum class PackageProgram { kRestore, kModuleInstaller };
 
-enum class MessageIcon { kQuestion, kError };
-
-struct StubMessage {
-  std::wstring text;
-  std::wstring caption;
-  MessageIcon icon = MessageIcon::kQuestion;
-
-  bool operator==(const StubMessage&) const = default;
-};
-
 // The message of a payload that cannot be read or an archive that fails.
-StubMessage DataErrorMessage();
+Notice DataErrorMessage();
 
 // What the window does after one tick.
 struct StepView {
@@ -38,7 +29,7 @@ struct StepView {
   std::wstring description;       // also set without a step (the installer's last tick)
   std::wstring final_note;        // the installer's closing line, when not empty
   bool advance_progress = false;  // moves the bar on without a step (the installer's last tick)
-  std::optional<StubMessage> message;  // shown before the program ends
+  std::optional<Notice> message;  // shown with OK before the program ends
   bool end_program = false;
   bool finished = false;  // the steps are done: hide nothing more, show "Готово"
 };

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "common/ui/win32_notices.h"
 #include "common/win32/program_file.h"
 #include "common/win32/win32_registry.h"
 #include "stubs/common/package_steps.h"
@@ -28,7 +29,7 @@ int RunPackageProgram(PackageProgram program,
   const std::wstring package = OwnProgramFile();
   const std::optional<Header> header = read_header(package);
   if (!header) {
-    ShowStubMessage(nullptr, DataErrorMessage());
+    Win32Notices().Tell(DataErrorMessage());
     return 1;
   }
   Win32Registry registry;

@@ -49,11 +49,6 @@ bool IsValueLabel(int control) {
 
 }  // namespace
 
-void ShowStubMessage(HWND owner, const StubMessage& message) {
-  const UINT icon = message.icon == MessageIcon::kError ? MB_ICONERROR : MB_ICONQUESTION;
-  MessageBoxW(owner, message.text.c_str(), message.caption.c_str(), MB_OK | icon);
-}
-
 StubWindow::StubWindow(const StubLook& look, PackageSteps& steps)
     : ModalDialog(look.template_id, look.class_name), look_(look), steps_(steps) {}
 
@@ -93,15 +88,14 @@ bool StubWindow::OnCommand(int control, int /*notification*/) {
 bool StubWindow::OnCancel() {
   if (ending_) return true;
   if (!IsWindowVisible(Item(IDCANCEL))) return false;
-  return MessageBoxW(hwnd(), look_.cancel_question, L"Подтверждение",
-                     MB_YESNO | MB_ICONQUESTION) == IDYES;
+  return notices_.Ask(look_.cancel_question, L"Подтверждение");
 }
 
 void StubWindow::OnTick() {
   KillTimer(hwnd(), kStepTimer);
   const StepView view = steps_.Tick();
   Apply(view);
-  if (view.message) ShowStubMessage(hwnd(), *view.message);
+  if (view.message) notices_.Tell(*view.message);
   if (view.end_program) {
     ending_ = true;
     EndModal(IDCANCEL);

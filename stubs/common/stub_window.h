@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/win32/unique_handle.h"
+#include "common/ui/win32_notices.h"
 #include "common/ui/window.h"
 #include "stubs/common/package_steps.h"
 
@@ -36,6 +37,8 @@ class StubWindow : public ModalDialog {
   virtual void ShowHeader() = 0;
   // Whether the steps may start now (else the window stays as it is).
   virtual bool MayStart() { return true; }
+  // Message boxes over the window.
+  Notices& notices() { return notices_; }
 
  private:
   bool OnInit() override;
@@ -48,14 +51,12 @@ class StubWindow : public ModalDialog {
   void PaintBackground(HDC dc);
 
   StubLook look_;
+  Win32Notices notices_{[this] { return hwnd(); }};
   PackageSteps& steps_;
   int progress_ = 0;
   bool ending_ = false;
   UniqueFont title_font_, bold_font_;
   UniqueBrush body_brush_;
 };
-
-// A message box of the package programs: OK with the message's icon.
-void ShowStubMessage(HWND owner, const StubMessage& message);
 
 }  // namespace zorvik

@@ -27,9 +27,9 @@ class RestoreWindow : public StubWindow {
   // what would be restored now.
   bool MayStart() override {
     if (!FindWindowW(kControllerWindowClass, nullptr)) return true;
-    ShowStubMessage(hwnd(), {L"ZORVIK В данный момент запущен. Закройте программу (в области "
-                             L"трэя где часы белый квадрат) и повторите процесс восстановления! ",
-                             L"STOP! ", MessageIcon::kError});
+    notices().Tell({L"ZORVIK В данный момент запущен. Закройте программу (в области трэя где часы "
+                    L"белый квадрат) и повторите процесс восстановления! ",
+                    L"STOP! ", NoticeIcon::kError});
     return false;
   }
 

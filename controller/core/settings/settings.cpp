@@ -46,6 +46,24 @@ void Settings::SetAnnouncement(int index, bool checked) {
   this->*kAnnouncementSettings.at(index).value = checked;
 }
 
+void Settings::RestoreInfoWindowDefaults() {
+  const Settings fresh;
+  info_text_colour = fresh.info_text_colour;
+  info_opacity = fresh.info_opacity;
+  info_background = fresh.info_background;
+}
+
+void Settings::RestoreVolumeIndicatorDefaults() {
+  const Settings fresh;
+  for (auto value :
+       {&Settings::square_gap, &Settings::square_width, &Settings::volume_opacity,
+        &Settings::bar_start_colour, &Settings::bar_final_colour, &Settings::volume_text_colour}) {
+    this->*value = fresh.*value;
+  }
+  preview_position = RowOf(kRangeSettings, &Settings::preview_position).maximum;
+  volume_background = fresh.volume_background;
+}
+
 // The reads of one LoadSettings: each passes the current value as its default and records the
 // first value that does not convert.
 class SettingsStore::Loader {
@@ -93,7 +111,7 @@ class SettingsStore::Loader {
       if (!checked) return false;
       // CheckBox6 acts as if clicked: a change writes or removes the WL entry.
       if (box.value == &Settings::start_winlirc) {
-        store_.SetStartWinlirc(*checked);
+        store_.SetStartWinlirc(values_, *checked);
       } else {
         values_.*box.value = *checked;
       }
@@ -176,10 +194,8 @@ SettingsStore::SettingsStore(Registry& registry, SettingsHost& host, UserNotices
 }
 
 std::optional<SettingsLoadError> SettingsStore::LoadSettings(bool at_start) {
-  // The autostart box mirrors the Run key; the guard keeps that from writing the entry back.
-  click_guard_ = true;
-  SetStartWithWindows(IsAutostart(registry_, kControllerRunValue));
-  click_guard_ = false;
+  // The autostart box mirrors the Run key, without writing the entry back.
+  values_.autostart = IsAutostart(registry_, kControllerRunValue);
 
   Loader load(*this);
   if (!load.TrackBars() || !load.Swatches() || (at_start && !load.Hidden()) || !load.Scenario() ||
@@ -226,54 +242,31 @@ void SettingsStore::WriteEntry(const wchar_t* entry, bool present, const std::ws
   }
 }
 
-void SettingsStore::SetStartWithWindows(bool checked) {
-  if (values_.autostart == checked) return;
-  values_.autostart = checked;
-  if (!click_guard_) WriteEntry(kControllerRunValue, checked, paths_.program_file);
+void SettingsStore::SetStartWithWindows(Settings& settings, bool checked) {
+  if (settings.autostart == checked) return;
+  settings.autostart = checked;
+  WriteEntry(kControllerRunValue, checked, paths_.program_file);
 }
 
-void SettingsStore::SetStartWinlirc(bool checked) {
-  if (values_.start_winlirc == checked) return;
-  values_.start_winlirc = checked;
+void SettingsStore::SetStartWinlirc(Settings& settings, bool checked) {
+  if (settings.start_winlirc == checked) return;
+  settings.start_winlirc = checked;
   // Always the WinLIRC copy of the install folder, whatever WLPath says.
-  if (!click_guard_) WriteEntry(kWinlircRunValue, checked, WinlircInFolder());
+  WriteEntry(kWinlircRunValue, checked, WinlircInFolder());
 }
 
 // Both entries are written even when their boxes were already checked, so that afterwards they
 // are surely in the Run key.
-void SettingsStore::RestoreAutostartDefaults() {
+void SettingsStore::RestoreAutostartDefaults(Settings& settings) {
   const Settings fresh;
-  values_.winlirc_path = WinlircInFolder();
-  values_.receiver_server = fresh.receiver_server;
-  values_.receiver_port = fresh.receiver_port;
-  values_.autostart = true;
+  settings.winlirc_path = WinlircInFolder();
+  settings.receiver_server = fresh.receiver_server;
+  settings.receiver_port = fresh.receiver_port;
+  settings.autostart = true;
   WriteEntry(kControllerRunValue, true, paths_.program_file);
-  values_.start_winlirc = true;
+  settings.start_winlirc = true;
   WriteEntry(kWinlircRunValue, true, WinlircInFolder());
-  values_.close_winlirc = fresh.close_winlirc;
-}
-
-void SettingsStore::RestoreInfoWindowDefaults() {
-  const Settings fresh;
-  for (auto value : {&Settings::info_text_colour, &Settings::info_opacity}) {
-    values_.*value = fresh.*value;
-  }
-  values_.info_background = fresh.info_background;
-  host_.ApplyInfoWindowLook();
-}
-
-// The preview position goes to 255, not to the 230 of a fresh start.
-void SettingsStore::RestoreVolumeIndicatorDefaults() {
-  const Settings fresh;
-  for (auto value :
-       {&Settings::square_gap, &Settings::square_width, &Settings::volume_opacity,
-        &Settings::bar_start_colour, &Settings::bar_final_colour, &Settings::volume_text_colour}) {
-    values_.*value = fresh.*value;
-  }
-  values_.preview_position = RowOf(kRangeSettings, &Settings::preview_position).maximum;
-  values_.volume_background = fresh.volume_background;
-  host_.ApplyVolumeIndicatorLook();
-  host_.PreviewVolumeIndicator();
+  settings.close_winlirc = fresh.close_winlirc;
 }
 
 void SettingsStore::StoreKeepMenuPosition(bool on) {

@@ -1,7 +1,7 @@
-// The controller's settings: the live values that the settings window shows and edits, loaded
-// from and saved to the registry values of SOFTWARE\Zorvik\Param, and the two autostart entries
-// that follow their check boxes. The model holds no user interface; the window binds to it and
-// the rest of the controller reads it when it needs a setting.
+// The controller's settings: the live values, loaded from and saved to the registry values of
+// SOFTWARE\Zorvik\Param, and the two autostart entries that follow their check boxes. The model
+// holds no user interface; the settings window edits a copy and hands it back, and the rest of
+// the controller reads the live values when it needs a setting.
 #pragma once
 
 #include <cstdint>
@@ -67,6 +67,11 @@ struct Settings {
   // Checks one radio button of the announcement group (the others clear) or clears it alone,
   // as a radio button does when set from code. `index` 0..3 follows kAnnouncementSettings.
   void SetAnnouncement(int index, bool checked);
+  // The "Восстановить по умолчанию" buttons of the information window's and the volume
+  // indicator's look (the autostart one is the store's: it writes the Run key).
+  void RestoreInfoWindowDefaults();
+  // The preview position goes to 255, not to the 230 of a fresh start.
+  void RestoreVolumeIndicatorDefaults();
 };
 
 // What the settings act on outside the model: the main window, the receiver connection and the
@@ -83,11 +88,9 @@ class SettingsHost {
   virtual void StartHidden() = 0;
   // The address of the WinLIRC connection; the connection is not reopened.
   virtual void SetReceiverAddress(const std::wstring& host, int port) = 0;
-  // Apply the volume indicator's and the information window's looks from the settings, and show
-  // the volume indicator as a preview.
+  // Apply the volume indicator's and the information window's looks from the settings.
   virtual void ApplyVolumeIndicatorLook() = 0;
   virtual void ApplyInfoWindowLook() = 0;
-  virtual void PreviewVolumeIndicator() = 0;
 };
 
 // A stored value that did not convert: LoadSettings stopped there.
@@ -118,17 +121,15 @@ class SettingsStore {
   // Writes all 28 values in table order; failed writes are ignored.
   void SaveSettings();
 
-  // CheckBox5 and CheckBox6 as clicked: a change writes or removes the Zorvik or WL entry of the
-  // Run key, unless the click guard is set. A failed write shows the autostart error; the box
-  // keeps its new state.
-  void SetStartWithWindows(bool checked);
-  void SetStartWinlirc(bool checked);
+  // CheckBox5 and CheckBox6 of `settings` (the live ones or the settings window's) as clicked:
+  // a change writes or removes the Zorvik or WL entry of the Run key at once. A failed write
+  // shows the autostart error; the box keeps its new state.
+  void SetStartWithWindows(Settings& settings, bool checked);
+  void SetStartWinlirc(Settings& settings, bool checked);
 
-  // The three "Восстановить по умолчанию" buttons. Nothing is written to the Param key (the
-  // autostart entries excepted).
-  void RestoreAutostartDefaults();
-  void RestoreInfoWindowDefaults();
-  void RestoreVolumeIndicatorDefaults();
+  // "Восстановить по умолчанию" of the autostart section on `settings`: both Run entries are
+  // written at once; nothing is written to the Param key.
+  void RestoreAutostartDefaults(Settings& settings);
 
   // `PMP` switched from the remote: stored in the registry at once.
   void StoreKeepMenuPosition(bool on);
@@ -148,7 +149,6 @@ class SettingsStore {
   ProgramPaths paths_;
   std::wstring product_;
   Settings values_;
-  bool click_guard_ = false;
 };
 
 }  // namespace zorvik

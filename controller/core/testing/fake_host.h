@@ -14,7 +14,7 @@
 
 namespace zorvik {
 
-class FakeHost : public ExecutorHost, public TimedActions, public RecordingNotices {
+class FakeHost : public ExecutorHost, public TimedActions, public RecordingUserNotices {
  public:
   int scenario = 0;
   int announcements = 0;

@@ -1,11 +1,12 @@
-// What the core asked the user to see or answer, recorded in order for tests; questions get
-// `answer`.
+// What the core asked the user to see or answer, recorded in order for tests: the message
+// boxes as RecordingUserNotices records them, the information window and the countdowns.
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/testing/recording_notices.h"
 #include "controller/core/platform/user_notices.h"
 
 namespace zorvik {
@@ -17,28 +18,14 @@ struct InfoShown {
   bool operator==(const InfoShown&) const = default;
 };
 
-class RecordingNotices : public UserNotices {
+class RecordingUserNotices : public RecordingNoticesOf<UserNotices> {
  public:
   std::vector<InfoShown> infos;
-  std::vector<std::pair<std::wstring, std::wstring>> messages;   // text, caption
-  std::vector<std::pair<std::wstring, std::wstring>> errors;     // text, caption
-  std::vector<std::pair<std::wstring, std::wstring>> questions;  // text, caption
   std::vector<std::pair<int, std::wstring>> countdowns;
-  bool answer = true;
 
   void ShowInfo(const std::wstring& title, const std::wstring& text, bool unless_quiet,
                 int seconds) override {
     infos.push_back({title, text, unless_quiet, seconds});
-  }
-  void ShowMessage(const std::wstring& text, const std::wstring& caption) override {
-    messages.emplace_back(text, caption);
-  }
-  void ShowError(const std::wstring& text, const std::wstring& caption) override {
-    errors.emplace_back(text, caption);
-  }
-  bool Ask(const std::wstring& text, const std::wstring& caption) override {
-    questions.emplace_back(text, caption);
-    return answer;
   }
   void StartCountdown(int seconds, std::wstring_view action) override {
     countdowns.emplace_back(seconds, std::wstring(action));

@@ -12,13 +12,13 @@
 
 namespace zorvik {
 
-class RecordingSettingsHost : public SettingsHost, public RecordingNotices {
+class RecordingSettingsHost : public SettingsHost, public RecordingUserNotices {
  public:
   int scenario = 0;
   bool hidden = false;
   int start_hidden = 0;
   std::optional<std::pair<std::wstring, int>> address;
-  std::vector<std::wstring> events;  // "ApplyVolumeIndicatorLook", "ApplyInfoWindowLook", "Preview"
+  std::vector<std::wstring> events;  // "ApplyVolumeIndicatorLook", "ApplyInfoWindowLook"
 
   int CurrentScenario() override { return scenario; }
   void SetCurrentScenario(int index) override { scenario = index; }
@@ -32,7 +32,6 @@ class RecordingSettingsHost : public SettingsHost, public RecordingNotices {
   }
   void ApplyVolumeIndicatorLook() override { events.push_back(L"ApplyVolumeIndicatorLook"); }
   void ApplyInfoWindowLook() override { events.push_back(L"ApplyInfoWindowLook"); }
-  void PreviewVolumeIndicator() override { events.push_back(L"Preview"); }
 };
 
 }  // namespace zorvik

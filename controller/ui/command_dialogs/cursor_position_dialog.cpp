@@ -73,23 +73,21 @@ bool NumberEntryDialog::OnOK() {
 MouseFixWindow::MouseFixWindow(std::function<void()> on_click) : on_click_(std::move(on_click)) {}
 
 MouseFixWindow::~MouseFixWindow() {
-  Destroy();
-  if (lime_) DeleteObject(lime_);
-  if (font_) DeleteObject(font_);
+  Destroy();  // before the brush and the font it uses
 }
 
 void MouseFixWindow::ShowAt(HWND owner, POINT corner) {
   if (!hwnd()) {
-    if (!lime_) lime_ = CreateSolidBrush(kLime);
+    if (!lime_) lime_.Reset(CreateSolidBrush(kLime));
     if (!CreateWindowOfClass(kClassName, WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
                              WS_POPUP, corner.x, corner.y, Scaled(kWidth), Scaled(kHeight), owner,
-                             lime_)) {
+                             lime_.Get())) {
       return;
     }
     NONCLIENTMETRICSW metrics = {};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    if (!font_) font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+    if (!font_) font_.Reset(CreateFontIndirectW(&metrics.lfMessageFont));
     RECT client;
     GetClientRect(hwnd(), &client);
     HWND label =
@@ -97,7 +95,7 @@ void MouseFixWindow::ShowAt(HWND owner, POINT corner) {
                         WS_CHILD | WS_VISIBLE | SS_CENTER | SS_CENTERIMAGE | SS_NOTIFY, 0, 0,
                         client.right, client.bottom, hwnd(), reinterpret_cast<HMENU>(kMarkerLabel),
                         GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
   }
   SetWindowPos(hwnd(), HWND_TOPMOST, corner.x, corner.y, 0, 0,
                SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
@@ -114,7 +112,7 @@ LRESULT MouseFixWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLORSTATIC:
       SetBkColor(reinterpret_cast<HDC>(wparam), kLime);
       SetTextColor(reinterpret_cast<HDC>(wparam), RGB(0, 0, 0));
-      return reinterpret_cast<LRESULT>(lime_);
+      return reinterpret_cast<LRESULT>(lime_.Get());
     case WM_LBUTTONDOWN:
       if (on_click_) on_click_();
       return 0;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/ui/window.h"
+#include "common/win32/unique_handle.h"
 #include "controller/core/authoring/command_values.h"
 #include "controller/ui/command_dialogs/parameter_dialog.h"
 
@@ -53,8 +54,8 @@ class MouseFixWindow : public Window {
 
  private:
   std::function<void()> on_click_;
-  HBRUSH lime_ = nullptr;
-  HFONT font_ = nullptr;
+  UniqueBrush lime_;
+  UniqueFont font_;
 };
 
 class CursorPositionDialog : public ParameterDialog {

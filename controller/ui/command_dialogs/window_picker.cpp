@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/ui/foreground_capture.h"
+#include "common/ui/win32_notices.h"
 #include "controller/ui/command_dialogs/key_dialogs_res.h"
 
 namespace zorvik {
@@ -59,7 +60,8 @@ bool WindowPickerDialog::OnOK() {
   if (!picking_ || !ControlText(IDC_WINDOW_CLASS).empty()) return true;
   // The message box would otherwise be the foreground window that the capture takes.
   StopCapture();
-  MessageBoxW(hwnd(), L"Необходимо выбрать окно ", L"ERROR  ", MB_OK | MB_ICONERROR);
+  ShowNotice(hwnd(), {L"Необходимо выбрать окно ", L"ERROR  ", NoticeIcon::kError},
+             NoticeButtons::kOk);
   StartCapture();
   return false;
 }

@@ -1,5 +1,7 @@
 #include "controller/ui/devices/device_list.h"
 
+#include "common/ui/win32_notices.h"
+
 namespace zorvik {
 
 DeviceScan DeviceLister::List(HWND dialog, int list, const TextGrid& names) const {
@@ -12,8 +14,10 @@ DeviceScan DeviceLister::List(HWND dialog, int list, const TextGrid& names) cons
   };
   DeviceScan scan = ScanDevices(bus_, names, repaint);
   if (!scan.bus_answered) {
-    MessageBoxW(dialog, NoDevicesMessage(site_address_).c_str(),
-                std::wstring(kNoDevicesCaption).c_str(), MB_OK | MB_ICONINFORMATION);
+    ShowNotice(dialog,
+               {NoDevicesMessage(site_address_), std::wstring(kNoDevicesCaption),
+                NoticeIcon::kInformation},
+               NoticeButtons::kOk);
     return scan;
   }
   for (const FoundDevice& device : scan.devices) {

@@ -38,26 +38,30 @@ void Indicators::AnnounceScenario(int tab) {
   }
 }
 
-void Indicators::ApplyInfoWindowLook() {
-  info_.SetTextColour(static_cast<COLORREF>(settings_.info_text_colour));
-  info_.SetOpacity(settings_.info_opacity);
-  info_.SetBackgroundShown(settings_.info_background);
+void Indicators::ApplyInfoWindowLook(const Settings& look) {
+  info_.SetTextColour(static_cast<COLORREF>(look.info_text_colour));
+  info_.SetOpacity(look.info_opacity);
+  info_.SetBackgroundShown(look.info_background);
 }
 
-void Indicators::ApplyVolumeIndicatorLook() {
-  volume_.SetBarPosition(settings_.preview_position);
-  volume_.SetBlocks(settings_.square_width, settings_.square_gap);
-  volume_.SetOpacity(settings_.volume_opacity);
-  volume_.SetBackgroundShown(settings_.volume_background);
-  volume_.SetBarColours(static_cast<COLORREF>(settings_.bar_start_colour),
-                        static_cast<COLORREF>(settings_.bar_final_colour));
-  volume_.SetTextColour(static_cast<COLORREF>(settings_.volume_text_colour));
+void Indicators::ApplyVolumeIndicatorLook(const Settings& look) {
+  volume_.SetBarPosition(look.preview_position);
+  volume_.SetBlocks(look.square_width, look.square_gap);
+  volume_.SetOpacity(look.volume_opacity);
+  volume_.SetBackgroundShown(look.volume_background);
+  volume_.SetBarColours(static_cast<COLORREF>(look.bar_start_colour),
+                        static_cast<COLORREF>(look.bar_final_colour));
+  volume_.SetTextColour(static_cast<COLORREF>(look.volume_text_colour));
 }
 
-void Indicators::PreviewVolumeIndicator() { volume_.Preview(settings_.preview_position); }
+void Indicators::PreviewVolumeIndicator(const Settings& edited) {
+  volume_.Preview(edited.preview_position);
+}
 
-void Indicators::PreviewInfoWindow() {
-  ShowInfo(L"Проверка", L"информационного меню", true, kInfoPreviewSeconds);
+// Shown unless indications are switched off, as a ShowInfo with `unless_quiet` would be.
+void Indicators::PreviewInfoWindow(const Settings& edited) {
+  if (edited.quiet_indication) return;
+  info_.Show(L"Проверка", L"информационного меню", kInfoPreviewSeconds);
 }
 
 void Indicators::ShowVolume(int level, const std::wstring& text) { volume_.Show(level, text); }

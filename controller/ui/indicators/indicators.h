@@ -38,13 +38,18 @@ class Indicators : public VolumeIndicators {
   // Tells the user that scenario tab `tab` (0..2) is now active, the way the settings choose.
   void AnnounceScenario(int tab);
 
-  // Copy the settings' looks into the windows: the information window's and the
-  // volume indicator's, including the preview position.
-  void ApplyInfoWindowLook();
-  void ApplyVolumeIndicatorLook();
-  // The settings window's previews.
-  void PreviewVolumeIndicator();
-  void PreviewInfoWindow();
+  // Copy the looks of the live settings, or of `look` (the settings window's edited ones), into
+  // the windows: the information window's and the volume indicator's, including the preview
+  // position.
+  void ApplyInfoWindowLook() { ApplyInfoWindowLook(settings_); }
+  void ApplyInfoWindowLook(const Settings& look);
+  void ApplyVolumeIndicatorLook() { ApplyVolumeIndicatorLook(settings_); }
+  void ApplyVolumeIndicatorLook(const Settings& look);
+  // The settings window's previews, as the live settings or `edited` have them.
+  void PreviewVolumeIndicator() { PreviewVolumeIndicator(settings_); }
+  void PreviewVolumeIndicator(const Settings& edited);
+  void PreviewInfoWindow() { PreviewInfoWindow(settings_); }
+  void PreviewInfoWindow(const Settings& edited);
 
   // VolumeIndicators
   void ShowVolume(int level, const std::wstring& text) override;

@@ -40,11 +40,7 @@ HICON DrawIcon(COLORREF colour) {
 
 }  // namespace
 
-TrayIcon::~TrayIcon() {
-  Remove();
-  if (icon_) DestroyIcon(icon_);
-  if (blink_icon_) DestroyIcon(blink_icon_);
-}
+TrayIcon::~TrayIcon() { Remove(); }
 
 NOTIFYICONDATAW TrayIcon::Data(UINT flags) const {
   NOTIFYICONDATAW data = {};
@@ -57,11 +53,11 @@ NOTIFYICONDATAW TrayIcon::Data(UINT flags) const {
 
 void TrayIcon::Add(HWND owner, UINT callback_message) {
   owner_ = owner;
-  if (!icon_) icon_ = DrawIcon(RGB(0, 200, 255));
-  if (!blink_icon_) blink_icon_ = DrawIcon(RGB(255, 80, 40));
+  if (!icon_) icon_.Reset(DrawIcon(RGB(0, 200, 255)));
+  if (!blink_icon_) blink_icon_.Reset(DrawIcon(RGB(255, 80, 40)));
   NOTIFYICONDATAW data = Data(NIF_MESSAGE | NIF_ICON | NIF_TIP);
   data.uCallbackMessage = callback_message;
-  data.hIcon = icon_;
+  data.hIcon = icon_.Get();
   lstrcpynW(data.szTip, L"ZORVIK", ARRAYSIZE(data.szTip));
   Shell_NotifyIconW(NIM_ADD, &data);
 }
@@ -76,15 +72,14 @@ void TrayIcon::Remove() {
 bool TrayIcon::OnCallback(LPARAM mouse_message) {
   if (mouse_message == WM_LBUTTONDBLCLK) return true;
   if (mouse_message != WM_RBUTTONUP && mouse_message != WM_CONTEXTMENU) return false;
-  HMENU menu = CreatePopupMenu();
-  AppendMenuW(menu, MF_STRING, kOpenCommand, L"Открыть программу");
-  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(menu, MF_STRING, kExitCommand, L"Выход");
+  UniqueMenu menu(CreatePopupMenu());
+  AppendMenuW(menu.Get(), MF_STRING, kOpenCommand, L"Открыть программу");
+  AppendMenuW(menu.Get(), MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu.Get(), MF_STRING, kExitCommand, L"Выход");
   POINT cursor;
   GetCursorPos(&cursor);
   SetForegroundWindow(owner_);  // so that the menu closes when the user clicks elsewhere
-  TrackPopupMenu(menu, TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, owner_, nullptr);
-  DestroyMenu(menu);
+  TrackPopupMenu(menu.Get(), TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, owner_, nullptr);
   return false;
 }
 
@@ -92,7 +87,7 @@ void TrayIcon::Tick() {
   if (ticks_ < 0 || !owner_) return;
   ++ticks_;
   NOTIFYICONDATAW data = Data(NIF_ICON);
-  data.hIcon = ticks_ < 3 && ticks_ % 2 ? blink_icon_ : icon_;
+  data.hIcon = ticks_ < 3 && ticks_ % 2 ? blink_icon_.Get() : icon_.Get();
   Shell_NotifyIconW(NIM_MODIFY, &data);
   if (ticks_ >= 3) ticks_ = -1;
 }

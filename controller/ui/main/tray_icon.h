@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "common/win32/unique_handle.h"
+
 namespace zorvik {
 
 class TrayIcon {
@@ -40,8 +42,8 @@ class TrayIcon {
   NOTIFYICONDATAW Data(UINT flags) const;
 
   HWND owner_ = nullptr;
-  HICON icon_ = nullptr;
-  HICON blink_icon_ = nullptr;
+  UniqueIcon icon_;
+  UniqueIcon blink_icon_;
   int ticks_ = -1;  // -1: not blinking
 };
 

@@ -29,7 +29,6 @@ MenuProgramWindow::MenuProgramWindow() : ModalDialog(IDD_MENU_PROGRAMS, kClassNa
 
 MenuProgramWindow::~MenuProgramWindow() {
   Destroy();  // before the font the window paints with
-  if (context_menu_) DestroyMenu(context_menu_);
 }
 
 RECT MenuProgramWindow::ClosePictureRect() {
@@ -40,7 +39,8 @@ RECT MenuProgramWindow::ClosePictureRect() {
 bool MenuProgramWindow::OnInit() {
   MakeBorderless(kWidth, kHeight, kDragStripHeight, ClosePictureRect());
   title_font_.Reset(CreateScaledFont(15, FW_BOLD, L"Tahoma"));
-  context_menu_ = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_PROGRAM_GRID_MENU));
+  context_menu_.Reset(
+      LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_PROGRAM_GRID_MENU)));
 
   grid_ = Item(IDC_PROGRAM_GRID);
   ListView_SetExtendedListViewStyle(grid_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
@@ -131,7 +131,7 @@ void MenuProgramWindow::ShowContextMenu(LPARAM screen_point) {
     at = {row.left, row.bottom};
     ClientToScreen(grid_, &at);
   }
-  TrackPopupMenu(GetSubMenu(context_menu_, 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0,
+  TrackPopupMenu(GetSubMenu(context_menu_.Get(), 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0,
                  hwnd(), nullptr);
 }
 

@@ -51,7 +51,7 @@ class MenuProgramWindow : public ModalDialog {
   OpenProgramDialog dialog_;
   HWND grid_ = nullptr;
   UniqueFont title_font_;
-  HMENU context_menu_ = nullptr;
+  UniqueMenu context_menu_;
   bool close_pressed_ = false;  // the press began on the close picture
 };
 

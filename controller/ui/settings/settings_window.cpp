@@ -14,6 +14,7 @@
 #include "common/ui/dpi.h"
 #include "common/ui/drawing.h"
 #include "common/ui/file_dialogs.h"
+#include "common/ui/win32_notices.h"
 #include "controller/ui/settings/SettingsRes.h"
 
 namespace zorvik {
@@ -180,7 +181,7 @@ void DrawRemote(HDC dc, const RECT& rect, int frame) {
 
 SettingsDialogs CommonDialogs() {
   return {ChooseColourDialog, OpenFileDialog, [](HWND owner, const std::wstring& text) {
-            MessageBoxW(owner, text.c_str(), L"Zorvik", MB_OK | MB_ICONERROR);
+            ShowNotice(owner, {text, L"Zorvik", NoticeIcon::kError}, NoticeButtons::kOk);
           }};
 }
 
@@ -189,7 +190,6 @@ SettingsWindow::SettingsWindow(SettingsStore& store, Indicators& indicators,
                                SettingsDialogs dialogs)
     : ModalDialog(IDD_SETTINGS),
       store_(store),
-      values_(store.values()),
       indicators_(indicators),
       winlirc_(winlirc),
       program_folder_(std::move(program_folder)),
@@ -197,7 +197,6 @@ SettingsWindow::SettingsWindow(SettingsStore& store, Indicators& indicators,
 
 SettingsWindow::~SettingsWindow() {
   Destroy();  // before the fonts and the icons the controls use
-  if (icons_) ImageList_Destroy(icons_);
 }
 
 bool SettingsWindow::OnInit() {
@@ -231,8 +230,8 @@ RECT SettingsWindow::PictureRect() const {
 
 void SettingsWindow::FillTree() {
   const HWND tree = Item(IDC_SECTION_TREE);
-  icons_ = MakeSectionIcons();
-  TreeView_SetImageList(tree, icons_, TVSIL_NORMAL);
+  icons_.Reset(MakeSectionIcons());
+  TreeView_SetImageList(tree, icons_.Get(), TVSIL_NORMAL);
   HTREEITEM parent = TVI_ROOT;
   std::vector<HTREEITEM> roots;
   for (const Section& section : kSections) {
@@ -304,10 +303,22 @@ void SettingsWindow::ShowPage(SettingsPage page) {
 
 std::wstring SettingsWindow::header() const { return ControlText(IDC_SECTION_NAME); }
 
-std::optional<SettingsLoadError> SettingsWindow::ShowModal() {
-  if (const auto error = store_.LoadSettings(false)) return error;
-  Show();
-  store_.SaveSettings();
+std::optional<Settings> SettingsWindow::ShowModal(const Settings& settings) {
+  values_ = settings;
+  if (Show() != IDOK) return std::nullopt;
+  return values_;
+}
+
+std::optional<SettingsLoadError> EditSettings(SettingsStore& store, SettingsWindow& window,
+                                              Indicators& indicators) {
+  if (const auto error = store.LoadSettings(false)) return error;
+  if (auto edited = window.ShowModal(store.values())) {
+    store.values() = std::move(*edited);
+  } else {  // the indicators leave the look the window previewed
+    indicators.ApplyInfoWindowLook();
+    indicators.ApplyVolumeIndicatorLook();
+  }
+  store.SaveSettings();
   return std::nullopt;
 }
 
@@ -438,7 +449,7 @@ bool SettingsWindow::Draw(const DRAWITEMSTRUCT& item) {
   }
   if (id == IDC_SECTION_ICON) {
     FillSolid(item.hDC, item.rcItem, GetSysColor(COLOR_BTNFACE));
-    ImageList_Draw(icons_, header_icon_, item.hDC, item.rcItem.left, item.rcItem.top,
+    ImageList_Draw(icons_.Get(), header_icon_, item.hDC, item.rcItem.left, item.rcItem.top,
                    ILD_TRANSPARENT);
     return true;
   }
@@ -484,13 +495,16 @@ void SettingsWindow::OnControl(int control, int notification) {
       if (const auto port = Port()) ReconnectWinlirc(winlirc_, values_.receiver_server, *port);
       return;
     case IDC_RESTORE_AUTOSTART:
-      store_.RestoreAutostartDefaults();
+      store_.RestoreAutostartDefaults(values_);
       return Refresh();
     case IDC_RESTORE_INFO_WINDOW:
-      store_.RestoreInfoWindowDefaults();
+      values_.RestoreInfoWindowDefaults();
+      indicators_.ApplyInfoWindowLook(values_);
       return Refresh();
     case IDC_RESTORE_VOLUME_INDICATOR:
-      store_.RestoreVolumeIndicatorDefaults();
+      values_.RestoreVolumeIndicatorDefaults();
+      indicators_.ApplyVolumeIndicatorLook(values_);
+      indicators_.PreviewVolumeIndicator(values_);
       return Refresh();
     default:
       return OnCheckBox(control, IsChecked(control));
@@ -503,9 +517,9 @@ void SettingsWindow::OnCheckBox(int control, bool checked) {
   }
   switch (control) {
     case IDC_START_WITH_WINDOWS:
-      return store_.SetStartWithWindows(checked);
+      return store_.SetStartWithWindows(values_, checked);
     case IDC_START_WINLIRC:
-      return store_.SetStartWinlirc(checked);
+      return store_.SetStartWinlirc(values_, checked);
     case IDC_INFO_BACKGROUND:
       values_.info_background = checked;
       return InfoLookChanged();
@@ -577,13 +591,13 @@ std::optional<int> SettingsWindow::Port() {
 
 // A changed look reaches the indicator at once, shown as a preview while the window is open.
 void SettingsWindow::VolumeLookChanged() {
-  indicators_.ApplyVolumeIndicatorLook();
-  if (visible()) indicators_.PreviewVolumeIndicator();
+  indicators_.ApplyVolumeIndicatorLook(values_);
+  if (visible()) indicators_.PreviewVolumeIndicator(values_);
 }
 
 void SettingsWindow::InfoLookChanged() {
-  indicators_.ApplyInfoWindowLook();
-  if (visible()) indicators_.PreviewInfoWindow();
+  indicators_.ApplyInfoWindowLook(values_);
+  if (visible()) indicators_.PreviewInfoWindow(values_);
 }
 
 }  // namespace zorvik

@@ -1,7 +1,8 @@
 // The settings window `TKV_Nastroy`: a tree of sections on the left, one page of controls on the
-// right. Its controls edit the live settings of the SettingsStore at once (the rest of the
-// program reads them there), and the indicator windows follow the look settings as they change.
-// It is made once, hidden, and shown modally from the main window; "Ok" is the only way out.
+// right. It edits a copy of the settings and hands it back on "Ok" (the only way out); the
+// caller keeps and saves it. While it is open the indicator windows preview the edited look, and
+// the autostart boxes write their Run entries at once. It is made once, hidden, and shown
+// modally from the main window.
 #pragma once
 
 #include <windows.h>
@@ -39,15 +40,17 @@ enum class SettingsPage { kNo, kAutostart, kSounds, kMenu, kInfoWindow, kVolumeI
 
 class SettingsWindow : public ModalDialog {
  public:
-  // `program_folder` ends with a backslash; the sounds live in its SoundFolder.
+  // `store` writes the autostart entries; `program_folder` ends with a backslash; the sounds
+  // live in its SoundFolder.
   SettingsWindow(SettingsStore& store, Indicators& indicators, WinlircControl& winlirc,
                  std::wstring program_folder, SettingsDialogs dialogs = CommonDialogs());
   ~SettingsWindow() override;
 
-  // The main window's "Открыть": loads the settings, shows the window (Show) until "Ok" and
-  // saves the settings. A value that did not load is returned and the window is not shown.
-  // Show alone shows the store's values as they are.
-  std::optional<SettingsLoadError> ShowModal();
+  // Shows `settings` until "Ok" and returns them as edited; nothing when the window ended
+  // otherwise.
+  std::optional<Settings> ShowModal(const Settings& settings);
+  // The settings as edited so far.
+  const Settings& values() const { return values_; }
 
   // The connection indicator `WL_Ind`: the program calls it when the WinLIRC connection opens,
   // drops or fails.
@@ -93,13 +96,13 @@ class SettingsWindow : public ModalDialog {
   void PaintFrame();
 
   SettingsStore& store_;
-  Settings& values_;
+  Settings values_;
   Indicators& indicators_;
   WinlircControl& winlirc_;
   std::wstring program_folder_;
   SettingsDialogs dialogs_;
 
-  HIMAGELIST icons_ = nullptr;
+  UniqueImageList icons_;
   UniqueFont header_font_;
   UniqueBrush strip_brush_;
   int header_icon_ = 0;
@@ -109,5 +112,10 @@ class SettingsWindow : public ModalDialog {
   int picture_frame_ = 0;
   bool filling_ = false;  // controls are being set from the values: their notices are ours
 };
+
+// The main window's "Открыть": loads the settings, lets `window` edit them until "Ok", keeps the
+// edited ones and saves them. A value that did not load is returned and the window is not shown.
+std::optional<SettingsLoadError> EditSettings(SettingsStore& store, SettingsWindow& window,
+                                              Indicators& indicators);
 
 }  // namespace zorvik

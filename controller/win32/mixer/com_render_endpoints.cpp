@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/win32/com_pointer.h"
 #include "controller/win32/mixer/render_endpoints.h"
 
 namespace zorvik {
@@ -20,38 +21,6 @@ namespace {
 // PKEY_Device_FriendlyName, spelt out so that no translation unit has to own its storage.
 const PROPERTYKEY kFriendlyName = {
     {0xa45c254e, 0xdf1c, 0x4efd, {0x80, 0x20, 0x67, 0xd1, 0x46, 0xa8, 0x50, 0xe0}}, 14};
-
-// Holds one reference to a COM object.
-template <typename T>
-class ComRef {
- public:
-  ComRef() = default;
-  ComRef(const ComRef&) = delete;
-  ComRef& operator=(const ComRef&) = delete;
-  ComRef(ComRef&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
-  ComRef& operator=(ComRef&& other) noexcept {
-    if (this != &other) {
-      Reset();
-      p_ = std::exchange(other.p_, nullptr);
-    }
-    return *this;
-  }
-  ~ComRef() { Reset(); }
-
-  void Reset() {
-    if (p_ != nullptr) std::exchange(p_, nullptr)->Release();
-  }
-  T* operator->() const { return p_; }
-  T* get() const { return p_; }
-  T** Out() {
-    Reset();
-    return &p_;
-  }
-  void** OutVoid() { return reinterpret_cast<void**>(Out()); }
-
- private:
-  T* p_ = nullptr;
-};
 
 // One CoInitializeEx for the enumerator's life, undone only when it succeeded. A thread already
 // in the multithreaded apartment refuses it and can still use the endpoints.
@@ -77,7 +46,7 @@ std::wstring ReadId(IMMDevice* device) {
 }
 
 std::wstring ReadFriendlyName(IMMDevice* device) {
-  ComRef<IPropertyStore> store;
+  ComPointer<IPropertyStore> store;
   if (FAILED(device->OpenPropertyStore(STGM_READ, store.Out()))) return L"";
   PROPVARIANT value;
   PropVariantInit(&value);
@@ -92,7 +61,7 @@ std::wstring ReadFriendlyName(IMMDevice* device) {
 
 class ComEndpointVolume : public EndpointVolume {
  public:
-  explicit ComEndpointVolume(ComRef<IAudioEndpointVolume> volume) : volume_(std::move(volume)) {}
+  explicit ComEndpointVolume(ComPointer<IAudioEndpointVolume> volume) : volume_(std::move(volume)) {}
 
   bool GetLevel(float& scalar) override {
     return SUCCEEDED(volume_->GetMasterVolumeLevelScalar(&scalar));
@@ -109,17 +78,17 @@ class ComEndpointVolume : public EndpointVolume {
   bool SetMute(bool muted) override { return SUCCEEDED(volume_->SetMute(muted, nullptr)); }
 
  private:
-  ComRef<IAudioEndpointVolume> volume_;
+  ComPointer<IAudioEndpointVolume> volume_;
 };
 
 class ComRenderEndpoint : public RenderEndpoint {
  public:
-  explicit ComRenderEndpoint(ComRef<IMMDevice> device) : device_(std::move(device)) {}
+  explicit ComRenderEndpoint(ComPointer<IMMDevice> device) : device_(std::move(device)) {}
 
-  std::wstring Id() override { return ReadId(device_.get()); }
-  std::wstring FriendlyName() override { return ReadFriendlyName(device_.get()); }
+  std::wstring Id() override { return ReadId(device_.Get()); }
+  std::wstring FriendlyName() override { return ReadFriendlyName(device_.Get()); }
   std::unique_ptr<EndpointVolume> ActivateVolume() override {
-    ComRef<IAudioEndpointVolume> volume;
+    ComPointer<IAudioEndpointVolume> volume;
     if (FAILED(device_->Activate(__uuidof(IAudioEndpointVolume), CLSCTX_ALL, nullptr,
                                  volume.OutVoid()))) {
       return nullptr;
@@ -128,17 +97,17 @@ class ComRenderEndpoint : public RenderEndpoint {
   }
 
  private:
-  ComRef<IMMDevice> device_;
+  ComPointer<IMMDevice> device_;
 };
 
 class ComRenderEndpoints : public RenderEndpoints {
  public:
   ComRenderEndpoints(std::unique_ptr<ComApartment> apartment,
-                     ComRef<IMMDeviceEnumerator> enumerator)
+                     ComPointer<IMMDeviceEnumerator> enumerator)
       : apartment_(std::move(apartment)), enumerator_(std::move(enumerator)) {}
 
   std::unique_ptr<RenderEndpoint> Default() override {
-    ComRef<IMMDevice> device;
+    ComPointer<IMMDevice> device;
     if (FAILED(enumerator_->GetDefaultAudioEndpoint(eRender, eConsole, device.Out()))) {
       return nullptr;
     }
@@ -147,14 +116,14 @@ class ComRenderEndpoints : public RenderEndpoints {
 
   std::vector<std::unique_ptr<RenderEndpoint>> Active() override {
     std::vector<std::unique_ptr<RenderEndpoint>> endpoints;
-    ComRef<IMMDeviceCollection> collection;
+    ComPointer<IMMDeviceCollection> collection;
     UINT count = 0;
     if (FAILED(enumerator_->EnumAudioEndpoints(eRender, DEVICE_STATE_ACTIVE, collection.Out())) ||
         FAILED(collection->GetCount(&count))) {
       return endpoints;
     }
     for (UINT i = 0; i < count; ++i) {
-      ComRef<IMMDevice> device;
+      ComPointer<IMMDevice> device;
       if (SUCCEEDED(collection->Item(i, device.Out()))) {
         endpoints.push_back(std::make_unique<ComRenderEndpoint>(std::move(device)));
       }
@@ -165,14 +134,14 @@ class ComRenderEndpoints : public RenderEndpoints {
  private:
   // Declared first, destroyed last: the enumerator is released inside the apartment.
   std::unique_ptr<ComApartment> apartment_;
-  ComRef<IMMDeviceEnumerator> enumerator_;
+  ComPointer<IMMDeviceEnumerator> enumerator_;
 };
 
 }  // namespace
 
 std::unique_ptr<RenderEndpoints> SystemRenderEndpoints() {
   auto apartment = std::make_unique<ComApartment>();
-  ComRef<IMMDeviceEnumerator> enumerator;
+  ComPointer<IMMDeviceEnumerator> enumerator;
   if (FAILED(CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_ALL,
                               __uuidof(IMMDeviceEnumerator), enumerator.OutVoid()))) {
     return nullptr;

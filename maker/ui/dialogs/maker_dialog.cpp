@@ -1,5 +1,6 @@
 #include "maker/ui/dialogs/maker_dialog.h"
 
+#include "common/ui/win32_notices.h"
 #include "maker/core/dialog_fields.h"
 
 namespace zorvik {
@@ -16,7 +17,7 @@ std::optional<int32_t> MakerDialog::WholeNumberIn(int control, const std::wstrin
 }
 
 void MakerDialog::ShowError(const std::wstring& text, const std::wstring& caption) {
-  MessageBoxW(hwnd(), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+  ShowNotice(hwnd(), {text, caption, NoticeIcon::kError}, NoticeButtons::kOk);
 }
 
 void MakerDialog::SetClientSize(int control, int width, int height) {

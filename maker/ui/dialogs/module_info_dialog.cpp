@@ -96,8 +96,7 @@ void ModuleInfoDialog::LoadIcon() {
   changed_ = changed_ || icon || !icon_.empty();
   SetIcon(icon.value_or(std::string()));
   if (!icon) {
-    MessageBoxW(hwnd(), L"Рисунок не в разрешении 16х16 пикселей", L"Несоответствие",
-                MB_OK | MB_ICONERROR);
+    ShowError(L"Рисунок не в разрешении 16х16 пикселей", L"Несоответствие");
   }
 }
 

@@ -9,6 +9,7 @@
 #include "common/module/module_file.h"
 #include "common/ui/dpi.h"
 #include "common/ui/drawing.h"
+#include "common/win32/unique_handle.h"
 
 namespace zorvik {
 namespace {
@@ -261,16 +262,16 @@ void MakerWindow::ShowMenu(int menu_button) {
   const bool enabled[] = {
       true, project, project && !editor_.path().empty(),
       project && editor_.project().kind == kMessageProject};
-  HMENU menu = CreatePopupMenu();
+  UniqueMenu menu(CreatePopupMenu());
   for (const MenuEntry& entry : kMenuEntries) {
     if (entry.menu_button != menu_button) continue;
     const UINT state = enabled[static_cast<int>(entry.needs)] ? MF_ENABLED : MF_GRAYED;
-    AppendMenuW(menu, MF_STRING | state, entry.id, entry.caption);
+    AppendMenuW(menu.Get(), MF_STRING | state, entry.id, entry.caption);
   }
   POINT cursor;
   GetCursorPos(&cursor);
-  TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN, cursor.x, cursor.y, 0, hwnd(), nullptr);
-  DestroyMenu(menu);
+  TrackPopupMenu(menu.Get(), TPM_LEFTALIGN | TPM_TOPALIGN, cursor.x, cursor.y, 0, hwnd(),
+                 nullptr);
 }
 
 void MakerWindow::OnCommand(int id) {

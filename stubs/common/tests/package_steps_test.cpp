@@ -200,7 +200,7 @@ TEST_F(PackageStepsTest, RefusalsAtTheSecondStepWriteNothing) {
     const auto views = Run(steps);
     ASSERT_EQ(views.size(), 2u);
     ASSERT_TRUE(views[1].message);
-    EXPECT_EQ(*views[1].message, (StubMessage{c.message, search, MessageIcon::kQuestion}));
+    EXPECT_EQ(*views[1].message, (Notice{c.message, search, NoticeIcon::kQuestion}));
     EXPECT_TRUE(views[1].end_program);
     EXPECT_EQ(views[1].step, 0);
     EXPECT_TRUE(registry_.writes.empty());
@@ -266,8 +266,8 @@ TEST_F(PackageStepsTest, DamagedPackagesWriteNothing) {
     EXPECT_TRUE(registry_.writes.empty());
   }
   EXPECT_EQ(DataErrorMessage(),
-            (StubMessage{L"Ошибка данных или сбивка данных. ", L"Менеджер инсталяции",
-                         MessageIcon::kQuestion}));
+            (Notice{L"Ошибка данных или сбивка данных. ", L"Менеджер инсталяции",
+                    NoticeIcon::kQuestion}));
 }
 
 }  // namespace

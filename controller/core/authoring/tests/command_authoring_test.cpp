@@ -68,7 +68,7 @@ class CommandAuthoringTest : public ::testing::Test {
   RemoteDatabase database;
   CommandCatalogue catalogue;
   ScriptedDialogs dialogs;
-  RecordingNotices notices;
+  RecordingUserNotices notices;
   RecordingListUi ui;
   CommandAuthoring authoring{database, catalogue, dialogs, notices, ui};
 };

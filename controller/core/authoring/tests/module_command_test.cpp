@@ -93,7 +93,7 @@ class ModuleLibraryTest : public ::testing::Test {
 
   fs::path program_ = TestFolderPath("zorvik_modules_");
   ScriptedModuleDialog dialog_;
-  RecordingNotices notices_;
+  RecordingUserNotices notices_;
   ModuleLibrary library_{(program_ / "SERVICE" / "CmdModule").wstring() + L"/", dialog_, notices_};
 };
 

@@ -4,20 +4,12 @@
 
 #include <vector>
 
+#include "controller/core/testing/recording_notices.h"
+
 namespace zorvik {
 namespace {
 
-class RecordingMessages : public UserNotices {
- public:
-  void ShowError(const std::wstring& text, const std::wstring& caption) override {
-    shown.push_back(caption + L"|" + text);
-  }
-  void ShowInfo(const std::wstring&, const std::wstring&, bool, int) override {}
-  void ShowMessage(const std::wstring&, const std::wstring&) override {}
-  bool Ask(const std::wstring&, const std::wstring&) override { return false; }
-  void StartCountdown(int, std::wstring_view) override {}
-  std::vector<std::wstring> shown;
-};
+using Texts = RecordingUserNotices::Texts;
 
 TEST(MenuRoles, CaptionsInCodeOrder) {
   const std::vector<std::wstring> expected = {
@@ -81,24 +73,23 @@ TEST(MenuRoles, HintTextsInTheirThreeModes) {
 
 TEST(MenuRoles, AssignChecksTheRowThenTheButton) {
   MenuRoleTable table;
-  RecordingMessages messages;
+  RecordingUserNotices messages;
   const SelectedButton pressed{L"TV", L"OK"};
 
   EXPECT_FALSE(AssignMenuRole(table, -1, pressed, messages));
   EXPECT_FALSE(AssignMenuRole(table, -1, std::nullopt, messages));
   EXPECT_FALSE(AssignMenuRole(table, kRoleLeft, std::nullopt, messages));
-  EXPECT_EQ(messages.shown,
-            (std::vector<std::wstring>{
-                L"ERROR  |Выделите роль кнопки в меню (справо). ",
-                L"ERROR  |Выделите роль кнопки в меню (справо). ",
-                L"ERROR  |Выделите кнопку пульта, которой необходимо назначить роль в меню "
-                L"(слево). "}));
+  EXPECT_EQ(messages.errors,
+            (Texts{{L"Выделите роль кнопки в меню (справо). ", L"ERROR  "},
+                   {L"Выделите роль кнопки в меню (справо). ", L"ERROR  "},
+                   {L"Выделите кнопку пульта, которой необходимо назначить роль в меню (слево). ",
+                    L"ERROR  "}}));
   EXPECT_EQ(table, MenuRoleTable());
 
-  messages.shown.clear();
+  messages.errors.clear();
   EXPECT_TRUE(AssignMenuRole(table, kRoleLeft, pressed, messages));
   EXPECT_TRUE(AssignMenuRole(table, kRoleDigit0, pressed, messages));  // several roles allowed
-  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(messages.errors.empty());
   EXPECT_EQ(table.Entry(kRoleLeft), (MenuRoleEntry{L"TV", L"OK"}));
   EXPECT_EQ(table.FindMenuRole(L"TV", L"OK"), kRoleDigit0);
 }
@@ -106,18 +97,18 @@ TEST(MenuRoles, AssignChecksTheRowThenTheButton) {
 TEST(MenuRoles, ClearNeedsASelectedRow) {
   MenuRoleTable table;
   table.SetEntry(kRoleOk, L"TV", L"OK");
-  RecordingMessages messages;
+  RecordingUserNotices messages;
 
   EXPECT_FALSE(ClearMenuRole(table, -1, messages));
-  EXPECT_EQ(messages.shown,
-            std::vector<std::wstring>{L"ERROR  |Выделите роль кнопки в меню, которую необходимо "
-                                      L"очистить (справо). "});
+  EXPECT_EQ(messages.errors,
+            (Texts{{L"Выделите роль кнопки в меню, которую необходимо очистить (справо). ",
+                    L"ERROR  "}}));
   EXPECT_TRUE(table.IsAssigned(kRoleOk));
 
   EXPECT_TRUE(ClearMenuRole(table, kRoleOk, messages));
   EXPECT_EQ(table.Entry(kRoleOk), (MenuRoleEntry{L" ", L" "}));
   EXPECT_EQ(table.CodToDeistvie(kRoleOk, 0), L"Ок/ввод не задано (настройте)) ");
-  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.errors.size(), 1u);
 }
 
 }  // namespace

@@ -3,28 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "controller/core/database/remote_database.h"
+#include "controller/core/testing/recording_notices.h"
 #include "controller/core/testing/recording_press_sink.h"
 
 namespace zorvik {
 namespace {
 
-class FakeListUi : public ListEditingUi, public UserNotices {
+using Texts = RecordingUserNotices::Texts;
+
+class FakeListUi : public ListEditingUi, public RecordingUserNotices {
  public:
-  std::vector<std::wstring> errors, questions;
-  bool answer = true;
   int selected_button = -1;  // what the button list shows
   std::vector<std::string> events;
 
-  void ShowError(const std::wstring& text, const std::wstring& caption) override {
-    errors.push_back(text + L"|" + caption);
-  }
-  bool Ask(const std::wstring& text, const std::wstring& caption) override {
-    questions.push_back(text + L"|" + caption);
-    return answer;
-  }
-  void ShowInfo(const std::wstring&, const std::wstring&, bool, int) override {}
-  void ShowMessage(const std::wstring&, const std::wstring&) override {}
-  void StartCountdown(int, std::wstring_view) override {}
   void FillButtonList(int remote) override { events.push_back("buttons " + std::to_string(remote)); }
   void SelectButton(int button) override {
     selected_button = button;
@@ -54,7 +45,7 @@ TEST_F(ListEditingTest, EveryOperationNeedsASelectedButton) {
                          ListOperation::kClearScenario2, ListOperation::kEmulatePress}) {
     editor.Perform(operation);
   }
-  EXPECT_EQ(ui.errors, std::vector<std::wstring>(4, L"Не выбрана кнопка. |ERROR  "));
+  EXPECT_EQ(ui.errors, Texts(4, {L"Не выбрана кнопка. ", L"ERROR  "}));
   EXPECT_TRUE(ui.questions.empty());
   EXPECT_EQ(database.ButtonCount(0), 4);
 }
@@ -70,13 +61,13 @@ TEST_F(ListEditingTest, ClearOneOrAllScenariosAfterAsking) {
   ui.answer = true;
   editor.Perform(ListOperation::kClearAllScenarios);
   EXPECT_EQ(ScenarioNote(database.Button(0, 1)), L"");
-  EXPECT_EQ(ui.questions.back(), L"Удалить команды  ?  |Удаление  ");
+  EXPECT_EQ(ui.questions.back(), (Texts::value_type{L"Удалить команды  ?  ", L"Удаление  "}));
 }
 
 TEST_F(ListEditingTest, DeletingTheSecondOfFourButtonsKeepsTheOrderAndSelectsTheFirst) {
   database.SetSelectedButton(1);
   editor.Perform(ListOperation::kDeleteButton);
-  EXPECT_EQ(ui.questions, (std::vector<std::wstring>{L"Удалить кнопку B  ?  |Удаление  "}));
+  EXPECT_EQ(ui.questions, (Texts{{L"Удалить кнопку B  ?  ", L"Удаление  "}}));
   ASSERT_EQ(database.ButtonCount(0), 3);
   EXPECT_EQ(database.ButtonName(0, 0), L"A");
   EXPECT_EQ(database.ButtonName(0, 1), L"C");
@@ -87,7 +78,7 @@ TEST_F(ListEditingTest, DeletingTheSecondOfFourButtonsKeepsTheOrderAndSelectsThe
 
 TEST_F(ListEditingTest, DeletingTheOnlyRemoteEmptiesTheLists) {
   editor.Perform(ListOperation::kDeleteRemote);
-  EXPECT_EQ(ui.questions, (std::vector<std::wstring>{L"Удалить пульт Пульт  ?  |Удаление  "}));
+  EXPECT_EQ(ui.questions, (Texts{{L"Удалить пульт Пульт  ?  ", L"Удаление  "}}));
   EXPECT_EQ(database.RemoteCount(), 0);
   EXPECT_EQ(ui.events, (std::vector<std::string>{"remotes -1"}));
   editor.Perform(ListOperation::kDeleteRemote);

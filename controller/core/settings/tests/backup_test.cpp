@@ -60,7 +60,7 @@ class BackupTest : public TempFolderTest {
 
   std::wstring program_, stub_;
   FakeRegistry registry_;
-  RecordingNotices notices_;
+  RecordingUserNotices notices_;
 };
 
 class BackupFileTest : public BackupTest {

@@ -336,9 +336,9 @@ TEST_F(SettingsTest, ZorvikEntryIsMirroredWithoutWritingItBack) {
   EXPECT_TRUE(registry.deletes.empty());
 
   // A click afterwards writes the bare path of the program.
-  store.SetStartWithWindows(true);
+  store.SetStartWithWindows(store.values(), true);
   EXPECT_EQ(RunWrites(), std::vector<std::wstring>{L"Zorvik=" + kProgram});
-  store.SetStartWithWindows(false);
+  store.SetStartWithWindows(store.values(), false);
   EXPECT_EQ(registry.Get(kRunKey, L"Zorvik"), std::nullopt);
 }
 
@@ -366,18 +366,18 @@ TEST_F(SettingsTest, FailedAutostartWriteShowsTheMessageAndTheBoxKeepsItsState) 
       L"ОШИБКА УСТАНОВКИ. ВОЗМОЖНО У ВАС НЕТ ПРАВ УСТАНАВЛИВАТЬ ПРОГРАММЫ НА АВТОЗАПУСК",
       L"STOP! "};
   registry.fail_writes = true;
-  store.SetStartWithWindows(true);
+  store.SetStartWithWindows(store.values(), true);
   EXPECT_TRUE(store.values().autostart);
   registry.Put(kRunKey, L"WL", kWinlirc);
   registry.fail_deletes = true;
-  store.SetStartWinlirc(false);
+  store.SetStartWinlirc(store.values(), false);
   EXPECT_FALSE(store.values().start_winlirc);
   EXPECT_EQ(host.errors, (std::vector{message, message}));
 }
 
 TEST_F(SettingsTest, StandardUserAutostartLivesInTheUsersRunKey) {
   registry.MakeReadOnly(RegistryRoot::kLocalMachine, kRunKey);
-  store.SetStartWithWindows(true);
+  store.SetStartWithWindows(store.values(), true);
   EXPECT_EQ(registry.ReadString(RegistryRoot::kCurrentUser, kRunKey, L"Zorvik"), kProgram);
 
   // The box of the next opening, and the autostart restore, show the entry that is there.
@@ -385,12 +385,12 @@ TEST_F(SettingsTest, StandardUserAutostartLivesInTheUsersRunKey) {
   SettingsStore next{registry, next_host, next_host, {kProgram, kFolder}};
   ASSERT_EQ(next.LoadSettings(false), std::nullopt);
   EXPECT_TRUE(next.values().autostart);
-  next.RestoreAutostartDefaults();
+  next.RestoreAutostartDefaults(next.values());
   EXPECT_EQ(registry.ReadString(RegistryRoot::kCurrentUser, kRunKey, L"WL"), kWinlirc);
   EXPECT_TRUE(host.errors.empty());
   EXPECT_TRUE(next_host.errors.empty());
 
-  next.SetStartWithWindows(false);
+  next.SetStartWithWindows(next.values(), false);
   ASSERT_EQ(store.LoadSettings(false), std::nullopt);
   EXPECT_FALSE(store.values().autostart);
 }
@@ -409,28 +409,24 @@ TEST_F(SettingsTest, RestoreSetsTouchOnlyTheirOwnControls) {
     values.sound = 0;
   };
   changed();
-  store.RestoreInfoWindowDefaults();
+  values.RestoreInfoWindowDefaults();
   EXPECT_EQ((std::tuple{values.info_text_colour, values.info_opacity, values.info_background}),
             (std::tuple{kAqua, 200, true}));
   EXPECT_EQ((std::tuple{values.volume_text_colour, values.volume_opacity, values.volume_background,
                         values.winlirc_path}),
             (std::tuple{1, 1, false, std::wstring(L"x")}));
-  EXPECT_EQ(host.events, std::vector<std::wstring>{L"ApplyInfoWindowLook"});
 
   changed();
-  host.events.clear();
-  store.RestoreVolumeIndicatorDefaults();
+  values.RestoreVolumeIndicatorDefaults();
   EXPECT_EQ((std::tuple{values.square_gap, values.preview_position, values.square_width,
                         values.volume_opacity, values.volume_background, values.bar_start_colour,
                         values.bar_final_colour, values.volume_text_colour}),
             (std::tuple{5, 255, 5, 200, true, kLime, kRed, kAqua}));
   EXPECT_EQ((std::tuple{values.info_text_colour, values.info_opacity, values.info_background}),
             (std::tuple{1, 1, false}));
-  EXPECT_EQ(host.events, (std::vector<std::wstring>{L"ApplyVolumeIndicatorLook", L"Preview"}));
 
   changed();
-  host.events.clear();
-  store.RestoreAutostartDefaults();
+  store.RestoreAutostartDefaults(store.values());
   EXPECT_EQ((std::tuple{values.winlirc_path, values.receiver_server, values.receiver_port}),
             (std::tuple{kWinlirc, std::wstring(L"127.0.0.1"), std::wstring(L"8765")}));
   EXPECT_TRUE(values.autostart && values.start_winlirc && values.close_winlirc);
@@ -446,7 +442,7 @@ TEST_F(SettingsTest, RestoreSetsTouchOnlyTheirOwnControls) {
 
   // The entries are written even when their boxes were already checked.
   registry.writes.clear();
-  store.RestoreAutostartDefaults();
+  store.RestoreAutostartDefaults(store.values());
   EXPECT_EQ(RunWrites().size(), 2u);
 }
 

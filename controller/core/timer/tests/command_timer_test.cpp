@@ -23,9 +23,7 @@ class RecordingActions : public TimedActions, public UserNotices {
   void StartCountdown(int seconds, std::wstring_view action) override {
     events.push_back(L"countdown " + std::to_wstring(seconds) + L" " + std::wstring(action));
   }
-  void ShowMessage(const std::wstring&, const std::wstring&) override {}
-  void ShowError(const std::wstring&, const std::wstring&) override {}
-  bool Ask(const std::wstring&, const std::wstring&) override { return false; }
+  NoticeAnswer Present(const Notice&, NoticeButtons) override { return NoticeAnswer::kNo; }
   void MonitorOff() override { events.push_back(L"monitor off"); }
   void MuteSound() override { events.push_back(L"mute"); }
   bool WarnOneMinuteBefore() override { return warn; }

@@ -1,6 +1,7 @@
 // The settings window for real on the display: its pages follow the section tree, its controls
-// show and edit the live settings (and through SaveSettings the registry), the restore buttons,
-// colour and sound choices, WinLIRC start/close/reconnect, and TKV_IRDADRIVER.
+// show and edit a copy of the settings that "Ok" hands back (EditSettings keeps and saves it),
+// the restore buttons, colour and sound choices, WinLIRC start/close/reconnect, and
+// TKV_IRDADRIVER.
 // ZORVIK_SHOT_DIR=<Windows folder> keeps a PNG picture of the window for every page there.
 #include "controller/ui/settings/settings_window.h"
 
@@ -162,15 +163,16 @@ class SettingsWindowTest : public testing::Test {
     ASSERT_TRUE(window_.SelectSection(section));
     Pump();
   }
-  // Shows the window modally, with the store's values as they are, and runs `script` in its
-  // modal loop; "Ok" closes the window after it unless the script did. Returns how it closed.
-  INT_PTR WhileShown(const std::function<void()>& script) {
+  // Shows the window modally with the store's values, and runs `script` in its modal loop;
+  // "Ok" closes the window after it unless the script did. Returns the edited settings.
+  std::optional<Settings> WhileShown(const std::function<void()>& script) {
     RunInNextModalLoop([&] {
       script();
       if (window_.visible()) Click(IDOK);
     });
-    return window_.Show();
+    return window_.ShowModal(values_);
   }
+  const Settings& Edited() { return window_.values(); }
 
   const std::wstring folder_ = TempFolder(L"zorvik_settings_");
   FakeRegistry registry_;
@@ -199,7 +201,7 @@ class SettingsWindowTest : public testing::Test {
 };
 
 TEST_F(SettingsWindowTest, IsTheBorderlessCentredWindowWithTheSectionTree) {
-  const INT_PTR closed = WhileShown([&] {
+  const std::optional<Settings> edited = WhileShown([&] {
     ExpectBorderlessCentred(window_.hwnd(), 751, 463);
     EXPECT_EQ(WindowTextOf(window_.hwnd()), L"Настройки Zorvik");
     EXPECT_EQ(window_.header(), L"Главные");
@@ -213,7 +215,7 @@ TEST_F(SettingsWindowTest, IsTheBorderlessCentredWindowWithTheSectionTree) {
     Click(IDOK);
     EXPECT_FALSE(window_.visible());
   });
-  EXPECT_EQ(closed, IDOK);
+  EXPECT_TRUE(edited);
 }
 
 TEST_F(SettingsWindowTest, EachSectionShowsItsPageAndHeader) {
@@ -275,15 +277,17 @@ TEST_F(SettingsWindowTest, ControlsShowTheStoredValuesWhenOpened) {
     EXPECT_EQ(Text(IDC_SOUND), L"b.wav");
     // Filling the controls changed nothing.
     EXPECT_TRUE(registry_.writes.empty());
-    EXPECT_EQ(values_.square_gap, 17);
+    EXPECT_EQ(Edited().square_gap, 17);
   });
 }
 
-TEST_F(SettingsWindowTest, EditsReachTheSettingsAndTheSave) {
+TEST_F(SettingsWindowTest, EditsComeBackOnOkAndReachTheSave) {
   values_.sounds = {L"a.wav", L"b.wav"};
-  WhileShown([&] {
+  const std::optional<Settings> edited = WhileShown([&] {
     Select(L"Звуки");
     Click(IDC_CONFIRM_PRESS);
+    EXPECT_TRUE(Edited().confirm_press);
+    EXPECT_FALSE(values_.confirm_press) << "the live settings wait for the caller";
     SendMessageW(Item(IDC_SOUND), CB_SETCURSEL, 1, 0);
     SendMessageW(window_.hwnd(), WM_COMMAND, MAKEWPARAM(IDC_SOUND, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(Item(IDC_SOUND)));
@@ -297,12 +301,14 @@ TEST_F(SettingsWindowTest, EditsReachTheSettingsAndTheSave) {
     Click(IDOK);
   });
 
-  EXPECT_TRUE(values_.confirm_press);
-  EXPECT_EQ(values_.SelectedSound(), L"b.wav");
-  EXPECT_TRUE(values_.announce_in_info_window);
-  EXPECT_FALSE(values_.announce_by_quiet_setting);
-  EXPECT_FALSE(values_.keep_menu_position);
-  EXPECT_FALSE(values_.close_winlirc);
+  ASSERT_TRUE(edited);
+  EXPECT_TRUE(edited->confirm_press);
+  EXPECT_EQ(edited->SelectedSound(), L"b.wav");
+  EXPECT_TRUE(edited->announce_in_info_window);
+  EXPECT_FALSE(edited->announce_by_quiet_setting);
+  EXPECT_FALSE(edited->keep_menu_position);
+  EXPECT_FALSE(edited->close_winlirc);
+  values_ = *edited;
   store_.SaveSettings();
   EXPECT_EQ(registry_.Get(kParam, L"V1"), L"-1");
   EXPECT_EQ(registry_.Get(kParam, L"WavSound"), L"b.wav");
@@ -317,24 +323,24 @@ TEST_F(SettingsWindowTest, VolumeTrackBarsChangeTheIndicatorAndPreviewIt) {
   WhileShown([&] {
     Select(L"Индикатор громкости");
     Key(IDC_VOLUME_OPACITY, VK_END);
-    EXPECT_EQ(values_.volume_opacity, 255);
+    EXPECT_EQ(Edited().volume_opacity, 255);
     EXPECT_EQ(indicators_.volume().opacity(), 255);
     EXPECT_TRUE(indicators_.volume().visible());
     EXPECT_EQ(indicators_.volume().text(), L"ПРОВЕРКА ");
-    EXPECT_EQ(indicators_.volume().bar_position(), values_.preview_position);
+    EXPECT_EQ(indicators_.volume().bar_position(), Edited().preview_position);
 
     Key(IDC_PREVIEW_POSITION, VK_HOME);
-    EXPECT_EQ(values_.preview_position, 0);
+    EXPECT_EQ(Edited().preview_position, 0);
     EXPECT_EQ(indicators_.volume().bar_position(), 0);
     Click(IDC_VOLUME_BACKGROUND);
-    EXPECT_FALSE(values_.volume_background);
+    EXPECT_FALSE(Edited().volume_background);
     EXPECT_FALSE(indicators_.volume().background_shown());
     indicators_.volume().Hide();
   });
 
   // Hidden, the window changes the indicator without showing it.
   Key(IDC_SQUARE_GAP, VK_END);
-  EXPECT_EQ(values_.square_gap, 150);
+  EXPECT_EQ(Edited().square_gap, 150);
   EXPECT_FALSE(indicators_.volume().visible());
 }
 
@@ -346,7 +352,7 @@ TEST_F(SettingsWindowTest, InfoPreviewOnlyWithoutQuietIndication) {
     WhileShown([&] {
       Select(L"Информационное меню");
       Key(IDC_INFO_OPACITY, quiet ? VK_HOME : VK_END);
-      EXPECT_EQ(values_.info_opacity, quiet ? 0 : 255);
+      EXPECT_EQ(Edited().info_opacity, quiet ? 0 : 255);
       EXPECT_EQ(indicators_.info().opacity(), quiet ? 0 : 255);
       EXPECT_EQ(indicators_.info().visible(), !quiet);
     });
@@ -358,13 +364,13 @@ TEST_F(SettingsWindowTest, ColourDialogsSetSwatchAndIndicatorOnlyOnOk) {
     Select(L"Индикатор громкости");
     colours_ = {RGB(1, 2, 3), std::nullopt, RGB(9, 8, 7)};
     Click(IDC_CHOOSE_FINAL_COLOUR);
-    EXPECT_EQ(values_.bar_final_colour, static_cast<int32_t>(RGB(1, 2, 3)));
+    EXPECT_EQ(Edited().bar_final_colour, static_cast<int32_t>(RGB(1, 2, 3)));
     EXPECT_TRUE(indicators_.volume().visible());
     Click(IDC_CHOOSE_START_COLOUR);  // cancelled
-    EXPECT_EQ(values_.bar_start_colour, kLime);
+    EXPECT_EQ(Edited().bar_start_colour, kLime);
     ASSERT_TRUE(window_.SelectSection(L"Информационное меню"));
     Click(IDC_CHOOSE_INFO_TEXT_COLOUR);
-    EXPECT_EQ(values_.info_text_colour, static_cast<int32_t>(RGB(9, 8, 7)));
+    EXPECT_EQ(Edited().info_text_colour, static_cast<int32_t>(RGB(9, 8, 7)));
     EXPECT_EQ(indicators_.info().text_colour(), RGB(9, 8, 7));
     EXPECT_TRUE(colours_.empty());
   });
@@ -383,20 +389,28 @@ TEST_F(SettingsWindowTest, RestoreButtonsSetTheirGroupsAndTheControls) {
   values_.autostart = false;
   values_.close_winlirc = false;
   values_.confirm_press = true;  // no restore touches it
+  indicators_.ApplyVolumeIndicatorLook();
+  indicators_.ApplyInfoWindowLook();
   WhileShown([&] {
     Click(IDC_RESTORE_VOLUME_INDICATOR);
-    EXPECT_EQ(values_.preview_position, 255);
+    EXPECT_EQ(Edited().preview_position, 255);
     EXPECT_EQ(Position(IDC_PREVIEW_POSITION), 255);
     EXPECT_EQ(Position(IDC_SQUARE_GAP), 5);
     EXPECT_TRUE(Checked(IDC_VOLUME_BACKGROUND));
-    EXPECT_EQ(values_.bar_start_colour, kLime);
-    EXPECT_EQ(host_.events, (std::vector<std::wstring>{L"ApplyVolumeIndicatorLook", L"Preview"}));
+    EXPECT_EQ(Edited().bar_start_colour, kLime);
+    // The indicator takes the restored look and previews it.
+    EXPECT_TRUE(indicators_.volume().visible());
+    EXPECT_EQ(indicators_.volume().bar_position(), 255);
+    EXPECT_TRUE(indicators_.volume().background_shown());
+    indicators_.volume().Hide();
 
     Click(IDC_RESTORE_INFO_WINDOW);
     EXPECT_EQ(Position(IDC_INFO_OPACITY), 200);
     EXPECT_TRUE(Checked(IDC_INFO_BACKGROUND));
-    EXPECT_EQ(values_.info_text_colour, kAqua);
-    EXPECT_EQ(host_.events.back(), L"ApplyInfoWindowLook");
+    EXPECT_EQ(Edited().info_text_colour, kAqua);
+    EXPECT_EQ(indicators_.info().text_colour(), static_cast<COLORREF>(kAqua));
+    EXPECT_EQ(indicators_.info().opacity(), 200);
+    EXPECT_FALSE(indicators_.info().visible()) << "no preview of the information window";
 
     Click(IDC_RESTORE_AUTOSTART);
     EXPECT_EQ(Text(IDC_WINLIRC_PATH), store_.WinlircInFolder());
@@ -407,7 +421,7 @@ TEST_F(SettingsWindowTest, RestoreButtonsSetTheirGroupsAndTheControls) {
     EXPECT_EQ(registry_.Get(kRun, L"WL"), store_.WinlircInFolder());
     // Only the autostart entries are written before the window closes.
     EXPECT_FALSE(registry_.Get(kParam, L"PrKv"));
-    EXPECT_TRUE(values_.confirm_press);
+    EXPECT_TRUE(Edited().confirm_press);
   });
 }
 
@@ -418,12 +432,12 @@ TEST_F(SettingsWindowTest, AutostartBoxesWriteTheRunKeyAtOnce) {
     Click(IDC_START_WITH_WINDOWS);
     EXPECT_EQ(registry_.Get(kRun, L"Zorvik"), folder_ + L"Zorvik.exe");
     Click(IDC_START_WINLIRC);  // WLA was on
-    EXPECT_FALSE(values_.start_winlirc);
+    EXPECT_FALSE(Edited().start_winlirc);
     EXPECT_FALSE(registry_.Get(kRun, L"WL"));
 
     registry_.fail_writes = true;
     Click(IDC_START_WINLIRC);
-    EXPECT_TRUE(values_.start_winlirc);  // the box keeps its new state
+    EXPECT_TRUE(Edited().start_winlirc);  // the box keeps its new state
     EXPECT_TRUE(Checked(IDC_START_WINLIRC));
     ASSERT_EQ(host_.errors.size(), 1u);
     EXPECT_EQ(host_.errors[0].second, L"STOP! ");
@@ -443,10 +457,10 @@ TEST_F(SettingsWindowTest, AddedSoundIsCopiedListedAndSelected) {
     Click(IDC_ADD_SOUND);
     EXPECT_EQ(filters_.back(), L"Аудио формат wav|*.wav");
     EXPECT_EQ(ReadBytes(sounds + L"Гудок.wav"), "first");
-    EXPECT_EQ(values_.SelectedSound(), L"Гудок.wav");
+    EXPECT_EQ(Edited().SelectedSound(), L"Гудок.wav");
     EXPECT_EQ(Text(IDC_SOUND), L"Гудок.wav");
     Click(IDC_ADD_SOUND);  // cancelled: nothing changes
-    EXPECT_EQ(values_.SelectedSound(), L"Гудок.wav");
+    EXPECT_EQ(Edited().SelectedSound(), L"Гудок.wav");
 
     // The same name again overwrites the file and selects it.
     WriteBytes(sounds + L"Щелчок.wav", "click");
@@ -455,8 +469,8 @@ TEST_F(SettingsWindowTest, AddedSoundIsCopiedListedAndSelected) {
     SendMessageW(Item(IDC_SOUND), CB_SETCURSEL, 0, 0);
     Click(IDC_ADD_SOUND);
     EXPECT_EQ(ReadBytes(sounds + L"Гудок.wav"), "second");
-    EXPECT_EQ(values_.sounds, (std::vector<std::wstring>{L"Гудок.wav", L"Щелчок.wav"}));
-    EXPECT_EQ(values_.sound, 0);
+    EXPECT_EQ(Edited().sounds, (std::vector<std::wstring>{L"Гудок.wav", L"Щелчок.wav"}));
+    EXPECT_EQ(Edited().sound, 0);
   });
 }
 
@@ -467,7 +481,7 @@ TEST_F(SettingsWindowTest, BrowseFillsTheWinlircPath) {
     Click(IDC_BROWSE_WINLIRC);
     EXPECT_EQ(filters_.back(), L"Winlirc|*.exe");
     EXPECT_EQ(Text(IDC_WINLIRC_PATH), L"D:\\Programs\\winlirc.exe");
-    EXPECT_EQ(values_.winlirc_path, L"D:\\Programs\\winlirc.exe");
+    EXPECT_EQ(Edited().winlirc_path, L"D:\\Programs\\winlirc.exe");
   });
 }
 
@@ -537,7 +551,7 @@ TEST_F(SettingsWindowTest, ConnectionIndicatorShowsItsFrame) {
   });
 }
 
-// The modal show as the main window's "Открыть" does it: load, edit, "Ok", save.
+// The main window's "Открыть": load, edit, "Ok", keep and save.
 SettingsWindow* modal_window = nullptr;
 void CALLBACK EditAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
@@ -547,20 +561,21 @@ void CALLBACK EditAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
   SendMessageW(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
 }
 
-TEST_F(SettingsWindowTest, ShowModalLoadsShowsAndSavesOnOk) {
+TEST_F(SettingsWindowTest, EditSettingsLoadsShowsKeepsAndSavesOnOk) {
   registry_.Put(kParam, L"Proz1", L"123");
   modal_window = &window_;
   SetTimer(nullptr, 0, 50, EditAndClose);
-  EXPECT_FALSE(window_.ShowModal());
+  EXPECT_FALSE(EditSettings(store_, window_, indicators_));
   EXPECT_FALSE(window_.visible());
   EXPECT_EQ(Position(IDC_VOLUME_OPACITY), 123);
+  EXPECT_TRUE(values_.quiet_indication);
   EXPECT_EQ(registry_.Get(kParam, L"AllInd"), L"-1");
   EXPECT_EQ(registry_.Get(kParam, L"Proz1"), L"123");
 }
 
-TEST_F(SettingsWindowTest, ShowModalRefusesSettingsThatDoNotLoad) {
+TEST_F(SettingsWindowTest, EditSettingsRefusesSettingsThatDoNotLoad) {
   registry_.Put(kParam, L"PrKv", L"five");
-  const auto error = window_.ShowModal();
+  const auto error = EditSettings(store_, window_, indicators_);
   ASSERT_TRUE(error);
   EXPECT_EQ(error->name, L"PrKv");
   EXPECT_FALSE(window_.visible());

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 // After windows.h, which it needs.
-#include <sddl.h>
 #include <shlwapi.h>
+#include <sddl.h>
 
 #include "common/install_record.h"
 #include "common/testing/reg_exe.h"
@@ -148,9 +148,9 @@ TEST_F(RealSettingsTest, AutostartEntriesInTheRunKey) {
   EXPECT_EQ(registry.ReadString(kMachine, kRunKey, kWinlircRunValue), std::nullopt);
   EXPECT_TRUE(IsAutostart(registry, kControllerRunValue)) << "mirrored, not rewritten or removed";
 
-  store.SetStartWithWindows(false);
+  store.SetStartWithWindows(store.values(), false);
   EXPECT_FALSE(IsAutostart(registry, kControllerRunValue));
-  store.RestoreAutostartDefaults();
+  store.RestoreAutostartDefaults(store.values());
   const std::wstring exported =
       ExportKey(L"HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run");
   EXPECT_NE(exported.find(L"\"Zorvik\"=\"C:\\\\Program Files\\\\Zorvik\\\\Zorvik.exe\""),
@@ -169,7 +169,7 @@ TEST_F(RealSettingsTest, StandardUserAutostartInTheUsersRunKey) {
     GTEST_SKIP() << "this Wine does not enforce a registry key's permissions";
   }
   SettingsStore store{registry, host, host, paths};
-  store.SetStartWithWindows(true);
+  store.SetStartWithWindows(store.values(), true);
   const std::wstring exported =
       ExportKey(L"HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
   EXPECT_NE(exported.find(L"\"Zorvik\"=\"C:\\\\Program Files\\\\Zorvik\\\\Zorvik.exe\""),
@@ -179,7 +179,7 @@ TEST_F(RealSettingsTest, StandardUserAutostartInTheUsersRunKey) {
   SettingsStore next{registry, next_host, next_host, paths};
   ASSERT_EQ(next.LoadSettings(false), std::nullopt);
   EXPECT_TRUE(next.values().autostart);
-  next.SetStartWithWindows(false);
+  next.SetStartWithWindows(next.values(), false);
   EXPECT_EQ(registry.ReadString(kUser, kRunKey, kControllerRunValue), std::nullopt);
   EXPECT_TRUE(host.errors.empty());
   EXPECT_TRUE(next_host.errors.empty());

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "common/file_paths.h"
+#include "common/testing/recording_notices.h"
 #include "common/ui/testing/modal_script.h"
 #include "common/ui/testing/pump_messages.h"
 #include "maker/tests/project_samples.h"
@@ -80,6 +81,7 @@ std::vector<std::wstring> Headings(HWND table) {
 class MakerWindowTest : public testing::Test {
  protected:
   void SetUp() override {
+    notices_.only_scripted = true;  // every question is scripted
     folder_ = fs::temp_directory_path() / "maker_window_test";
     fs::remove_all(folder_);
     fs::create_directories(folder_);
@@ -134,7 +136,8 @@ class MakerWindowTest : public testing::Test {
 
   fs::path folder_;
   ScriptedMakerHost host_;
-  MakerEditor editor_{host_, {}, L"C:\\"};
+  RecordingNotices notices_;
+  MakerEditor editor_{host_, notices_, {}, L"C:\\"};
   MakerWindow window_{editor_};
 };
 
@@ -160,10 +163,10 @@ TEST_F(MakerWindowTest, WithoutAProjectOnlyTheFileMenuOpens) {
 
   for (const wchar_t* button : {L"Объекты ", L"Операции ", L"Добавить ко-ду.", L"Удалить вы-ое",
                                 L"Добав-ие строк"}) {
-    host_.told.clear();
+    notices_.shown.clear();
     Press(button);
-    ASSERT_EQ(host_.told.size(), 1u) << ToUtf8(button);
-    EXPECT_EQ(host_.told[0].second, L"Нет проекта  ");
+    ASSERT_EQ(notices_.Told().size(), 1u) << ToUtf8(button);
+    EXPECT_EQ(notices_.Told()[0].caption, L"Нет проекта  ");
   }
 }
 
@@ -233,11 +236,11 @@ TEST_F(MakerWindowTest, DeleteInTheTableAsksForTheSelectedRange) {
   ListView_SetItemState(table, 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   ListView_SetItemState(table, 2, LVIS_SELECTED, LVIS_SELECTED);
   SetFocus(table);
-  host_.answers = {MakerAnswer::kYes};
+  notices_.answers = {NoticeAnswer::kYes};
   SendMessageW(table, WM_KEYDOWN, VK_DELETE, 0);
   PumpFor(100);
-  ASSERT_EQ(host_.questions.size(), 1u);
-  EXPECT_EQ(host_.questions[0].text, L"Удалить c 2 по 3 записи");
+  ASSERT_EQ(notices_.questions.size(), 1u);
+  EXPECT_EQ(notices_.questions[0].first, L"Удалить c 2 по 3 записи");
   EXPECT_EQ(ListView_GetItemCount(table), 3);
   EXPECT_EQ(CellText(table, 2, 0), L"3");
 }
@@ -267,16 +270,16 @@ TEST_F(MakerWindowTest, DroppedFilesOpenInTurnAskingToSaveChangesBeforeEach) {
   editor_.NewProject();
   host_.message_command = MessageCommand{L"x", L"y", L"WM_USER", 0, 0};
   editor_.AddCommand();
-  host_.answers = {MakerAnswer::kNo};
+  notices_.answers = {NoticeAnswer::kNo};
   SendMessageW(window_.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(files)), 0);
-  EXPECT_EQ(host_.questions.size(), 1u);  // the later ones had no changes
+  EXPECT_EQ(notices_.questions.size(), 1u);  // the later ones had no changes
   EXPECT_EQ(editor_.path(), files[2]);
   EXPECT_EQ(editor_.project().author, L"first");
   EXPECT_EQ(ListView_GetItemCount(VisibleTable(window_.hwnd())), 2);
 
   // Changed again, and the question cancelled: nothing opens.
   editor_.AddCommand();
-  host_.answers = {MakerAnswer::kCancel};
+  notices_.answers = {NoticeAnswer::kCancel};
   SendMessageW(window_.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({files[1]})), 0);
   EXPECT_EQ(editor_.path(), files[2]);
 }
@@ -285,10 +288,10 @@ TEST_F(MakerWindowTest, ClosingAsksToSaveChangesAndCancelKeepsTheWindow) {
   editor_.NewProject();
   host_.message_command = MessageCommand{};
   editor_.AddCommand();
-  host_.answers = {MakerAnswer::kCancel};
+  notices_.answers = {NoticeAnswer::kCancel};
   SendMessageW(window_.hwnd(), WM_CLOSE, 0, 0);
   EXPECT_TRUE(IsWindow(window_.hwnd()));
-  host_.answers = {MakerAnswer::kNo};
+  notices_.answers = {NoticeAnswer::kNo};
   SendMessageW(window_.hwnd(), WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(window_.hwnd()));
   MSG quit;
