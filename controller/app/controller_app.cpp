@@ -71,7 +71,7 @@ ControllerApp::ControllerApp(ProgramPaths paths)
                       {[this](int index) { core_.virtual_remote().MouseMove(index); },
                        [this](int index) { core_.virtual_remote().MouseDown(index); },
                        [this](int index) { core_.virtual_remote().MouseUp(index); },
-                       [this] { notices_.OpenHelp(HelpAction::kTopic3); }}),
+                       [this] { notices_.OpenHelp(HelpAction::kInterfaceHelp); }}),
       settings_window_(settings_, indicators_, *this, paths.program_folder) {
   pulse_timer_.SetOnTick([this] { core_.virtual_remote().Tick(); });
   core_.countdown().set_on_change(
@@ -131,7 +131,7 @@ bool ControllerApp::Start() {
   events.on_modules_node_clicked = [this] { presenter_.ScanModules(); };
   events.on_add_module = [this] { presenter_.OnAddModule(); };
   events.on_delete_module = [this](std::optional<int> node) { presenter_.OnDeleteModule(node); };
-  events.on_module_help = [this] { notices_.OpenHelp(HelpAction::kTopic4); };
+  events.on_module_help = [this] { notices_.OpenHelp(HelpAction::kModulesHelp); };
   events.on_scenario_tab = [this](int tab) { presenter_.OnScenarioTab(tab); };
   window_.set_backup_available(true);
   if (!window_.Create(TitleText(), events) ||

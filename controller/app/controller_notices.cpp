@@ -38,13 +38,13 @@ void ControllerNotices::OpenHelp(HelpAction action) {
     OpenWithShell(help_folder_ + L"topic" + std::to_wstring(n) + L".html", SW_SHOWNORMAL);
   };
   switch (action) {
-    case HelpAction::kTopic1:
+    case HelpAction::kMainMenuHelp:
       return topic(1);
-    case HelpAction::kTopic2:
+    case HelpAction::kHowItWorksHelp:
       return topic(2);
-    case HelpAction::kTopic3:
+    case HelpAction::kInterfaceHelp:
       return topic(3);
-    case HelpAction::kTopic4:
+    case HelpAction::kModulesHelp:
       return topic(4);
     case HelpAction::kAskQuestion:
       return MailAuthor(L"?subject=Помощь&Body=Описание%20вопроса:%0D%0A");

@@ -11,10 +11,10 @@ constexpr int kFirstLink = 150;  // one id per line of HelpLinks()
 
 const std::vector<HelpLink>& HelpLinks() {
   static const std::vector<HelpLink> links = {
-      {L"Главное меню ", HelpAction::kTopic1},
-      {L"Как все работает и что нужно сделать, чтобы все заработало", HelpAction::kTopic2},
-      {L"Интерфейс программы. Работа с программой", HelpAction::kTopic3},
-      {L"Внешние ZUL модули команд для управления программами", HelpAction::kTopic4},
+      {L"Главное меню ", HelpAction::kMainMenuHelp},
+      {L"Как все работает и что нужно сделать, чтобы все заработало", HelpAction::kHowItWorksHelp},
+      {L"Интерфейс программы. Работа с программой", HelpAction::kInterfaceHelp},
+      {L"Внешние ZUL модули команд для управления программами", HelpAction::kModulesHelp},
       {L"Если Вы не нашли ответ на интересующий Вас вопрос, то задайте его",
        HelpAction::kAskQuestion},
       {L"Следите за обновлением, новостями на сайте программы:", HelpAction::kSite},

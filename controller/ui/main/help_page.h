@@ -14,7 +14,16 @@ namespace zorvik {
 inline constexpr wchar_t kAuthorMail[] = L"zorvik@zorvik.invalid";
 
 // The lines of the help page: each a link to a help topic, a mail or the web site.
-enum class HelpAction { kTopic1, kTopic2, kTopic3, kTopic4, kAskQuestion, kSite, kWishes, kModule };
+enum class HelpAction {
+  kMainMenuHelp,     // the help topics, 1 to 4
+  kHowItWorksHelp,
+  kInterfaceHelp,
+  kModulesHelp,
+  kAskQuestion,      // mails to the author
+  kSite,
+  kWishes,
+  kModule,
+};
 struct HelpLink {
   const wchar_t* text;
   HelpAction action;
