@@ -1,25 +1,14 @@
 #include "controller/app/controller_app.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
-#include <utility>
 
 #include "common/suite_contract.h"
 #include "common/win32/program_file.h"
-#include "controller/core/database/database_file.h"
-#include "controller/core/devices/device_commands.h"
 #include "controller/core/settings/data_folder.h"
-#include "common/ui/file_dialogs.h"
 #include "controller/win32/mixer/system_mixer.h"
 
 namespace zorvik {
-namespace {
-
-
-constexpr uintptr_t kScMonitorPowerCommand = 0xF170;
-
-}  // namespace
 
 ProgramPaths CurrentProgramPaths() {
   const std::wstring file = OwnProgramFile();
@@ -33,11 +22,12 @@ ControllerApp::ControllerApp(ProgramPaths paths)
                  core_.countdown().StartCountdown(seconds, action);
                },
                DataFolder(paths.program_folder) + L"help\\"),
-      settings_(registry_, *this, notices_, paths),
+      menu_host_(settings_, lists_, kSuiteVersion),
+      settings_(registry_, settings_host_, notices_, paths),
       alttab_timer_(600, [this] { input_.OnAltTabTick(); }),
       minute_timer_(60000, [this] { timer_.OnMinuteTick(); }),
       input_(input_system_, alttab_timer_),
-      timer_(minute_timer_, *this, notices_),
+      timer_(minute_timer_, command_host_, notices_),
       indicators_(settings_.values(),
                   [this](const std::wstring& title, const std::wstring& text) {
                     window_.ShowBalloon(title, text, kBalloonTimeoutMs);
@@ -45,8 +35,8 @@ ControllerApp::ControllerApp(ProgramPaths paths)
       mixer_device_(OpenSystemMixer()),
       volume_(mixer_table_, indicators_),
       bus_(port_),
-      executor_({*this, notices_, desktop_, input_, timer_, volume_, bus_, clock_}),
-      core_({database_, presenter_, *this, executor_, desktop_, menu_files_, bus_, *this,
+      executor_({command_host_, notices_, desktop_, input_, timer_, volume_, bus_, clock_}),
+      core_({database_, presenter_, press_sounds_, executor_, desktop_, menu_files_, bus_, menu_host_,
              pulse_timer_, SoundFolder(paths.program_folder),
              // At the end of a countdown the program closes as on every close, saving its data.
              [this] { PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0); }}),
@@ -72,7 +62,7 @@ ControllerApp::ControllerApp(ProgramPaths paths)
                        [this](int index) { core_.virtual_remote().MouseDown(index); },
                        [this](int index) { core_.virtual_remote().MouseUp(index); },
                        [this] { notices_.OpenHelp(HelpAction::kInterfaceHelp); }}),
-      settings_window_(settings_, indicators_, *this, paths.program_folder) {
+      settings_window_(settings_, indicators_, receiver_control_, paths.program_folder) {
   pulse_timer_.SetOnTick([this] { core_.virtual_remote().Tick(); });
   core_.countdown().set_on_change(
       [this](CountdownChange change) { countdown_window_.CountdownChanged(change); });
@@ -91,13 +81,13 @@ ControllerApp::~ControllerApp() { receiver_.client().Deactivate(); }
 bool ControllerApp::Start() {
   zorvik::MainWindow::Events events;
   events.on_close = [this] { ShutDown(); };
-  events.on_query_end_session = [this] { SaveData(); };
+  events.on_query_end_session = [this] { data_files_.SaveData(); };
   events.on_resume = [this] { receiver_.client().Resume(); };
   events.on_remote_selected = [this](int remote) { presenter_.OnRemoteChosen(remote); };
   events.on_button_selected = [this](int button) { presenter_.OnButtonChosen(button); };
   events.on_list_operation = [this](ListOperation operation) {
     if (operation == ListOperation::kBackup) {
-      MakeBackup(paths_.program_folder, TitleText(), registry_, notices_, *this);
+      MakeBackup(paths_.program_folder, TitleText(), registry_, notices_, data_files_);
     } else {
       list_editor_.Perform(operation);
     }
@@ -106,11 +96,11 @@ bool ControllerApp::Start() {
   events.on_clear_role = [this](int row) { presenter_.OnClearRole(row); };
   events.on_menu_programs = [this] {
     lists_.programs = menu_programs_.ShowModal(lists_.programs);
-    SaveListsFileShowingErrors();
+    data_files_.SaveListsShowingErrors();
   };
   events.on_device_names = [this] {
     lists_.device_names = device_names_window_.ShowModal(lists_.device_names);
-    SaveListsFileShowingErrors();
+    data_files_.SaveListsShowingErrors();
   };
   events.on_receiver_driver = [this] { IrdaDriverDialog().Show(window_.hwnd()); };
   events.on_settings = [this] {
@@ -154,21 +144,6 @@ std::wstring ControllerApp::TitleText() {
   return std::wstring(L"ZORVIK - ") + kSuiteVersion + L"  ZE-Rareviza";
 }
 
-std::optional<std::wstring> ControllerApp::AskBackupFile() {
-  return AskForNewFile(window_.hwnd(), FileFilterFromBars(kBackupFilter).c_str());
-}
-
-std::wstring ControllerApp::NowText() {
-  wchar_t date[128] = {}, time[128] = {};
-  GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, date, 128);
-  GetTimeFormatW(LOCALE_USER_DEFAULT, 0, nullptr, nullptr, time, 128);
-  return std::wstring(date) + L" " + time;
-}
-
-std::wstring ControllerApp::DataFile(const wchar_t* name) const {
-  return DataFolder(paths_.program_folder) + name;
-}
-
 void ControllerApp::StartUp() {
   presenter_.ScanModules();
   settings_.values().sounds = ListSoundFiles(SoundFolder(paths_.program_folder));
@@ -176,77 +151,19 @@ void ControllerApp::StartUp() {
   const Settings& values = settings_.values();
   if (values.start_winlirc) winlirc_.StartUnlessRunning(values.winlirc_path);
   core_.dispatcher().set_press_armed(true);
-  LoadListsFile(DataFile(kListsFile), lists_);
+  data_files_.LoadLists();
   catalogue_.BuildCatalogue();
   receiver_.client().SetIndicator(
       [this](bool connected) { settings_window_.SetConnected(connected); });
   receiver_.client().Connect();
-  LoadDatabaseFile(DataFile(kDatabaseFile), database_);
+  data_files_.LoadDatabase();
   presenter_.FillAll();
 }
 
-void ControllerApp::SaveData() {
-  settings_.SaveSettings();
-  SaveLists();
-  SaveDatabaseFile(DataFile(kDatabaseFile), database_);
-}
-
-bool ControllerApp::SaveLists() {
-  std::error_code error;  // a program folder without its data folder gets one
-  std::filesystem::create_directories(std::filesystem::path(DataFile(L"")), error);
-  return SaveListsFile(DataFile(kListsFile), lists_);
-}
-
-void ControllerApp::SaveListsFileShowingErrors() {
-  if (!SaveLists())
-    notices_.ShowError(L"Не удалось записать файл " + DataFile(kListsFile), L"ERROR  ");
-}
-
 void ControllerApp::ShutDown() {
-  SaveData();
+  data_files_.SaveData();
   if (settings_.values().close_winlirc) winlirc_.AskToEnd(kWmClose, 1);
   receiver_.client().Deactivate();
-}
-
-std::vector<std::wstring> ControllerApp::MixerDestinations() const {
-  return mixer_table_.ListDestinations();
-}
-
-std::vector<std::wstring> ControllerApp::MixerSources(int destination) const {
-  return mixer_table_.ListSources(destination);
-}
-
-std::wstring ControllerApp::DeviceName(std::wstring_view type_text,
-                                       std::wstring_view number_text) const {
-  return zorvik::DeviceName(type_text, number_text, lists_.device_names);
-}
-
-void ControllerApp::AnnounceScenario() {
-  indicators_.AnnounceScenario(database_.CurrentScenario());
-}
-
-std::wstring ControllerApp::VersionText() { return kSuiteVersion; }
-
-std::wstring ControllerApp::DeviceName(std::wstring_view type_text, std::wstring_view number_text) {
-  return std::as_const(*this).DeviceName(type_text, number_text);
-}
-
-void ControllerApp::MonitorOff() {
-  desktop_.SendMessage(MainWindow(), WM_SYSCOMMAND, kScMonitorPowerCommand, 2);
-}
-
-PressFeedback ControllerApp::Feedback() {
-  const Settings& values = settings_.values();
-  return {values.confirm_press, values.confirm_new_press_only, values.SelectedSound()};
-}
-
-void ControllerApp::OpenConnection(const std::wstring& host, int port) {
-  receiver_.client().SetServer(host, port);
-  receiver_.client().Reconnect();
-}
-
-void ControllerApp::SetReceiverAddress(const std::wstring& host, int port) {
-  receiver_.client().SetServer(host, port);
 }
 
 }  // namespace zorvik

@@ -1,14 +1,21 @@
 // The controller program: every part of the engine and the data, wired to the windows, and the
 // start-up sequence. The core (dispatcher, countdown, menu, virtual remote) shows in the windows
 // through the main window's presenter and the windows' change notices; the executor, the command
-// timer and the settings store reach the program through the host interfaces below.
+// timer, the settings store and the other parts reach the program through the hosts below.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "common/win32/win32_registry.h"
+#include "controller/app/controller_command_host.h"
+#include "controller/app/controller_data_files.h"
+#include "controller/app/controller_lookups.h"
+#include "controller/app/controller_menu_host.h"
 #include "controller/app/controller_notices.h"
+#include "controller/app/controller_press_sounds.h"
+#include "controller/app/controller_receiver_control.h"
+#include "controller/app/controller_settings_host.h"
 #include "controller/core/authoring/command_authoring.h"
 #include "controller/core/commands/catalogue.h"
 #include "controller/core/commands/descriptions.h"
@@ -53,86 +60,37 @@ namespace zorvik {
 // program, in upper case, with a trailing backslash.
 ProgramPaths CurrentProgramPaths();
 
-class ControllerApp : public ExecutorHost,
-                      public TimedActions,
-                      public PressSounds,
-                      public SettingsHost,
-                      public DescriptionLookups,
-                      public WinlircControl,
-                      public MenuHost,
-                      public BackupHost {
+class ControllerApp {
  public:
   explicit ControllerApp(ProgramPaths paths);
-  ~ControllerApp() override;
+  ~ControllerApp();
 
   // Creates the windows and runs the start-up sequence; false when the main window could not
   // be created.
   bool Start();
 
-  // ExecutorHost (the database holds the current scenario; the tabs mirror it)
-  int CurrentScenario() override { return database_.CurrentScenario(); }
-  void SetCurrentScenario(int index) override { presenter_.SetCurrentScenario(index); }
-  void AnnounceScenario() override;
-  bool KeepMenuPosition() override { return settings_.values().keep_menu_position; }
-  void StoreKeepMenuPosition(bool on) override { settings_.StoreKeepMenuPosition(on); }
-  WindowId MainWindow() override { return reinterpret_cast<WindowId>(window_.hwnd()); }
-  std::wstring DeviceName(std::wstring_view type_text, std::wstring_view number_text) override;
-
-  // TimedActions
-  void MonitorOff() override;
-  void MuteSound() override { volume_.SetMute(0, 0, true, false); }
-  bool WarnOneMinuteBefore() override { return settings_.values().warn_before_timer; }
-
-  // WinlircControl
-  void CloseConnection() override { receiver_.client().Deactivate(); }
-  void OpenConnection(const std::wstring& host, int port) override;
-  bool Connected() override { return receiver_.client().IsConnected(); }
-  WinlircProcess& Process() override { return winlirc_; }
-
-  // DescriptionLookups
-  std::vector<std::wstring> MixerDestinations() const override;
-  std::vector<std::wstring> MixerSources(int destination) const override;
-  std::wstring DeviceName(std::wstring_view type_text,
-                          std::wstring_view number_text) const override;
-
-  // MenuHost (KeepMenuPosition as above)
-  const TextGrid& MenuPrograms() override { return lists_.programs; }
-  const TextGrid& DeviceNames() override { return lists_.device_names; }
-  std::wstring VersionText() override;
-  std::wstring SiteAddress() override { return kSiteAddress; }
-
-  // PressSounds
-  PressFeedback Feedback() override;
-  void PlaySoundFile(const std::wstring& path) override { notices_.PlaySoundFile(path); }
-
-  // SettingsHost
-  bool MainWindowHidden() override { return window_.hidden(); }
-  void StartHidden() override { window_.set_start_hidden(true); }
-  void SetReceiverAddress(const std::wstring& host, int port) override;
-  void ApplyVolumeIndicatorLook() override { indicators_.ApplyVolumeIndicatorLook(); }
-  void ApplyInfoWindowLook() override { indicators_.ApplyInfoWindowLook(); }
-
-  // BackupHost
-  std::optional<std::wstring> AskBackupFile() override;
-  // The settings, PREPEAR.BKV and PULT.PUL, in this order.
-  void SaveData() override;
-  std::wstring NowText() override;
-
  private:
   void StartUp();
   // "ZORVIK - " with the version: the main window's title, carried in backups.
   static std::wstring TitleText();
-  // PREPEAR.BKV: false when it could not be written (the old file, if any, stays).
-  bool SaveLists();
-  // After the user edited one of its tables: a failed write is shown.
-  void SaveListsFileShowingErrors();
   // Saves, may close WinLIRC, and lets the receiver go.
   void ShutDown();
-  std::wstring DataFile(const wchar_t* name) const;
 
   ProgramPaths paths_;
   ControllerNotices notices_;
   Win32Registry registry_;
+  // What the parts below ask of the program. Each host is declared before the parts that take
+  // it; the hosts hold references to parts declared after them and reach those parts only once
+  // the program runs, never while it is being built.
+  ControllerLookups lookups_{mixer_table_, lists_};
+  ControllerSettingsHost settings_host_{{database_, presenter_, window_, receiver_, indicators_}};
+  ControllerCommandHost command_host_{
+      {database_, presenter_, window_, indicators_, settings_, lookups_, desktop_, volume_}};
+  ControllerPressSounds press_sounds_{settings_, notices_};
+  ControllerMenuHost menu_host_;
+  ControllerReceiverControl receiver_control_{receiver_, winlirc_};
+  ControllerDataFiles data_files_{paths_.program_folder, settings_, database_, lists_, notices_,
+                                  window_};
   SettingsStore settings_;
   RemoteDatabase database_;
   ProgramAndDeviceLists lists_;
@@ -157,7 +115,7 @@ class ControllerApp : public ExecutorHost,
   ControllerCore core_;
   Win32Receiver receiver_;
   zorvik::MainWindow window_;
-  MainPresenter presenter_{database_, modules_, window_, *this, notices_};
+  MainPresenter presenter_{database_, modules_, window_, lookups_, notices_};
   CountdownWindow countdown_window_;
   MenuWindow menu_window_;
   ListEditor list_editor_;
