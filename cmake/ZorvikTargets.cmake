@@ -12,3 +12,14 @@ endfunction()
 function(zorvik_linux_tool target)
   install(TARGETS ${target} RUNTIME DESTINATION linux)
 endfunction()
+
+# A static library of the suite: zorvik_library(NAME SOURCES... [LINKS LIBRARIES...]). Its users
+# include its headers from the top of the tree and link what it links.
+function(zorvik_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 LIB "" "" "LINKS")
+  add_library(${name} STATIC ${LIB_UNPARSED_ARGUMENTS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(LIB_LINKS)
+    target_link_libraries(${name} PUBLIC ${LIB_LINKS})
+  endif()
+endfunction()
