@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/ui/testing/dialog_controls.h"
 #include "controller/core/database/lists_file.h"
 #include "tests/wine/authoring_fixture.h"
 #include "tests/wine/running_programs.h"
@@ -33,17 +34,6 @@ std::vector<std::wstring> ListBoxRows(HWND list) {
     if (SendMessageW(list, LB_GETTEXTLEN, row, 0) < 511) {
       SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
     }
-    rows.emplace_back(text);
-  }
-  return rows;
-}
-
-std::vector<std::wstring> ComboRows(HWND combo) {
-  std::vector<std::wstring> rows;
-  const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
-  for (LRESULT row = 0; row < count; ++row) {
-    wchar_t text[256] = {};
-    SendMessageW(combo, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text));
     rows.emplace_back(text);
   }
   return rows;

@@ -25,8 +25,7 @@ inline int Chosen(HWND dialog, int control) {
 }
 
 // The rows of a drop-down list.
-inline std::vector<std::wstring> Rows(HWND dialog, int control) {
-  HWND combo = GetDlgItem(dialog, control);
+inline std::vector<std::wstring> ComboRows(HWND combo) {
   std::vector<std::wstring> rows;
   const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
   for (LRESULT row = 0; row < count; ++row) {
@@ -35,6 +34,9 @@ inline std::vector<std::wstring> Rows(HWND dialog, int control) {
     rows.emplace_back(text);
   }
   return rows;
+}
+inline std::vector<std::wstring> Rows(HWND dialog, int control) {
+  return ComboRows(GetDlgItem(dialog, control));
 }
 
 // Chooses `row` of a drop-down list as a click on it would: the list tells its dialog.

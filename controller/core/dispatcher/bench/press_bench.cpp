@@ -8,20 +8,10 @@
 #include "controller/core/testing/executor_rig.h"
 #include "controller/core/testing/fake_client_socket.h"
 #include "controller/core/testing/fake_menu_parts.h"
+#include "controller/core/testing/quiet_dispatch_ui.h"
 
 namespace zorvik {
 namespace {
-
-class NullUi : public DispatchUi, public PressSounds {
- public:
-  void RemoteAppended(int) override {}
-  void SelectRemote(int) override {}
-  void ButtonAppended(int) override {}
-  void SelectButton(int) override {}
-  void AnimateTray() override {}
-  PressFeedback Feedback() override { return {}; }
-  void PlaySoundFile(const std::wstring&) override {}
-};
 
 void BM_ReportLineToExecutor(benchmark::State& state) {
   // A typical database: 5 remotes of 40 buttons; the pressed button holds three commands that
@@ -34,7 +24,7 @@ void BM_ReportLineToExecutor(benchmark::State& state) {
   database.Scenario(4, 39, 0) = {L"VOLUME_.+______.0000000.0000001.0000010.0000005.FALSE__",
                                  L"APPCTRL.WINAMP_.0000002.0000005.FALSE__",
                                  L"WINDOWS.EMUL___.FALSE__.TRUE___.FALSE__.0000067.0000005.TRUE___"};
-  NullUi ui;
+  QuietDispatchUi ui;
   ExecutorRig rig;
   FakeMenuFiles files;
   FakeMenuHost menu_host;

@@ -5,20 +5,10 @@
 #include "controller/core/database/remote_database.h"
 #include "controller/core/testing/executor_rig.h"
 #include "controller/core/testing/fake_menu_parts.h"
+#include "controller/core/testing/quiet_dispatch_ui.h"
 
 namespace zorvik {
 namespace {
-
-class QuietUi : public DispatchUi, public PressSounds {
- public:
-  void RemoteAppended(int) override {}
-  void SelectRemote(int) override {}
-  void ButtonAppended(int) override {}
-  void SelectButton(int) override {}
-  void AnimateTray() override {}
-  PressFeedback Feedback() override { return {}; }
-  void PlaySoundFile(const std::wstring&) override {}
-};
 
 class ControllerCoreTest : public ::testing::Test {
  protected:
@@ -38,7 +28,7 @@ class ControllerCoreTest : public ::testing::Test {
   }
 
   RemoteDatabase database;
-  QuietUi ui;
+  QuietDispatchUi ui;
   ExecutorRig rig;
   FakeMenuFiles files;
   FakeMenuHost menu_host;
