@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "common/win32/unique_handle.h"
 #include "common/ui/window.h"
+#include "common/win32/unique_handle.h"
 
 namespace zorvik {
 

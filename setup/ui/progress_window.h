@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "common/win32/unique_handle.h"
 #include "common/ui/window.h"
+#include "common/win32/unique_handle.h"
 
 namespace zorvik {
 

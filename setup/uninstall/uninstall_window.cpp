@@ -1,8 +1,8 @@
 #include "setup/uninstall/uninstall_window.h"
 
 #include "common/suite_contract.h"
-#include "setup/uninstall/uninstall_res.h"
 #include "common/ui/win32_notices.h"
+#include "setup/uninstall/uninstall_res.h"
 #include "setup/win32/setup_shell.h"
 
 namespace zorvik {

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "common/win32/unique_handle.h"
 #include "common/ui/win32_notices.h"
 #include "common/ui/window.h"
+#include "common/win32/unique_handle.h"
 #include "stubs/common/package_steps.h"
 
 namespace zorvik {

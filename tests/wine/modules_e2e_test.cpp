@@ -3,8 +3,8 @@
 // their commands assigned through TKV_MODULE and run by a press on the remote.
 #include "common/cp1251.h"
 #include "common/testing/test_bitmap.h"
-#include "controller/ui/command_dialogs/module_dialog_res.h"
 #include "common/ui/testing/file_chooser.h"
+#include "controller/ui/command_dialogs/module_dialog_res.h"
 #include "tests/wine/authoring_fixture.h"
 #include "tests/wine/running_programs.h"
 

@@ -9,9 +9,9 @@
 
 #include <string>
 
-#include "common/ui/window.h"
 #include "common/ui/testing/dialog_controls.h"
 #include "common/ui/testing/drive_from_thread.h"
+#include "common/ui/window.h"
 
 namespace zorvik {
 

@@ -2,9 +2,9 @@
 // drawn in layout units at another DPI, also off screen.
 #include <gtest/gtest.h>
 
-#include "common/win32/unique_handle.h"
 #include "common/ui/dpi.h"
 #include "common/ui/drawing.h"
+#include "common/win32/unique_handle.h"
 
 namespace zorvik {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/text_grid.h"
-#include "common/win32/unique_handle.h"
 #include "common/ui/window.h"
+#include "common/win32/unique_handle.h"
 #include "controller/ui/devices/device_list.h"
 #include "controller/ui/devices/name_prompt_dialog.h"
 

@@ -7,9 +7,9 @@
 #include <numbers>
 #include <vector>
 
-#include "controller/core/indicators/indicator_logic.h"
 #include "common/ui/dpi.h"
 #include "common/ui/drawing.h"
+#include "controller/core/indicators/indicator_logic.h"
 
 namespace zorvik {
 

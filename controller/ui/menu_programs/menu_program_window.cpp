@@ -5,9 +5,9 @@
 
 #include <utility>
 
-#include "controller/core/menu_programs/program_list.h"
 #include "common/ui/dpi.h"
 #include "common/ui/drawing.h"
+#include "controller/core/menu_programs/program_list.h"
 #include "controller/ui/menu_programs/menu_programs_res.h"
 
 namespace zorvik {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/text_grid.h"
-#include "common/win32/unique_handle.h"
 #include "common/ui/window.h"
+#include "common/win32/unique_handle.h"
 #include "controller/ui/menu_programs/open_program_dialog.h"
 
 namespace zorvik {

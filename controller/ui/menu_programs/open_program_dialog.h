@@ -3,8 +3,8 @@
 // fields keep their contents from one use to the next, as the user left them.
 #pragma once
 
-#include "controller/core/menu_programs/program_list.h"
 #include "common/ui/window.h"
+#include "controller/core/menu_programs/program_list.h"
 
 namespace zorvik {
 

@@ -9,12 +9,12 @@
 
 #include "common/command_fields.h"
 #include "common/file_paths.h"
-#include "controller/core/settings/data_folder.h"
-#include "controller/core/settings/settings_table.h"
 #include "common/ui/dpi.h"
 #include "common/ui/drawing.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/win32_notices.h"
+#include "controller/core/settings/data_folder.h"
+#include "controller/core/settings/settings_table.h"
 #include "controller/ui/settings/SettingsRes.h"
 
 namespace zorvik {
@@ -303,21 +303,25 @@ void SettingsWindow::ShowPage(SettingsPage page) {
 
 std::wstring SettingsWindow::header() const { return ControlText(IDC_SECTION_NAME); }
 
-std::optional<Settings> SettingsWindow::ShowModal(const Settings& settings) {
+std::optional<Settings> SettingsWindow::ShowModal(const Settings& settings,
+                                                  std::function<void(const Settings&)> on_edit) {
   values_ = settings;
-  if (Show() != IDOK) return std::nullopt;
+  on_edit_ = std::move(on_edit);
+  const bool confirmed = Show() == IDOK;
+  on_edit_ = nullptr;
+  if (!confirmed) return std::nullopt;
   return values_;
 }
 
+// Each edit takes effect at once (a press made while the window is open plays the sound just
+// chosen), as the settings always did; they are written when the window closes.
 std::optional<SettingsLoadError> EditSettings(SettingsStore& store, SettingsWindow& window,
                                               Indicators& indicators) {
   if (const auto error = store.LoadSettings(false)) return error;
-  if (auto edited = window.ShowModal(store.values())) {
-    store.values() = std::move(*edited);
-  } else {  // the indicators leave the look the window previewed
-    indicators.ApplyInfoWindowLook();
-    indicators.ApplyVolumeIndicatorLook();
-  }
+  const auto keep = [&store](const Settings& edited) { store.values() = edited; };
+  if (auto edited = window.ShowModal(store.values(), keep)) keep(*edited);
+  indicators.ApplyInfoWindowLook();
+  indicators.ApplyVolumeIndicatorLook();
   store.SaveSettings();
   return std::nullopt;
 }
@@ -359,7 +363,9 @@ void SettingsWindow::RefreshSounds() { SetComboItems(IDC_SOUND, values_.sounds, 
 
 bool SettingsWindow::OnCommand(int control, int notification) {
   if (control == IDOK || control == IDCANCEL) return false;
-  if (!filling_) OnControl(control, notification);
+  if (filling_) return true;
+  OnControl(control, notification);
+  if (on_edit_) on_edit_(values_);
   return true;
 }
 
@@ -370,6 +376,7 @@ INT_PTR SettingsWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         const auto control = reinterpret_cast<HWND>(lparam);
         OnTrackBar(GetDlgCtrlID(control),
                    static_cast<int>(SendMessageW(control, TBM_GETPOS, 0, 0)));
+        if (on_edit_) on_edit_(values_);
       }
       return TRUE;
     case WM_NOTIFY: {

@@ -13,9 +13,9 @@
 #include <optional>
 #include <string>
 
+#include "common/ui/window.h"
 #include "common/win32/unique_handle.h"
 #include "controller/core/settings/settings.h"
-#include "common/ui/window.h"
 #include "controller/ui/indicators/indicators.h"
 #include "controller/ui/settings/winlirc_control.h"
 
@@ -47,8 +47,10 @@ class SettingsWindow : public ModalDialog {
   ~SettingsWindow() override;
 
   // Shows `settings` until "Ok" and returns them as edited; nothing when the window ended
-  // otherwise.
-  std::optional<Settings> ShowModal(const Settings& settings);
+  // otherwise. Every edit is handed to `on_edit` as it is made, so that the program works with
+  // it while the window is open.
+  std::optional<Settings> ShowModal(const Settings& settings,
+                                    std::function<void(const Settings&)> on_edit = nullptr);
   // The settings as edited so far.
   const Settings& values() const { return values_; }
 
@@ -97,6 +99,7 @@ class SettingsWindow : public ModalDialog {
 
   SettingsStore& store_;
   Settings values_;
+  std::function<void(const Settings&)> on_edit_;
   Indicators& indicators_;
   WinlircControl& winlirc_;
   std::wstring program_folder_;

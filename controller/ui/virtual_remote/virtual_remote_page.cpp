@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "common/ui/drawing.h"
 #include "common/ui/dpi.h"
+#include "common/ui/drawing.h"
 
 namespace zorvik {
 namespace {

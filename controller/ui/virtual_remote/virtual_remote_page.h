@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
+#include "common/ui/window.h"
 #include "common/win32/unique_handle.h"
 #include "controller/core/virtual_remote/virtual_remote.h"
-#include "common/ui/window.h"
 
 namespace zorvik {
 

@@ -1,7 +1,7 @@
 #include "maker/ui/dialogs/message_list.h"
 
-#include "maker/core/message_names.h"
 #include "common/ui/window.h"
+#include "maker/core/message_names.h"
 
 namespace zorvik {
 

@@ -9,11 +9,11 @@
 
 #include <string>
 
-#include "common/ui/window.h"
-#include "controller/ui/command_dialogs/general_dialogs_res.h"
+#include "common/ui/testing/dialog_checks.h"
 #include "common/ui/testing/dialog_controls.h"
 #include "common/ui/testing/drive_from_thread.h"
-#include "common/ui/testing/dialog_checks.h"
+#include "common/ui/window.h"
+#include "controller/ui/command_dialogs/general_dialogs_res.h"
 
 namespace zorvik::dialog_driver {
 

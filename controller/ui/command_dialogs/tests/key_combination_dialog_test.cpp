@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "controller/ui/command_dialogs/key_dialogs_res.h"
-#include "controller/ui/command_dialogs/parameter_dialog_res.h"
 #include "common/ui/testing/dialog_driver.h"
 #include "common/ui/testing/foreground_capture_checks.h"
 #include "common/ui/testing/pump_messages.h"
+#include "controller/ui/command_dialogs/key_dialogs_res.h"
+#include "controller/ui/command_dialogs/parameter_dialog_res.h"
 
 namespace zorvik {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "controller/ui/command_dialogs/tests/general_dialogs_driver.h"
 #include "common/ui/testing/file_chooser.h"
+#include "controller/ui/command_dialogs/tests/general_dialogs_driver.h"
 
 namespace zorvik {
 namespace {

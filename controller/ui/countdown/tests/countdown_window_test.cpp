@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ui/testing/pump_messages.h"
 #include "controller/core/database/menu_roles.h"
 #include "controller/core/testing/fake_desktop.h"
 #include "controller/ui/countdown/countdown_res.h"
 #include "controller/ui/testing/front_window.h"
 #include "controller/ui/testing/overlay_checks.h"
-#include "common/ui/testing/pump_messages.h"
 #include "tests/wine/screen_shot.h"
 
 namespace zorvik {

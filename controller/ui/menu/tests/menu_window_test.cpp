@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <set>
 
+#include "common/ui/testing/pump_messages.h"
 #include "controller/core/database/menu_roles.h"
 #include "controller/core/devices/device_cells.h"
 #include "controller/core/testing/fake_desktop.h"
@@ -17,7 +18,6 @@
 #include "controller/ui/menu/menu_res.h"
 #include "controller/ui/testing/front_window.h"
 #include "controller/ui/testing/overlay_checks.h"
-#include "common/ui/testing/pump_messages.h"
 #include "tests/wine/screen_shot.h"
 
 namespace zorvik {

@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "controller/core/menu_programs/program_list.h"
-#include "controller/ui/menu_programs/menu_programs_res.h"
 #include "common/ui/testing/borderless_checks.h"
 #include "common/ui/testing/drive_from_thread.h"
 #include "common/ui/testing/file_chooser.h"
+#include "controller/core/menu_programs/program_list.h"
+#include "controller/ui/menu_programs/menu_programs_res.h"
 
 namespace zorvik {
 namespace {

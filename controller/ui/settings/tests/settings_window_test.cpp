@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "common/testing/fake_registry.h"
+#include "common/ui/testing/borderless_checks.h"
+#include "common/ui/testing/modal_script.h"
 #include "controller/core/settings/data_folder.h"
 #include "controller/core/testing/recording_settings_host.h"
 #include "controller/ui/settings/SettingsRes.h"
 #include "controller/ui/settings/irda_driver_dialog.h"
 #include "controller/ui/settings/tests/system_winlirc_process.h"
-#include "common/ui/testing/borderless_checks.h"
-#include "common/ui/testing/modal_script.h"
 #include "tests/wine/screen_shot.h"
 
 namespace zorvik {
@@ -553,20 +553,25 @@ TEST_F(SettingsWindowTest, ConnectionIndicatorShowsItsFrame) {
 
 // The main window's "Открыть": load, edit, "Ok", keep and save.
 SettingsWindow* modal_window = nullptr;
+const Settings* program_values = nullptr;  // what the rest of the program reads
+bool quiet_while_open = false;
 void CALLBACK EditAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   const HWND window = modal_window->hwnd();
   modal_window->SelectSection(L"Работа с меню");
   SendMessageW(GetDlgItem(window, IDC_QUIET_INDICATION), BM_CLICK, 0, 0);
+  quiet_while_open = program_values->quiet_indication;
   SendMessageW(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
 }
 
 TEST_F(SettingsWindowTest, EditSettingsLoadsShowsKeepsAndSavesOnOk) {
   registry_.Put(kParam, L"Proz1", L"123");
   modal_window = &window_;
+  program_values = &values_;
   SetTimer(nullptr, 0, 50, EditAndClose);
   EXPECT_FALSE(EditSettings(store_, window_, indicators_));
   EXPECT_FALSE(window_.visible());
+  EXPECT_TRUE(quiet_while_open) << "a change takes effect while the window is open";
   EXPECT_EQ(Position(IDC_VOLUME_OPACITY), 123);
   EXPECT_TRUE(values_.quiet_indication);
   EXPECT_EQ(registry_.Get(kParam, L"AllInd"), L"-1");

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/testing/foreground_capture_checks.h"
+#include "common/ui/testing/pump_messages.h"
 #include "maker/core/message_names.h"
 #include "maker/ui/dialogs/command_dialogs_res.h"
 #include "maker/ui/dialogs/key_command_dialog.h"
 #include "maker/ui/dialogs/message_command_dialog.h"
 #include "maker/ui/dialogs/message_name_dialog.h"
-#include "common/ui/testing/foreground_capture_checks.h"
-#include "common/ui/testing/pump_messages.h"
 #include "maker/ui/dialogs/tests/maker_dialogs_driver.h"
 #include "maker/ui/dialogs/window_class_dialog.h"
 

@@ -12,8 +12,8 @@
 
 #include "common/byte_stream.h"
 #include "common/testing/test_folder.h"
-#include "common/ui/testing/dialog_driver.h"
 #include "common/ui/testing/dialog_checks.h"
+#include "common/ui/testing/dialog_driver.h"
 #include "tests/wine/screen_shot.h"
 
 namespace zorvik {
