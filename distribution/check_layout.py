@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks an installed suite folder (the Zorvik folder of an install prefix) against the
-installed layout: every file in place under its exact name, nothing else beside them, and the
-data files readable by our own reader as what they should hold.
+installed layout: every file in place under its exact name, nothing else beside them, no program
+that reads a test switch, and the data files readable by our own reader as what they should hold.
 
   check_layout.py ZORVIK_FOLDER ZORVIK_DATA MODULE_PROJECTS [--uninstaller] [--winlirc]
 
@@ -63,10 +63,17 @@ def main():
     if not any(n.startswith('SERVICE/help/') and n.endswith('.html') for n in present):
         problem('no help pages in SERVICE/help')
 
+    # Test switches live only in test builds: no shipped file reads one, in 8-bit or UTF-16 text.
+    switch = 'ZORVIK_TEST_'
     for name in programs:
         path = root / name
-        if path.is_file() and path.read_bytes()[:2] != b'MZ':
+        if not path.is_file():
+            continue
+        content = path.read_bytes()
+        if content[:2] != b'MZ':
             problem(f'{name}: not a Windows program')
+        if switch.encode() in content or switch.encode('utf-16-le') in content:
+            problem(f'{name}: names a test switch ({switch}...)')
 
     # PREPEAR.BKV: the two empty tables, 59 bytes.
     prepear = root / 'SERVICE/PREPEAR.BKV'

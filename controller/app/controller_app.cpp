@@ -70,10 +70,12 @@ ControllerApp::ControllerApp(ProgramPaths paths)
   core_.virtual_remote().set_on_change(
       [this](VirtualRemoteChange change) { virtual_remote_.RemoteChanged(change); });
   mixer_table_.OpenMixer(mixer_device_.get());
+#ifdef ZORVIK_TEST_BUILD
   // The program's own tests let a countdown run out without shutting the machine down.
   if (const wchar_t* power_log = _wgetenv(L"ZORVIK_TEST_POWER_LOG_ONLY")) {
     desktop_.SetPowerLog(power_log);
   }
+#endif
 }
 
 ControllerApp::~ControllerApp() { receiver_.client().Deactivate(); }
