@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/data/database_file.h"
 #include "common/suite_contract.h"
 #include "common/ui/file_dialogs.h"
-#include "controller/core/database/database_file.h"
 #include "controller/core/settings/data_folder.h"
 
 namespace zorvik {

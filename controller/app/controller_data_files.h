@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "common/data/lists_file.h"
+#include "common/data/remote_database.h"
 #include "controller/app/controller_notices.h"
-#include "controller/core/database/lists_file.h"
-#include "controller/core/database/remote_database.h"
 #include "controller/core/settings/backup.h"
 #include "controller/core/settings/settings.h"
 #include "controller/ui/main/main_window.h"
