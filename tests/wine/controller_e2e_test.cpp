@@ -452,6 +452,36 @@ TEST_F(ControllerEndToEnd, MinimiseKeepsTheTaskbarButtonAndHidingToTheTrayLastsT
 }
 
 // Windows asks before it ends the session; another program may still cancel the end.
+// A second start, by the user or by Windows' autostart, brings the running controller out of the
+// tray and ends without touching anything: one controller, one receiver connection.
+TEST_F(ControllerEndToEnd, ASecondStartShowsTheRunningControllerAndEnds) {
+  SaveDatabase(RemoteDatabase());
+  Configure({{L"Zagruz", L"-1"}});
+  Start();
+  const HWND main = MainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(main); }, 5000)) << "not in the tray";
+
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION second = {};
+  std::wstring command = L"\"" + (folder_ / "Zorvik.exe").wstring() + L"\"";
+  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             folder_.wstring().c_str(), &startup, &second));
+  const bool second_ended = WaitForSingleObject(second.hProcess, 20000) == WAIT_OBJECT_0;
+  if (!second_ended) TerminateProcess(second.hProcess, 1);
+  CloseHandle(second.hProcess);
+  CloseHandle(second.hThread);
+  ASSERT_TRUE(second_ended) << "the second start keeps running";
+
+  EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 5000))
+      << "the running controller's window is not shown";
+  EXPECT_EQ(WaitForSingleObject(process_.hProcess, 0), WAIT_TIMEOUT) << "the first one ended";
+  EXPECT_FALSE(AcceptConnection(0)) << "the second start connected to the receiver";
+  Shoot(L"main_window_after_second_start");
+  Close();
+}
+
 TEST_F(ControllerEndToEnd, SessionEndIsSavedForAndACancelledEndLeavesTheProgramWorking) {
   RemoteDatabase database;
   database.AppendRemote(L"R");

@@ -104,10 +104,18 @@ class ControllerEndToEnd : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (process_.hProcess) TerminateProcess(process_.hProcess, 1);
+    Kill();
     Forget();
     closesocket(listener_);
     WSACleanup();
+  }
+
+  // Ends the program at once, as a crash would, and waits until it is gone (the next start
+  // would otherwise find it still running).
+  void Kill() {
+    if (!process_.hProcess) return;
+    TerminateProcess(process_.hProcess, 1);
+    WaitForSingleObject(process_.hProcess, 10000);
   }
 
   // Lets go of the program's process and connection, so that it can be started again.

@@ -7,6 +7,7 @@
 
 #include "common/base64.h"
 #include "common/random_source.h"
+#include "common/suite_contract.h"
 #include "common/ui/dpi.h"
 
 namespace zorvik {
@@ -322,6 +323,7 @@ void MainWindow::HideToTray() {
 }
 
 void MainWindow::ShowFromTray() {
+  start_hidden_ = false;
   ShowWindow(hwnd(), SW_SHOWNORMAL);
   SetForegroundWindow(hwnd());
   hidden_ = false;
@@ -411,6 +413,12 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       KillTimer(hwnd(), kHousekeepingTimer);
       PostQuitMessage(0);
       return 0;
+  }
+  // A second start of the controller asks the running one to show itself.
+  static const UINT show_message = RegisterWindowMessageW(kShowControllerMessage);
+  if (message == show_message) {
+    ShowFromTray();
+    return 0;
   }
   return Window::OnMessage(message, wparam, lparam);
 }
