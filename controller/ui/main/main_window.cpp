@@ -329,7 +329,6 @@ void MainWindow::HideToTray() {
 }
 
 void MainWindow::ShowFromTray() {
-  start_hidden_ = false;
   ShowWindow(hwnd(), SW_SHOWNORMAL);
   SetForegroundWindow(hwnd());
   hidden_ = false;
