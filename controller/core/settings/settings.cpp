@@ -138,7 +138,7 @@ class SettingsStore::Loader {
     }
   }
 
-  // WLPath, WLServer, WLPort. A missing path is the WinLIRC copy in the program folder; a port
+  // WLPath, WLServer, WLPort, DevPort. A missing path is the WinLIRC copy in the program folder; a port
   // outside 0..65535 counts as not converting rather than wrapping to another port.
   bool Connection() {
     for (const TextSetting& text : kTextSettings) {

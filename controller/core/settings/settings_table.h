@@ -78,6 +78,7 @@ inline constexpr std::array kTextSettings = {
     TextSetting{kWinlircPathSetting, &Settings::winlirc_path},  // Edit1
     TextSetting{L"WLServer", &Settings::receiver_server},       // Edit2
     TextSetting{L"WLPort", &Settings::receiver_port},           // Edit3
+    TextSetting{L"DevPort", &Settings::device_port},            // the devices' serial port
 };
 
 // The row of `table` that holds `value`. Asking for a member the table lacks is a mistake in the
