@@ -138,7 +138,7 @@ class SettingsStore::Loader {
     }
   }
 
-  // WLPath, WLServer, WLPort, DevPort. A missing path is the WinLIRC copy in the program folder; a port
+  // WLPath, WLServer, WLPort. A missing path is the WinLIRC copy in the program folder; a port
   // outside 0..65535 counts as not converting rather than wrapping to another port.
   bool Connection() {
     for (const TextSetting& text : kTextSettings) {
@@ -152,6 +152,11 @@ class SettingsStore::Loader {
     }
     store_.host_.SetReceiverAddress(values_.receiver_server, *port);
     return true;
+  }
+
+  void DevicePort() {
+    values_.*kDevicePortSetting.value =
+        Read(kDevicePortSetting.name, values_.*kDevicePortSetting.value);
   }
 
  private:
@@ -204,6 +209,7 @@ std::optional<SettingsLoadError> SettingsStore::LoadSettings(bool at_start) {
   }
   load.Sound();
   if (!load.Connection()) return load.error();
+  load.DevicePort();
   host_.ApplyVolumeIndicatorLook();
   host_.ApplyInfoWindowLook();
   return std::nullopt;
@@ -227,6 +233,7 @@ std::vector<std::pair<const wchar_t*, std::wstring>> SettingsStore::StoredValues
   }
   stored.emplace_back(kSoundSetting, values_.SelectedSound());
   for (const TextSetting& text : kTextSettings) stored.emplace_back(text.name, values_.*text.value);
+  stored.emplace_back(kDevicePortSetting.name, values_.*kDevicePortSetting.value);
   return stored;
 }
 

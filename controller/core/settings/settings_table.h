@@ -78,8 +78,10 @@ inline constexpr std::array kTextSettings = {
     TextSetting{kWinlircPathSetting, &Settings::winlirc_path},  // Edit1
     TextSetting{L"WLServer", &Settings::receiver_server},       // Edit2
     TextSetting{L"WLPort", &Settings::receiver_port},           // Edit3
-    TextSetting{L"DevPort", &Settings::device_port},            // the devices' serial port
 };
+
+// The serial port of the devices' adapter (page "Устройства"), read and written last.
+inline constexpr TextSetting kDevicePortSetting{L"DevPort", &Settings::device_port};
 
 // The row of `table` that holds `value`. Asking for a member the table lacks is a mistake in the
 // code: evaluated at compile time it does not compile.

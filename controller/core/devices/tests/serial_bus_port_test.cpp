@@ -37,7 +37,9 @@ class WiredAdapter : public ModemLines {
     if (!dtr_) levels = SetBit(levels, 0);
     if (!rts_) levels = SetBit(levels, 1);
     if (!break_) levels = SetBit(levels, 2);
-    devices_.Write(kControlPort, ToControlPins(levels));
+    // The wires carry levels: a call that changes none makes no edge for the devices.
+    if (levels != levels_) devices_.Write(kControlPort, ToControlPins(levels));
+    levels_ = levels;
     return true;
   }
 
@@ -51,6 +53,7 @@ class WiredAdapter : public ModemLines {
  private:
   SimulatedBus& devices_;
   bool dtr_ = false, rts_ = false, break_ = false;
+  int levels_ = -1;
 };
 
 // An adapter with nothing on its lines; its calls may fail (an adapter pulled out).

@@ -213,6 +213,7 @@ TEST_F(SettingsTest, AConversionErrorStopsLoadingAtThatValue) {
     const std::wstring& bad_name = kChangedValues[bad].first;
     // Texts never fail; the later radio buttons are cleared by the first one (tested apart).
     if (bad_name == L"WavSound" || bad_name == L"WLPath" || bad_name == L"WLServer" ||
+        bad_name == L"DevPort" ||
         bad_name == L"SlAllVm" || bad_name == L"SlAllDiff" || bad_name == L"SlNo") {
       continue;
     }
