@@ -344,6 +344,8 @@ TEST_F(DevicesEndToEnd, WithoutAWayToThePortTheDialogSaysWhatToInstall) {
   ChooseButton(0);
   ChooseNode(kDeviceCommandNode);
   PressAdd();
+  ASSERT_NE(WaitForWindow(L"#32770", L"Менеджер устройств! "), nullptr);
+  Shoot(L"message_no_port");
   EXPECT_EQ(Answer(L"Менеджер устройств! ", IDOK), kNoPort);
   const HWND dialog = WaitForWindow(L"TKV_DEVICE_CMD");
   ASSERT_NE(dialog, nullptr);
@@ -382,8 +384,6 @@ TEST_F(DevicesEndToEnd, InpOut32BesideDriverLReachesTheDevices) {
   const HWND settings = OpenDeviceSettings();
   ASSERT_NE(settings, nullptr);
   EXPECT_TRUE(ShowsWay(settings, L"Параллельный порт LPT1 через драйвер InpOut32"));
-  SettleProgram(settings);
-  Shoot(L"settings_devices_inpout32");
   PostMessageW(settings, WM_COMMAND, IDOK, 0);
 }
 
