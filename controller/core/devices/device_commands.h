@@ -46,9 +46,9 @@ struct DeviceScan {
   std::vector<FoundDevice> devices;  // in device-number order
 };
 
-// Probes the bus (unless the port is out of reach), then lists every device 1..255 that reports its presence. `let_repaint`
-// runs once after a successful probe, before the long part of the scan, so the caller can
-// process pending window messages.
+// Probes the bus (unless the port is out of reach), then lists every device 1..255 that
+// reports its presence. `let_repaint` runs once after a successful probe, before the long part
+// of the scan, so the caller can process pending window messages.
 DeviceScan ScanDevices(DeviceBus& bus, const TextGrid& names,
                        const std::function<void()>& let_repaint);
 
