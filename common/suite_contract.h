@@ -32,6 +32,7 @@ inline constexpr wchar_t kProductKey[] = L"SOFTWARE\\Zorvik";
 inline constexpr wchar_t kSettingsKeyName[] = L"Param";
 inline constexpr wchar_t kSettingsKey[] = L"SOFTWARE\\Zorvik\\Param";
 inline constexpr wchar_t kInstallRecordKey[] = L"SOFTWARE\\Zorvik\\ns";
+inline constexpr wchar_t kPairedPhonesKey[] = L"SOFTWARE\\Zorvik\\Phones";  // one value a phone
 
 // The Run key, the same path below HKEY_LOCAL_MACHINE and HKEY_CURRENT_USER, and the values
 // that start the controller and WinLIRC with Windows.

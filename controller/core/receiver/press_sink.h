@@ -12,6 +12,7 @@ enum class PressSource {
   kReceiver,       // a report line of the IR receiver
   kVirtualRemote,  // the page "Эмулятор ПДУ"
   kButtonList,     // Enter or a double click in the main window's button list
+  kPhone,          // a paired phone, through the phone remote's server
 };
 
 struct ButtonPress {

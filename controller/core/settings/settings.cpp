@@ -138,6 +138,17 @@ class SettingsStore::Loader {
     }
   }
 
+  // TelOn and TelPort; a port outside 1..65535 counts as not converting.
+  bool PhoneRemote() {
+    const std::optional<bool> on = Boolean(kPhoneOnSetting.name, values_.phone_remote_on);
+    if (!on) return false;
+    values_.phone_remote_on = *on;
+    const std::wstring port = Read(kPhonePortSetting.name, values_.phone_port);
+    if (!PortNumber(port, 1)) return Fail(kPhonePortSetting.name, port);
+    values_.phone_port = port;
+    return true;
+  }
+
   // WLPath, WLServer, WLPort. A missing path is the WinLIRC copy in the program folder; a port
   // outside 0..65535 counts as not converting rather than wrapping to another port.
   bool Connection() {
@@ -145,8 +156,8 @@ class SettingsStore::Loader {
       const bool path = text.value == &Settings::winlirc_path;
       values_.*text.value = Read(text.name, path ? store_.WinlircInFolder() : values_.*text.value);
     }
-    const std::optional<int32_t> port = ParseNumberField(values_.receiver_port);
-    if (!port || *port < 0 || *port > 65535) {
+    const std::optional<int32_t> port = PortNumber(values_.receiver_port, 0);
+    if (!port) {
       constexpr const wchar_t* kPortName = RowOf(kTextSettings, &Settings::receiver_port).name;
       return Fail(kPortName, values_.receiver_port);
     }
@@ -160,6 +171,12 @@ class SettingsStore::Loader {
   }
 
  private:
+  static std::optional<int32_t> PortNumber(const std::wstring& text, int32_t lowest) {
+    const std::optional<int32_t> port = ParseNumberField(text);
+    if (!port || *port < lowest || *port > 65535) return std::nullopt;
+    return port;
+  }
+
   std::wstring Read(const wchar_t* name, const std::wstring& fallback) {
     return ReadParam(store_.registry_, store_.product_, name, fallback);
   }
@@ -208,7 +225,7 @@ std::optional<SettingsLoadError> SettingsStore::LoadSettings(bool at_start) {
     return load.error();
   }
   load.Sound();
-  if (!load.Connection()) return load.error();
+  if (!load.PhoneRemote() || !load.Connection()) return load.error();
   load.DevicePort();
   host_.ApplyVolumeIndicatorLook();
   host_.ApplyInfoWindowLook();
@@ -234,6 +251,8 @@ std::vector<std::pair<const wchar_t*, std::wstring>> SettingsStore::StoredValues
   stored.emplace_back(kSoundSetting, values_.SelectedSound());
   for (const TextSetting& text : kTextSettings) stored.emplace_back(text.name, values_.*text.value);
   stored.emplace_back(kDevicePortSetting.name, values_.*kDevicePortSetting.value);
+  stored.emplace_back(kPhoneOnSetting.name, values_.phone_remote_on ? L"1" : L"0");
+  stored.emplace_back(kPhonePortSetting.name, values_.phone_port);
   return stored;
 }
 

@@ -23,6 +23,7 @@ inline constexpr int32_t kAqua = 16776960;
 inline constexpr wchar_t kDefaultSound[] = L"Щелчок.wav";
 inline constexpr wchar_t kDefaultServer[] = L"127.0.0.1";
 inline constexpr wchar_t kDefaultPort[] = L"8765";
+inline constexpr wchar_t kDefaultPhonePort[] = L"8766";
 
 // The values a fresh start has; settings_table.h names the registry value of each and the
 // settings window's control shows it.
@@ -63,6 +64,9 @@ struct Settings {
   bool autostart = false;  // the controller starts with Windows (the Zorvik entry)
   // The serial port ("COM3") whose modem lines carry the device bus; empty: the parallel port.
   std::wstring device_port;
+  // The phone remote: its server listens on this port while it is allowed.
+  bool phone_remote_on = false;
+  std::wstring phone_port = kDefaultPhonePort;
 
   // The selected sound's file name, empty when none is selected (what `WavSound` stores).
   std::wstring SelectedSound() const;
@@ -120,7 +124,7 @@ class SettingsStore {
   // the indicator looks are not applied). `at_start` is true only for the start-up load, the
   // only one that reads `Zagruz`.
   std::optional<SettingsLoadError> LoadSettings(bool at_start);
-  // Writes all 29 values in table order; failed writes are ignored.
+  // Writes all 31 values in table order; failed writes are ignored.
   void SaveSettings();
 
   // CheckBox5 and CheckBox6 of `settings` (the live ones or the settings window's) as clicked:
@@ -142,7 +146,7 @@ class SettingsStore {
   class Loader;
 
   void WriteEntry(const wchar_t* entry, bool present, const std::wstring& command);
-  // The 29 Param values, encoded, in the order SaveSettings writes them.
+  // The 31 Param values, encoded, in the order SaveSettings writes them.
   std::vector<std::pair<const wchar_t*, std::wstring>> StoredValues();
 
   Registry& registry_;

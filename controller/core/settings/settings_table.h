@@ -80,8 +80,13 @@ inline constexpr std::array kTextSettings = {
     TextSetting{L"WLPort", &Settings::receiver_port},           // Edit3
 };
 
-// The serial port of the devices' adapter (page "Устройства"), read and written last.
+// The serial port of the devices' adapter (page "Устройства"), read last; written before the
+// phone remote's values.
 inline constexpr TextSetting kDevicePortSetting{L"DevPort", &Settings::device_port};
+// The phone remote's values, read before the receiver's and written last. `TelOn` stores "1"
+// for on, not the "-1" of the older check boxes, and reads any boolean text as they do.
+inline constexpr SwitchSetting kPhoneOnSetting{L"TelOn", &Settings::phone_remote_on};
+inline constexpr TextSetting kPhonePortSetting{L"TelPort", &Settings::phone_port};
 
 // The row of `table` that holds `value`. Asking for a member the table lacks is a mistake in the
 // code: evaluated at compile time it does not compile.

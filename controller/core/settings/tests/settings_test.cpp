@@ -29,7 +29,8 @@ const Values kFreshValues = {
     {L"Tr1", L"-1"},      {L"Time1", L"-1"},     {L"SlAllIm", L"0"},
     {L"SlAllVm", L"0"},   {L"SlAllDiff", L"-1"}, {L"SlNo", L"0"},
     {L"WavSound", L""},   {L"WLPath", kWinlirc}, {L"WLServer", L"127.0.0.1"},
-    {L"WLPort", L"8765"},  {L"DevPort", L""},
+    {L"WLPort", L"8765"},   {L"DevPort", L""},     {L"TelOn", L"0"},
+    {L"TelPort", L"8766"},
 };
 
 // A value differing from the fresh one for every setting, in the order LoadSettings reads them.
@@ -59,6 +60,8 @@ const Values kChangedValues = {
     {L"SlAllDiff", L"0"},
     {L"SlNo", L"0"},
     {L"WavSound", L"Гонг.wav"},
+    {L"TelOn", L"1"},
+    {L"TelPort", L"8000"},
     {L"WLPath", L"D:\\WL\\winlirc.exe"},
     {L"WLServer", L"192.168.0.5"},
     {L"WLPort", L"9000"},
@@ -106,7 +109,7 @@ class SettingsTest : public ::testing::Test {
   SettingsStore store{registry, host, host, {kProgram, kFolder}};
 };
 
-TEST_F(SettingsTest, FirstStartKeepsEveryValueAndTheFirstSaveWritesAll29InOrder) {
+TEST_F(SettingsTest, FirstStartKeepsEveryValueAndTheFirstSaveWritesAll31InOrder) {
   EXPECT_EQ(store.LoadSettings(true), std::nullopt);
   EXPECT_EQ(host.address, (std::pair<std::wstring, int>{L"127.0.0.1", 8765}));
   EXPECT_EQ(host.events,
@@ -324,6 +327,27 @@ TEST_F(SettingsTest, PortMustBeANumberOfAPort) {
   Stored(L"WLPort", L"65535");
   EXPECT_EQ(store.LoadSettings(false), std::nullopt);
   EXPECT_EQ(host.address, (std::pair<std::wstring, int>{L"127.0.0.1", 65535}));
+}
+
+// The phone server's port may not be 0 (no port to listen on); TelOn is saved as "1", however
+// its true was written.
+TEST_F(SettingsTest, PhoneRemoteValuesAreCheckedLikeTheOthers) {
+  for (const wchar_t* port : {L"0", L"65536", L"-1", L"port", L""}) {
+    SCOPED_TRACE(port);
+    Stored(L"TelPort", port);
+    EXPECT_EQ(store.LoadSettings(false), (SettingsLoadError{L"TelPort", port}));
+    EXPECT_EQ(store.values().phone_port, L"8766");
+    EXPECT_EQ(host.address, std::nullopt) << "the values after TelPort were not read";
+  }
+  Stored(L"TelPort", L"65535");
+  Stored(L"TelOn", L"-1");
+  EXPECT_EQ(store.LoadSettings(false), std::nullopt);
+  EXPECT_TRUE(store.values().phone_remote_on);
+  EXPECT_EQ(SavedValue(L"TelOn"), L"1");
+  EXPECT_EQ(SavedValue(L"TelPort"), L"65535");
+
+  Stored(L"TelOn", L"on");
+  EXPECT_EQ(store.LoadSettings(false), (SettingsLoadError{L"TelOn", L"on"}));
 }
 
 TEST_F(SettingsTest, ZorvikEntryIsMirroredWithoutWritingItBack) {
