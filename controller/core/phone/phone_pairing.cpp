@@ -36,9 +36,9 @@ PhonePairing::PhonePairing(Registry& registry, PhoneClock& clock, RandomSource& 
       phones_(LoadPairedPhones(registry)) {}
 
 std::string PhonePairing::NewCode() {
+  std::lock_guard lock(mutex_);
   std::string code = std::to_string(code_random_.Between(0, 999999));
   code.insert(0, 6 - code.size(), '0');
-  std::lock_guard lock(mutex_);
   code_ = code;
   code_expires_ = clock_.SteadyMilliseconds() + kPairingCodeLifetimeMs;
   return code;
