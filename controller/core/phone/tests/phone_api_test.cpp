@@ -14,6 +14,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr char kHost[] = "192.168.1.5:8766";
+const std::string kPagePath = "/";
 
 class PhoneApiTest : public ::testing::Test {
  protected:
@@ -68,14 +69,14 @@ TEST_F(PhoneApiTest, EveryRequestGetsItsStatus) {
   };
   const Case cases[] = {
       {"a good press", [](HttpRequest&) {}, 204},
-      {"the page", [](HttpRequest& r) { r = HttpRequest{}; r.method = "GET"; r.path = "/"; r.host = kHost; }, 200},
-      {"the page posted to", [](HttpRequest& r) { r.path = "/"; }, 405},
+      {"the page", [](HttpRequest& r) { r = HttpRequest{}; r.method = "GET"; r.path = kPagePath; r.host = kHost; }, 200},
+      {"the page posted to", [](HttpRequest& r) { r.path = kPagePath; }, 405},
       {"the remotes", [](HttpRequest& r) { r.method = "GET"; r.path = "/api/remotes"; }, 200},
       {"the remotes without a token",
        [](HttpRequest& r) { r.method = "GET"; r.path = "/api/remotes"; r.authorization.reset(); }, 401},
       {"no token", [](HttpRequest& r) { r.authorization.reset(); }, 401},
       {"a wrong token", [](HttpRequest& r) { r.authorization = "Bearer 0123"; }, 401},
-      {"another scheme", [](HttpRequest& r) { r.authorization->replace(0, 6, "Basic"); }, 401},
+      {"another scheme", [](HttpRequest& r) { r.authorization = "Basic " + r.authorization->substr(7); }, 401},
       {"a foreign Origin", [](HttpRequest& r) { r.origin = "http://evil.example"; }, 403},
       {"an Origin of null", [](HttpRequest& r) { r.origin = "null"; }, 403},
       {"the own Origin", [](HttpRequest& r) { r.origin = "http://192.168.1.5:8766"; }, 204},
