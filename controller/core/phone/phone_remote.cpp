@@ -2,6 +2,8 @@
 
 namespace zorvik {
 
+static_assert(kPhoneRemoteButtons.size() <= kMaxButtons);
+
 std::optional<int> AddPhoneRemote(RemoteDatabase& database) {
   if (database.FindRemote(kPhoneRemoteName) >= 0) return std::nullopt;
   const int remote = database.AppendRemote(kPhoneRemoteName);

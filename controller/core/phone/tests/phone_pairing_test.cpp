@@ -148,3 +148,22 @@ TEST_F(PhonePairingTest, PairedPhonesSurviveARestart) {
 
 }  // namespace
 }  // namespace zorvik
+
+namespace zorvik {
+namespace {
+
+TEST(SystemPhoneClock, GivesTheLocalTimeAndASteadyCount) {
+  PhoneClock& clock = SystemPhoneClock();
+  // Read twice around the other reading, in case a second turns over in between.
+  DateTime before, ours;
+  do {
+    before = LocalNow();
+    ours = clock.LocalTime();
+  } while (LocalNow() != before);
+  EXPECT_EQ(ours, before);
+  const int64_t first = clock.SteadyMilliseconds();
+  EXPECT_LE(first, clock.SteadyMilliseconds());
+}
+
+}  // namespace
+}  // namespace zorvik
