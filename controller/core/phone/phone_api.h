@@ -26,6 +26,10 @@
 namespace zorvik {
 
 inline constexpr size_t kMaxRequestBody = 4096;
+// The limits the HTTP server itself applies (the API sees only requests that passed them).
+inline constexpr size_t kMaxRequestHeaderBytes = 8192;  // request line and headers
+inline constexpr int kMaxConnections = 16;
+inline constexpr int kIdleConnectionSeconds = 10;
 inline constexpr int kMaxRequestsPerSecond = 50;
 inline constexpr size_t kMaxPhoneNameLength = 64;   // characters
 inline constexpr size_t kMaxButtonNameLength = 256;  // characters, remotes and buttons
