@@ -65,6 +65,17 @@ std::optional<std::wstring> NameField(const Json& object, const char* key, size_
   return name;
 }
 
+// A whole number 0..INT_MAX. The parser reads a non-negative whole number as unsigned, a
+// negative one as signed, and anything with a fraction, an exponent or too many digits as a
+// float.
+std::optional<int> RepeatCount(const Json& field) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  if (field.is_number_unsigned() && field.get<uint64_t>() <= static_cast<uint64_t>(kMax)) {
+    return static_cast<int>(field.get<uint64_t>());
+  }
+  return std::nullopt;
+}
+
 Json ToJson(const PhoneSnapshot& snapshot) {
   Json remotes = Json::array();
   for (const PhoneRemote& remote : snapshot.remotes) {
@@ -189,21 +200,11 @@ HttpResponse PhoneApi::Press(const HttpRequest& request) {
   const std::optional<std::wstring> remote = NameField(*json, "remote", kMaxButtonNameLength);
   const std::optional<std::wstring> button = NameField(*json, "button", kMaxButtonNameLength);
   if (!remote || !button) return Error(400, "Неверное имя пульта или кнопки");
-  int repeat = 0;
-  if (const auto field = json->find("repeat"); field != json->end()) {
-    // Whole numbers only: a float, a negative or a number past int32 (which the parser turns
-    // into a float or an unsigned) is refused.
-    if (!field->is_number_integer() ||
-        (field->is_number_unsigned() &&
-         field->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) ||
-        (!field->is_number_unsigned() &&
-         (field->get<int64_t>() < 0 || field->get<int64_t>() > std::numeric_limits<int>::max()))) {
-      return Error(400, "Неверный номер повтора");
-    }
-    repeat = static_cast<int>(field->get<int64_t>());
-  }
+  const auto field = json->find("repeat");
+  const std::optional<int> repeat = field == json->end() ? 0 : RepeatCount(*field);
+  if (!repeat) return Error(400, "Неверный номер повтора");
 
-  switch (parts_.host.HandOver({*remote, *button, repeat, PressSource::kPhone})) {
+  switch (parts_.host.HandOver({*remote, *button, *repeat, PressSource::kPhone})) {
     case PressOutcome::kHandedOver:
       return {204, {{"Cache-Control", "no-store"}}, {}};
     case PressOutcome::kUnknownButton:
