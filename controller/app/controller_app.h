@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "common/commands/catalogue.h"
+#include "common/commands/descriptions.h"
+#include "common/data/lists_file.h"
+#include "common/data/remote_database.h"
 #include "common/win32/win32_registry.h"
 #include "controller/app/controller_command_host.h"
 #include "controller/app/controller_data_files.h"
@@ -17,10 +21,6 @@
 #include "controller/app/controller_receiver_control.h"
 #include "controller/app/controller_settings_host.h"
 #include "controller/core/authoring/command_authoring.h"
-#include "controller/core/commands/catalogue.h"
-#include "controller/core/commands/descriptions.h"
-#include "controller/core/database/lists_file.h"
-#include "controller/core/database/remote_database.h"
 #include "controller/core/devices/device_bus.h"
 #include "controller/core/dispatcher/controller_core.h"
 #include "controller/core/executor/executor.h"

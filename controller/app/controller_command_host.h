@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/data/remote_database.h"
 #include "controller/app/controller_lookups.h"
-#include "controller/core/database/remote_database.h"
 #include "controller/core/executor/executor.h"
 #include "controller/core/mixer/volume_commands.h"
 #include "controller/core/platform/desktop.h"

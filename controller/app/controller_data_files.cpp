@@ -6,9 +6,9 @@
 #include <memory>
 #include <system_error>
 
+#include "common/data/database_file.h"
 #include "common/suite_contract.h"
 #include "common/ui/file_dialogs.h"
-#include "controller/core/database/database_file.h"
 #include "controller/core/settings/data_folder.h"
 
 namespace zorvik {

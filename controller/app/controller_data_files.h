@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "common/data/lists_file.h"
+#include "common/data/remote_database.h"
 #include "controller/app/controller_notices.h"
-#include "controller/core/database/lists_file.h"
-#include "controller/core/database/remote_database.h"
 #include "controller/core/saving/background_writer.h"
 #include "controller/core/saving/coalescing_saver.h"
 #include "controller/core/settings/backup.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "controller/core/commands/descriptions.h"
-#include "controller/core/database/lists_file.h"
+#include "common/commands/descriptions.h"
+#include "common/data/lists_file.h"
 #include "controller/core/mixer/mixer_table.h"
 
 namespace zorvik {

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "common/data/lists_file.h"
 #include "common/site_address.h"
-#include "controller/core/database/lists_file.h"
 #include "controller/core/menu/menu_ports.h"
 #include "controller/core/settings/settings.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "controller/core/database/remote_database.h"
+#include "common/data/remote_database.h"
 #include "controller/core/settings/settings.h"
 #include "controller/ui/indicators/indicators.h"
 #include "controller/ui/main/main_presenter.h"

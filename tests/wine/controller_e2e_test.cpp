@@ -2,7 +2,7 @@
 // every page as a user sees it.
 #include <iterator>
 
-#include "controller/core/database/lists_file.h"
+#include "common/data/lists_file.h"
 #include "controller/core/menu_programs/program_list.h"
 #include "controller/ui/virtual_remote/virtual_remote_page.h"
 #include "tests/wine/controller_fixture.h"

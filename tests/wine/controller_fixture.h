@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "common/data/database_file.h"
+#include "common/data/menu_roles.h"
 #include "common/file_paths.h"
 #include "common/win32/win32_registry.h"
-#include "controller/core/database/database_file.h"
-#include "controller/core/database/menu_roles.h"
 #include "controller/core/settings/registry_params.h"
 #include "tests/wine/screen_shot.h"
 

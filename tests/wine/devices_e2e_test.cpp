@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/data/lists_file.h"
 #include "common/ui/testing/dialog_controls.h"
-#include "controller/core/database/lists_file.h"
 #include "tests/wine/authoring_fixture.h"
 #include "tests/wine/running_programs.h"
 

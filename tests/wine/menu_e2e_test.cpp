@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "controller/core/database/lists_file.h"
+#include "common/data/lists_file.h"
 
 namespace zorvik {
 namespace {

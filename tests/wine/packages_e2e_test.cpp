@@ -4,11 +4,11 @@
 #include <cstring>
 #include <map>
 
+#include "common/data/lists_file.h"
 #include "common/package/package_file.h"
 #include "common/package/package_payloads.h"
 #include "common/ui/testing/file_chooser.h"
 #include "common/zip/zip_writer.h"
-#include "controller/core/database/lists_file.h"
 #include "tests/wine/authoring_fixture.h"
 #include "tests/wine/running_programs.h"
 

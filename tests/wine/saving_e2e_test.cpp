@@ -1,7 +1,7 @@
 // The user's work outlives a crash: the real controller learns a button from the receiver, gets
 // a command through the authoring dialog and a program in its menu list, is killed without
 // closing, and starts again with all of them.
-#include "controller/core/database/lists_file.h"
+#include "common/data/lists_file.h"
 #include "controller/core/menu_programs/program_list.h"
 #include "controller/ui/menu_programs/menu_programs_res.h"
 #include "tests/wine/authoring_fixture.h"

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "controller/core/commands/descriptions.h"
-#include "controller/core/database/lists_file.h"
-#include "controller/core/database/remote_database.h"
+#include "common/commands/descriptions.h"
+#include "common/data/lists_file.h"
+#include "common/data/remote_database.h"
 
 namespace zorvik {
 

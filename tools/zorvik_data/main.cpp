@@ -28,10 +28,10 @@
 #endif
 
 #include "common/byte_stream.h"
+#include "common/data/database_file.h"
+#include "common/data/device_names.h"
 #include "common/file_paths.h"
 #include "common/letter_case.h"
-#include "controller/core/database/database_file.h"
-#include "controller/core/devices/device_commands.h"
 #include "setup/core/setup_payload.h"
 #include "tools/zorvik_data/data_json.h"
 #include "tools/zorvik_data/module_commands.h"

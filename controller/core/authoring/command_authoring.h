@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
+#include "common/commands/catalogue.h"
+#include "common/data/remote_database.h"
 #include "controller/core/authoring/module_library.h"
 #include "controller/core/authoring/parameter_dialogs.h"
-#include "controller/core/commands/catalogue.h"
-#include "controller/core/database/remote_database.h"
 #include "controller/core/lists/list_editing.h"
 #include "controller/core/platform/user_notices.h"
 

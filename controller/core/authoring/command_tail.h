@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/command_fields.h"
+#include "common/key_modifiers.h"
 #include "common/key_names.h"
-#include "controller/core/input/key_modifiers.h"
 
 namespace zorvik {
 

@@ -3,8 +3,8 @@
 
 #include <optional>
 
+#include "common/commands/catalogue.h"
 #include "controller/core/authoring/command_values.h"
-#include "controller/core/commands/catalogue.h"
 
 namespace zorvik {
 

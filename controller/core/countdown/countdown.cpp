@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "controller/core/database/menu_roles.h"
+#include "common/data/menu_roles.h"
 
 namespace zorvik {
 namespace {

@@ -18,7 +18,4 @@ inline constexpr int kCommandPollLimit = 200;    // device commands
 inline constexpr int kFirstDevice = 1;
 inline constexpr int kLastDevice = 255;
 
-// The type text ("type/subtype") of the only device type the program knows, a switch.
-inline constexpr std::wstring_view kSwitchDeviceType = L"10/1";
-
 }  // namespace zorvik

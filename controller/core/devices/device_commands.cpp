@@ -8,17 +8,6 @@ std::wstring DeviceTypeText(int type, int subtype) {
   return std::to_wstring(type) + L"/" + std::to_wstring(subtype);
 }
 
-std::wstring DeviceName(std::wstring_view type_text, std::wstring_view number_text,
-                        const TextGrid& names) {
-  const bool table_empty = names.Cell(0, 0).empty();
-  if (!table_empty) {
-    for (int row = 0; row < names.RowCount(); ++row) {
-      if (names.Cell(0, row) == number_text) return names.Cell(1, row);
-    }
-  }
-  return std::wstring(type_text == kSwitchDeviceType ? kSwitchDefaultName : kUnknownDeviceName);
-}
-
 std::wstring DeviceLine(int number, std::wstring_view name, std::wstring_view state_text) {
   std::wstring line = std::to_wstring(number) + L"  ";
   line += name;

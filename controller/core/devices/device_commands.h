@@ -7,14 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "common/data/device_names.h"
 #include "common/text_grid.h"
 #include "controller/core/devices/device_bus.h"
 #include "controller/core/devices/device_cells.h"
 
 namespace zorvik {
 
-inline constexpr std::wstring_view kSwitchDefaultName = L"Выключатель";
-inline constexpr std::wstring_view kUnknownDeviceName = L"Уст-во не опознано";
 inline constexpr std::wstring_view kDeviceOnText = L"вкл";
 inline constexpr std::wstring_view kDeviceOffText = L"выкл";
 
@@ -23,11 +22,6 @@ enum DeviceCommandIndex { kToggleSwitch = 0, kSwitchOn = 1, kSwitchOff = 2 };
 
 // "type/subtype" in decimal, e.g. "10/1".
 std::wstring DeviceTypeText(int type, int subtype);
-
-// The user's name of a device from `names` (column 0 the device number as text, column 1 the
-// name; a table whose first cell is empty holds no names), else the default name of its type.
-std::wstring DeviceName(std::wstring_view type_text, std::wstring_view number_text,
-                        const TextGrid& names);
 
 // How a found device is listed: "N  name state".
 std::wstring DeviceLine(int number, std::wstring_view name, std::wstring_view state_text);

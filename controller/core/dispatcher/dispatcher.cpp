@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "common/data/remote_database.h"
 #include "controller/core/countdown/countdown.h"
-#include "controller/core/database/remote_database.h"
 #include "controller/core/executor/executor.h"
 #include "controller/core/menu/menu.h"
 

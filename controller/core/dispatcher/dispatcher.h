@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "controller/core/database/remote_database.h"
+#include "common/data/remote_database.h"
 #include "controller/core/receiver/press_sink.h"
 
 namespace zorvik {

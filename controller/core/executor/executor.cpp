@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <tuple>
 
+#include "common/commands/command_reader.h"
+#include "common/commands/command_words.h"
+#include "common/commands/dialog_lists.h"
+#include "common/commands/player_commands.h"
 #include "common/file_paths.h"
-#include "controller/core/commands/command_reader.h"
-#include "controller/core/commands/command_words.h"
-#include "controller/core/commands/dialog_lists.h"
-#include "controller/core/commands/player_commands.h"
 #include "controller/core/devices/device_commands.h"
 #include "controller/core/input/input_emulator.h"
 #include "controller/core/mixer/volume_commands.h"

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "common/key_modifiers.h"
 #include "controller/core/input/input_system.h"
-#include "controller/core/input/key_modifiers.h"
 #include "controller/core/platform/desktop.h"
 #include "controller/core/timer/repeating_timer.h"
 

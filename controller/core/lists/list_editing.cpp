@@ -1,6 +1,6 @@
 #include "controller/core/lists/list_editing.h"
 
-#include "controller/core/database/remote_database.h"
+#include "common/data/remote_database.h"
 #include "controller/core/receiver/press_sink.h"
 
 namespace zorvik {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "controller/core/database/remote_database.h"
-#include "controller/core/input/key_modifiers.h"
+#include "common/data/remote_database.h"
+#include "common/key_modifiers.h"
 #include "controller/core/platform/user_notices.h"
 
 namespace zorvik {

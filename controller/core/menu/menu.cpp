@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "controller/core/database/menu_roles.h"
+#include "common/data/menu_roles.h"
 #include "controller/core/devices/device_cells.h"
 #include "controller/core/devices/device_commands.h"
 #include "controller/core/menu/menu_lists.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "controller/core/commands/catalogue.h"
+#include "common/commands/catalogue.h"
 
 namespace zorvik {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "controller/core/commands/dialog_lists.h"
+#include "common/commands/dialog_lists.h"
 #include "controller/ui/command_dialogs/device_command_res.h"
 
 namespace zorvik {

@@ -6,7 +6,7 @@
 #include <cwctype>
 #include <utility>
 
-#include "controller/core/commands/dialog_lists.h"
+#include "common/commands/dialog_lists.h"
 #include "controller/ui/command_dialogs/general_dialogs_res.h"
 
 namespace zorvik {

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "common/data/menu_roles.h"
 #include "common/ui/dpi.h"
-#include "controller/core/database/menu_roles.h"
 #include "controller/ui/countdown/countdown_res.h"
 
 namespace zorvik {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/data/device_names.h"
 #include "common/ui/dpi.h"
 #include "common/ui/drawing.h"
-#include "controller/core/devices/device_names.h"
 #include "controller/ui/devices/device_names_res.h"
 
 namespace zorvik {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/data/menu_roles.h"
 #include "common/ui/file_dialogs.h"
-#include "controller/core/database/menu_roles.h"
 
 namespace zorvik {
 

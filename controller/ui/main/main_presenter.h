@@ -5,9 +5,9 @@
 
 #include <optional>
 
+#include "common/commands/descriptions.h"
+#include "common/data/remote_database.h"
 #include "controller/core/authoring/module_library.h"
-#include "controller/core/commands/descriptions.h"
-#include "controller/core/database/remote_database.h"
 #include "controller/core/dispatcher/dispatcher.h"
 #include "controller/core/lists/list_editing.h"
 #include "controller/core/platform/user_notices.h"

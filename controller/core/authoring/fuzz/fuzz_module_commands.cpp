@@ -9,9 +9,9 @@
 #include <string>
 
 #include "common/byte_stream.h"
+#include "common/commands/command_reader.h"
 #include "common/module/module_file.h"
 #include "controller/core/authoring/module_command.h"
-#include "controller/core/commands/command_reader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/core/database/menu_roles.h"
+#include "common/data/menu_roles.h"
 #include "controller/core/testing/fake_desktop.h"
 
 namespace zorvik {

@@ -2,7 +2,7 @@
 // parsing, the database lookup and selection, routing, and the acting test of each command.
 #include <benchmark/benchmark.h>
 
-#include "controller/core/database/remote_database.h"
+#include "common/data/remote_database.h"
 #include "controller/core/dispatcher/controller_core.h"
 #include "controller/core/receiver/receiver_client.h"
 #include "controller/core/testing/executor_rig.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/core/database/remote_database.h"
+#include "common/data/remote_database.h"
 #include "controller/core/testing/executor_rig.h"
 #include "controller/core/testing/fake_menu_parts.h"
 #include "controller/core/testing/quiet_dispatch_ui.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/data/remote_database.h"
 #include "controller/core/countdown/countdown.h"
-#include "controller/core/database/remote_database.h"
 #include "controller/core/menu/menu.h"
 #include "controller/core/testing/executor_rig.h"
 #include "controller/core/testing/fake_menu_parts.h"

@@ -2,7 +2,7 @@
 // report acts (for every report of a held button), and describing it (for every list refresh).
 #include <benchmark/benchmark.h>
 
-#include "controller/core/commands/descriptions.h"
+#include "common/commands/descriptions.h"
 #include "controller/core/testing/executor_rig.h"
 
 namespace zorvik {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/core/database/remote_database.h"
+#include "common/data/remote_database.h"
 #include "controller/core/testing/recording_notices.h"
 #include "controller/core/testing/recording_press_sink.h"
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "controller/core/database/menu_roles.h"
+#include "common/data/menu_roles.h"
 #include "controller/core/devices/device_cells.h"
 #include "controller/core/testing/fake_desktop.h"
 #include "controller/core/testing/fake_menu_parts.h"

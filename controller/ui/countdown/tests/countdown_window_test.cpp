@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/data/menu_roles.h"
 #include "common/ui/testing/pump_messages.h"
-#include "controller/core/database/menu_roles.h"
 #include "controller/core/testing/fake_desktop.h"
 #include "controller/ui/countdown/countdown_res.h"
 #include "controller/ui/testing/front_window.h"

@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <set>
 
+#include "common/data/menu_roles.h"
 #include "common/ui/testing/pump_messages.h"
-#include "controller/core/database/menu_roles.h"
 #include "controller/core/devices/device_cells.h"
 #include "controller/core/testing/fake_desktop.h"
 #include "controller/core/testing/fake_menu_parts.h"
