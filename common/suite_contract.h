@@ -17,6 +17,11 @@ inline constexpr wchar_t kMakerWindowClass[] = L"TKV_Make";
 inline constexpr wchar_t kRestoreWindowClass[] = L"TKV_BUCKUP";
 inline constexpr wchar_t kModuleInstallerWindowClass[] = L"TKV_ZUL_I_1";
 
+// One controller runs in a user's session: it holds this mutex (in the session's namespace), and
+// a second start posts the registered message to its main window, which then shows itself.
+inline constexpr wchar_t kControllerMutex[] = L"Local\\TKV_P_D_ZIVA";
+inline constexpr wchar_t kShowControllerMessage[] = L"TKV_P_D_ZIVA_SHOW";
+
 // The product's name: its registry key and its folder (F\Zorvik, the top folder of setup's
 // archive, the program group of the Start menu).
 inline constexpr wchar_t kProductName[] = L"Zorvik";

@@ -4,8 +4,11 @@
 #include <objbase.h>
 
 #include "controller/app/controller_app.h"
+#include "controller/app/single_instance.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  zorvik::SingleInstance instance;
+  if (!instance.Claim()) return 0;
   // The shell and the audio endpoints want COM on this (the user-interface) thread.
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   INITCOMMONCONTROLSEX controls = {};

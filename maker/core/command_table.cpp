@@ -140,19 +140,27 @@ void AddRows(TextGrid& table, int kind, int count) {
 
 void FillColumnFromLines(TextGrid& table, int kind, int column, const LinesFill& fill) {
   const int lines = static_cast<int>(fill.lines.size());
-  if (fill.fit == LinesFit::kFitRows) ResizeRows(table, kind, lines);
+  if (fill.fit == LinesFit::kFitRows) {
+    ResizeRows(table, kind, lines);
+    if (lines > 0) RenumberRows(table);
+  }
+  // The one row of a table with no commands is no row to fill: numbered, it would be a
+  // half-filled command that the first command added comes after.
+  if (!TableHasCommands(table)) return;
   const int rows = std::min(lines, table.RowCount());
   for (int row = 0; row < rows; ++row) table.SetCell(column, row, fill.lines[row]);
-  if (rows > 0 || TableHasCommands(table)) RenumberRows(table);
+  RenumberRows(table);
 }
 
 void FillColumnText(TextGrid& table, int column, const std::wstring& text, RowRange range) {
+  if (!TableHasCommands(table)) return;  // no row to fill, as above
   range = Clipped(table, range);
   for (int row = range.first; row <= range.last; ++row) table.SetCell(column, row, text);
   if (range.first <= range.last) RenumberRows(table);
 }
 
 void FillColumnNumbers(TextGrid& table, int column, const NumberFill& fill, RowRange range) {
+  if (!TableHasCommands(table)) return;  // no row to fill, as above
   range = Clipped(table, range);
   const int64_t step = fill.step == FillStep::kIncrease   ? fill.increase
                        : fill.step == FillStep::kDecrease ? -fill.decrease

@@ -51,9 +51,11 @@ void DeleteRows(TextGrid& table, int kind, RowRange range);
 void AddRows(TextGrid& table, int kind, int count);
 // Fills `column` from the lines: line i to row i. kAsIs keeps the rows as they are (lines
 // beyond the last row are dropped, rows beyond the last line keep their cells); kFitRows first
-// removes rows from the end or adds rows until there are as many rows as lines.
+// removes rows from the end or adds rows until there are as many rows as lines. A table with
+// no commands has no row to fill: only kFitRows gives it rows, those of the lines.
 void FillColumnFromLines(TextGrid& table, int kind, int column, const LinesFill& fill);
-// Writes `text` into `column` of every row of `range`.
+// Writes `text` into `column` of every row of `range`. This and the number fill leave a table
+// with no commands as it is.
 void FillColumnText(TextGrid& table, int column, const std::wstring& text, RowRange range);
 // Writes a run of whole numbers into `column` of every row of `range`, from the start value on,
 // stepping after each row as `fill` says.

@@ -90,14 +90,15 @@ TEST(CommandTable, LinesFillAColumnAsIsOrFittingTheRows) {
       {LinesFit::kFitRows, 3, {L"a", L"b"}, {L"a", L"b"}},
       {LinesFit::kAsIs, 3, {L"a", L"b", L"c", L"d", L"e"}, {L"a", L"b", L"c"}},
       {LinesFit::kAsIs, 3, {L"a"}, {L"a", L"c2", L"c3"}},
-      {LinesFit::kAsIs, 0, {L"a", L"b"}, {L"a"}},
+      {LinesFit::kAsIs, 0, {L"a", L"b"}, {L""}},  // no row to fill: still no commands
       {LinesFit::kFitRows, 0, {L"a", L"b"}, {L"a", L"b"}},
   };
   for (const Case& c : cases) {
     TextGrid table = MessageTable(c.rows);
     FillColumnFromLines(table, kMessageProject, kNameColumn, {c.lines, c.fit});
     EXPECT_EQ(Names(table), c.names) << c.rows << " rows, " << c.lines.size() << " lines";
-    EXPECT_EQ(Numbers(table).back(), std::to_wstring(c.names.size()));
+    const bool no_commands = c.names == std::vector<std::wstring>{L""};
+    EXPECT_EQ(Numbers(table).back(), no_commands ? L"" : std::to_wstring(c.names.size()));
   }
   // Rows added to fit get the parameters of added rows; the rows kept keep theirs.
   TextGrid table = MessageTable(3);
@@ -124,6 +125,12 @@ TEST(CommandTable, NumberFillsStepFromTheStartValueOverTheRowsConcerned) {
     FillColumnNumbers(table, kWParamColumn, c.fill, c.range);
     EXPECT_EQ(table.Column(kWParamColumn), c.wparams);
   }
+  // The one row of a table with no commands is no row to fill.
+  TextGrid empty = EmptyTable(kMessageProject);
+  FillColumnNumbers(empty, kWParamColumn, {7, FillStep::kSame, 0, 0}, AllRows(empty));
+  FillColumnText(empty, kClassColumn, L"Winamp v1.x", AllRows(empty));
+  EXPECT_EQ(empty, EmptyTable(kMessageProject));
+
   TextGrid table = MessageTable(3);
   FillColumnText(table, kClassColumn, L"Winamp v1.x", {1, 2});
   EXPECT_EQ(table.Column(kClassColumn),

@@ -260,6 +260,34 @@ TEST_F(MakerEditorTest, NumberFillsAreCaptionedForTheirColumnAndMessageOnlyItems
             (std::vector<std::wstring>{L"NewClass", L"NewClass"}));
 }
 
+// A fill finds no rows in a new project's table: the first command added afterwards is row 1
+// and the project compiles.
+TEST_F(MakerEditorTest, FillsOfAnEmptyTableMakeNoRowBeforeTheFirstCommand) {
+  MakerEditor editor(host_, notices_, {}, ProgramFolder());
+  editor.NewProject();
+  host_.text_value = L"Winamp v1.x";
+  host_.number_fill = NumberFill{5, FillStep::kIncrease, 1, 1};
+  host_.lines = LinesFill{{L"a", L"b"}, LinesFit::kAsIs};
+  editor.FillUniform(MakerColumn::kClass, std::nullopt);
+  editor.FillUniform(MakerColumn::kMessage, RowRange{0, 0});  // the empty row selected
+  editor.FillUniform(MakerColumn::kWParam, std::nullopt);
+  editor.FillFromLines(MakerColumn::kName);
+  EXPECT_FALSE(editor.project().HasCommands());
+
+  host_.message_command = MessageCommand{L"Play", L"Winamp v1.x", L"WM_COMMAND", 40045, 0};
+  editor.AddCommand();
+  EXPECT_EQ(editor.project().table.Column(kNumberColumn), std::vector<std::wstring>{L"1"});
+  host_.edited_info = ModuleInfo{L"Я", L"Winamp", 1, L"", TestBitmap(16, 16), false, 0};
+  editor.EditModuleInfo();
+  host_.files = {Path("Winamp")};
+  editor.Compile();
+  EXPECT_TRUE(host_.errors.empty()) << ToUtf8(host_.errors.at(0).second.at(0));
+  MemoryStream stream(Read(Path("Winamp.ZUL")));
+  CommandModule module;
+  ASSERT_EQ(ReadCommandModule(stream, module), ModuleReadResult::kMessageModule);
+  EXPECT_EQ(module.lists[kCodeList], std::vector<std::wstring>{L"273"});
+}
+
 TEST_F(MakerEditorTest, ModuleInformationChangesMarkTheProjectModified) {
   MakerEditor editor(host_, notices_, {}, ProgramFolder());
   OpenSaved(editor, SampleMessageProject(), "p.mca");

@@ -204,11 +204,9 @@ TEST_F(ControllerEndToEnd, TrayExitSavesSettingsAndStartHiddenShowsFromTheTray) 
   database.AppendRemote(L"R");
   SaveDatabase(database);
   Configure({{L"Zagruz", L"-1"}});
-  Start();
+  ASSERT_TRUE(StartsUnseen()) << "Zagruz starts it in the tray";
   const HWND main = MainWindow();
   ASSERT_NE(main, nullptr);
-  PumpUntil([] { return false; }, 1000);
-  EXPECT_FALSE(IsWindowVisible(main)) << "Zagruz starts it in the tray";
   Command(main, kTrayOpen);
   EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 5000));
   EXPECT_EQ(Param(L"C1"), L"?") << "nothing written before the close";
@@ -451,7 +449,92 @@ TEST_F(ControllerEndToEnd, MinimiseKeepsTheTaskbarButtonAndHidingToTheTrayLastsT
   EXPECT_EQ(Param(L"Zagruz"), L"-1") << "closed from the tray: the next start is in the tray";
 }
 
+struct TipSearch {
+  DWORD process;
+  std::wstring text;
+  bool found = false;
+};
+
+BOOL CALLBACK MatchTip(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<TipSearch*>(data);
+  wchar_t window_class[64] = {};
+  GetClassNameW(window, window_class, 64);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  search.found = process == search.process && IsWindowVisible(window) &&
+                 lstrcmpiW(window_class, TOOLTIPS_CLASSW) == 0 && Text(window) == search.text;
+  return !search.found;
+}
+
+// The mouse resting on a control shows its hint.
+TEST_F(ControllerEndToEnd, ControlsShowTheirHintsUnderTheMouse) {
+  SaveDatabase(RemoteDatabase());
+  Configure();
+  Start();
+  const HWND main = MainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 10000));
+  constexpr int kButtonList = 101;
+  const struct {
+    HWND control;
+    const wchar_t* hint;
+  } cases[] = {
+      {FindControl(main, kButtonList), L"Двойной щелчок эмулирует нажатие выбранной кнопки"},
+      {FindVisible(main, {L"SysTreeView32", L""}),
+       L"Нажмите правую кнопку мыши для управления заданиями"},
+      {FindVisible(main, {L"Button", L"Свернуть в трей"}), L"Свернуть в трей"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(c.control, nullptr) << ToUtf8(c.hint);
+    RECT place;
+    GetWindowRect(c.control, &place);
+    const POINT centre = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    SetCursorPos(centre.x - 2, centre.y - 2);  // the mouse moves onto the control
+    SetCursorPos(centre.x, centre.y);
+    TipSearch search{process_.dwProcessId, c.hint};
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+          EnumWindows(MatchTip, reinterpret_cast<LPARAM>(&search));
+          return search.found;
+        },
+        5000))
+        << "no hint " << ToUtf8(c.hint);
+    if (c.control == cases[0].control) Shoot(L"main_window_button_list_hint");
+  }
+  Close();
+}
+
 // Windows asks before it ends the session; another program may still cancel the end.
+// A second start, by the user or by Windows' autostart, brings the running controller out of the
+// tray and ends without touching anything: one controller, one receiver connection.
+TEST_F(ControllerEndToEnd, ASecondStartShowsTheRunningControllerAndEnds) {
+  SaveDatabase(RemoteDatabase());
+  Configure({{L"Zagruz", L"-1"}});
+  Start();
+  const HWND main = MainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(main); }, 5000)) << "not in the tray";
+
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION second = {};
+  std::wstring command = L"\"" + (folder_ / "Zorvik.exe").wstring() + L"\"";
+  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             folder_.wstring().c_str(), &startup, &second));
+  const bool second_ended = WaitForSingleObject(second.hProcess, 20000) == WAIT_OBJECT_0;
+  if (!second_ended) TerminateProcess(second.hProcess, 1);
+  CloseHandle(second.hProcess);
+  CloseHandle(second.hThread);
+  ASSERT_TRUE(second_ended) << "the second start keeps running";
+
+  EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 5000))
+      << "the running controller's window is not shown";
+  EXPECT_EQ(WaitForSingleObject(process_.hProcess, 0), WAIT_TIMEOUT) << "the first one ended";
+  EXPECT_FALSE(AcceptConnection(0)) << "the second start connected to the receiver";
+  Shoot(L"main_window_after_second_start");
+  Close();
+}
+
 TEST_F(ControllerEndToEnd, SessionEndIsSavedForAndACancelledEndLeavesTheProgramWorking) {
   RemoteDatabase database;
   database.AppendRemote(L"R");

@@ -104,10 +104,18 @@ class ControllerEndToEnd : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (process_.hProcess) TerminateProcess(process_.hProcess, 1);
+    Kill();
     Forget();
     closesocket(listener_);
     WSACleanup();
+  }
+
+  // Ends the program at once, as a crash would, and waits until it is gone (the next start
+  // would otherwise find it still running).
+  void Kill() {
+    if (!process_.hProcess) return;
+    TerminateProcess(process_.hProcess, 1);
+    WaitForSingleObject(process_.hProcess, 10000);
   }
 
   // Lets go of the program's process and connection, so that it can be started again.
@@ -169,6 +177,13 @@ class ControllerEndToEnd : public ::testing::Test {
   std::wstring Param(const wchar_t* name) { return ReadParam(registry_, kProductName, name, L"?"); }
 
   void Start() {
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    // The controller connects to the receiver on its own.
+    ASSERT_TRUE(AcceptConnection(20)) << "the controller never connected";
+  }
+
+  // Starts the program without waiting for anything.
+  void Launch() {
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     std::wstring command = L"\"" + (folder_ / "Zorvik.exe").wstring() + L"\"";
@@ -176,8 +191,39 @@ class ControllerEndToEnd : public ::testing::Test {
     SetEnvironmentVariableW(L"ZORVIK_TEST_POWER_LOG_ONLY", PowerLog().c_str());
     ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                folder_.wstring().c_str(), &startup, &process_));
-    // The controller connects to the receiver on its own.
-    ASSERT_TRUE(AcceptConnection(20)) << "the controller never connected";
+  }
+
+  // Starts the program and looks at its main window as often as it can, from the moment the
+  // window exists until start-up is over: the program has connected to the receiver and its
+  // housekeeping timer has ticked (each tick gives the window a new caption). Fails when the
+  // window was visible at any look.
+  ::testing::AssertionResult StartsUnseen() {
+    Launch();
+    if (!process_.hProcess) return ::testing::AssertionFailure() << "not started";
+    HWND main = nullptr;
+    std::wstring first_caption;
+    bool ticked = false;
+    const auto end = Clock::now() + std::chrono::seconds(20);
+    while (client_ == INVALID_SOCKET || !ticked) {
+      if (Clock::now() > end) {
+        return ::testing::AssertionFailure() << "start-up never ended: window " << (main != nullptr)
+                                             << ", connected " << (client_ != INVALID_SOCKET)
+                                             << ", timer ticked " << ticked;
+      }
+      if (!main) main = FindWindowW(L"TKV_P_D_ZIVA", nullptr);
+      if (main) {
+        if (IsWindowVisible(main)) {
+          return ::testing::AssertionFailure()
+                 << "the main window showed " << (ticked ? "after" : "before") << " the first tick";
+        }
+        wchar_t caption[64] = {};
+        GetWindowTextW(main, caption, 64);
+        if (first_caption.empty()) first_caption = caption;
+        ticked = ticked || first_caption != caption;
+      }
+      if (client_ == INVALID_SOCKET) AcceptConnection(0);
+    }
+    return ::testing::AssertionSuccess();
   }
 
   // The receiver program ends: its connection closes in order and nobody listens any more.

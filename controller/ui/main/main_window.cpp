@@ -4,9 +4,11 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "common/base64.h"
 #include "common/random_source.h"
+#include "common/suite_contract.h"
 #include "common/ui/dpi.h"
 
 namespace zorvik {
@@ -131,7 +133,6 @@ void MainWindow::CreateControls() {
       MakeButton(L"Свернуть", kMinimise, kWidth - 78, 14, 28, 24, ButtonPicture::kMinimise);
   hide_button_ = MakeButton(L"Свернуть в трей", kHideToTray, kWidth - 44, 14, 28, 24,
                             ButtonPicture::kHideToTray);
-  AddHints();
   int x = 20;
   for (size_t i = 0; i < std::size(kPageButtons); ++i) {
     const int width = i == 0 ? 230 : 160;
@@ -143,6 +144,7 @@ void MainWindow::CreateControls() {
   buttons_ = MakeList(kButtonList, 20, 304, 240, 320, {L"Имя кнопки", L"Наличие задания"});
   ListView_SetColumnWidth(buttons_, 0, Scaled(90));
   ListView_SetColumnWidth(buttons_, 1, Scaled(125));
+  AddHints();
   const RECT title = Scaled(RECT{280, 104, 930, 128});
   page_title_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE, title.left, title.top,
                                 title.right - title.left, title.bottom - title.top, hwnd(),
@@ -162,18 +164,23 @@ bool MainWindow::CreatePages() {
   return true;
 }
 
-// The hints of the window's own buttons: their names.
+// The hints: the window's own buttons show their names, the button list what its double click
+// does.
 void MainWindow::AddHints() {
   HWND tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0,
                               0, 0, 0, hwnd(), nullptr, nullptr, nullptr);
-  for (HWND button : {minimise_button_, hide_button_}) {
-    std::wstring name = WindowTextOf(button);
+  const std::pair<HWND, std::wstring> hints[] = {
+      {minimise_button_, WindowTextOf(minimise_button_)},
+      {hide_button_, WindowTextOf(hide_button_)},
+      {buttons_, L"Двойной щелчок эмулирует нажатие выбранной кнопки"},
+  };
+  for (const auto& [control, text] : hints) {
     TTTOOLINFOW tool = {};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = hwnd();
-    tool.uId = reinterpret_cast<UINT_PTR>(button);
-    tool.lpszText = name.data();
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = const_cast<wchar_t*>(text.c_str());  // the tip keeps a copy
     SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
   SendMessageW(tips, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_.Get()), FALSE);
@@ -328,10 +335,6 @@ void MainWindow::ShowFromTray() {
 }
 
 void MainWindow::OnTimer() {
-  if (start_hidden_) {
-    start_hidden_ = false;
-    HideToTray();
-  }
   SetWindowTextW(hwnd(), RandomCaption().c_str());
   tray_.Tick();
 }
@@ -411,6 +414,12 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       KillTimer(hwnd(), kHousekeepingTimer);
       PostQuitMessage(0);
       return 0;
+  }
+  // A second start of the controller asks the running one to show itself.
+  static const UINT show_message = RegisterWindowMessageW(kShowControllerMessage);
+  if (message == show_message) {
+    ShowFromTray();
+    return 0;
   }
   return Window::OnMessage(message, wparam, lparam);
 }

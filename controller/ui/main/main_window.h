@@ -100,7 +100,8 @@ class MainWindow : public Window {
   void HideToTray();
   void ShowFromTray();
   bool hidden() const { return hidden_; }
-  void set_start_hidden(bool hide) { start_hidden_ = hide; }
+  // Before the window is first shown: it starts in the tray, and is never shown at start.
+  void set_start_hidden(bool hide) { hidden_ = hide; }
   // Restarts the tray icon's short animation after a press.
   void AnimateTray() { tray_.Animate(); }
   // A balloon on the tray icon with the information icon.
@@ -148,7 +149,6 @@ class MainWindow : public Window {
   TrayIcon tray_;
   int page_ = kCommandsPage;
   bool hidden_ = false;
-  bool start_hidden_ = false;
   bool backup_available_ = false;
   bool filling_ = false;  // list changes made by the program raise no events
 };
