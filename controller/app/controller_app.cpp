@@ -62,7 +62,7 @@ ControllerApp::ControllerApp(ProgramPaths paths)
                        [this](int index) { core_.virtual_remote().MouseDown(index); },
                        [this](int index) { core_.virtual_remote().MouseUp(index); },
                        [this] { notices_.OpenHelp(HelpAction::kInterfaceHelp); }}),
-      settings_window_(settings_, indicators_, receiver_control_, paths.program_folder) {
+      settings_window_(settings_, indicators_, receiver_control_, port_, paths.program_folder) {
   pulse_timer_.SetOnTick([this] { core_.virtual_remote().Tick(); });
   core_.countdown().set_on_change(
       [this](CountdownChange change) { countdown_window_.CountdownChanged(change); });
@@ -159,6 +159,7 @@ void ControllerApp::StartUp() {
   settings_.values().sounds = ListSoundFiles(SoundFolder(paths_.program_folder));
   settings_.LoadSettings(true);  // an error ends the load; start-up goes on
   const Settings& values = settings_.values();
+  port_.UseSerialAdapter(values.device_port);
   if (values.start_winlirc) winlirc_.StartUnlessRunning(values.winlirc_path);
   core_.dispatcher().set_press_armed(true);
   data_files_.LoadLists();

@@ -1,6 +1,7 @@
 // Devices on the parallel port in the real controller: the device-command dialog and the
 // naming window over a bus of simulated devices (the test build of DriverL.dll, which records
-// the devices' switch states in a file), and both over the idle bus of the real DriverL.dll.
+// the devices' switch states in a file), and both over an idle bus. The real DriverL.dll with
+// no way to the port, and with the test's inpout32.dll beside it playing the devices.
 #include <fstream>
 #include <sstream>
 
@@ -19,6 +20,11 @@ constexpr wchar_t kDeviceCommandNode[] = L"Команда устройству";
 constexpr wchar_t kNoDevices[] =
     L"Извините, но подключенных устройств обнаружено не было. Подробно об устройствах в справке "
     L"или на сайте https://zorvik.invalid/ программы";
+constexpr wchar_t kNoPort[] =
+    L"Нет доступа к порту устройств. Windows допускает программы к портам только через драйвер: "
+    L"установите InpOut32 (файл inpout32.dll положите рядом с DriverL.DLL в папке программы) или "
+    L"подключите устройства через адаптер USB - COM и укажите его порт в настройках, раздел "
+    L"\"Устройства\". Подробно в справке.";
 
 // Controls of the two dialogs, found by their window class (the list and the grid) so that the
 // test does not lean on the program's control IDs.
@@ -79,6 +85,7 @@ class DevicesEndToEnd : public AuthoringEndToEnd {
  protected:
   void TearDown() override {
     SetEnvironmentVariableW(L"ZORVIK_TEST_DEVICES", nullptr);
+    SetEnvironmentVariableW(L"ZORVIK_TEST_INPOUT_DRIVER", nullptr);
     SetEnvironmentVariableW(L"ZORVIK_TEST_DEVICE_STATES", nullptr);
     AuthoringEndToEnd::TearDown();
   }
@@ -89,6 +96,36 @@ class DevicesEndToEnd : public AuthoringEndToEnd {
                   fs::copy_options::overwrite_existing);
     SetEnvironmentVariableW(L"ZORVIK_TEST_DEVICES", devices);
     SetEnvironmentVariableW(L"ZORVIK_TEST_DEVICE_STATES", StatesFile().c_str());
+  }
+
+  // The real DriverL.dll stays; the test's inpout32.dll goes beside it, as a user installs
+  // InpOut32, and plays the devices.
+  void InstallInpOut32(const wchar_t* devices) {
+    fs::copy_file(SIMULATED_INPOUT32_DLL, folder_ / "inpout32.dll");
+    SetEnvironmentVariableW(L"ZORVIK_TEST_DEVICES", devices);
+    SetEnvironmentVariableW(L"ZORVIK_TEST_DEVICE_STATES", StatesFile().c_str());
+  }
+
+  // Opens the settings window at its section "Устройства" and returns the window.
+  HWND OpenDeviceSettings() {
+    Command(main_, kSettingsPageButton);
+    PostMessageW(FindControl(main_, kOpenSettings), BM_CLICK, 0, 0);
+    const HWND settings = WaitForWindow(nullptr, L"Настройки Zorvik");
+    if (!settings) return nullptr;
+    const HWND tree = ChildOfClass(settings, L"SysTreeView32");
+    const HTREEITEM node = FindTreeNode(tree, L"Устройства");
+    if (!node) return nullptr;
+    TreeView_SelectItem(tree, node);  // as a click does, without a place on the screen
+    return settings;
+  }
+
+  // Waits for the settings window's line of the way to the port to read `text`.
+  static ::testing::AssertionResult ShowsWay(HWND settings, const wchar_t* text) {
+    if (PumpUntil([&] { return ChildWithText(settings, text) != nullptr; }, 5000)) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "no line " << ToUtf8(text) << (IsWindowVisible(settings) ? "" : "; window hidden");
   }
 
   std::wstring StatesFile() const { return (folder_ / "states.txt").wstring(); }
@@ -281,7 +318,8 @@ TEST_F(DevicesEndToEnd, TheNamingWindowNamesRenamesAndDeletesAndSavesEachChange)
 }
 
 TEST_F(DevicesEndToEnd, WithoutADeviceBusBothDialogsSaySoAndCannotConfirm) {
-  ASSERT_NO_FATAL_FAILURE(StartWith());  // the real DriverL.dll: an idle bus
+  PlugIn(L"");  // a port with nothing on it
+  ASSERT_NO_FATAL_FAILURE(StartWith());
   ChooseButton(0);
   ChooseNode(kDeviceCommandNode);
   PressAdd();
@@ -304,6 +342,70 @@ TEST_F(DevicesEndToEnd, WithoutADeviceBusBothDialogsSaySoAndCannotConfirm) {
   ASSERT_TRUE(SettleProgram(window));  // the scan is over
   EXPECT_FALSE(IsWindowEnabled(ChildWithText(window, L"Назначить")));
   PressIn(window, L"Ok");
+}
+
+// The real DriverL.dll under Wine, with neither InpOut32 nor a serial port: the device dialog
+// and the settings say that the port cannot be reached and what to install.
+TEST_F(DevicesEndToEnd, WithoutAWayToThePortTheDialogSaysWhatToInstall) {
+  ASSERT_NO_FATAL_FAILURE(StartWith());
+  ChooseButton(0);
+  ChooseNode(kDeviceCommandNode);
+  PressAdd();
+  ASSERT_NE(WaitForWindow(L"#32770", L"Менеджер устройств! "), nullptr);
+  Shoot(L"message_no_port");
+  EXPECT_EQ(Answer(L"Менеджер устройств! ", IDOK), kNoPort);
+  const HWND dialog = WaitForWindow(L"TKV_DEVICE_CMD");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(SettleProgram(dialog));
+  EXPECT_FALSE(IsWindowEnabled(ChildWithText(dialog, L"Ок")));
+  PressIn(dialog, L"Отмена");
+  ASSERT_TRUE(SettleProgram(main_));
+
+  const HWND settings = OpenDeviceSettings();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(ShowsWay(settings,
+                       L"Нет доступа к порту: установите InpOut32 или укажите COM-порт адаптера"));
+  SettleProgram(settings);
+  Shoot(L"settings_devices_no_way");
+  PostMessageW(settings, WM_COMMAND, IDOK, 0);
+}
+
+// InpOut32 installed beside DriverL.DLL: discovery finds the devices through it, and a command
+// reaches them.
+TEST_F(DevicesEndToEnd, InpOut32BesideDriverLReachesTheDevices) {
+  InstallInpOut32(L"4:10/1:0,9:12/0:1");
+  ASSERT_NO_FATAL_FAILURE(StartWith());
+  ChooseButton(0);
+  const HWND dialog = OpenDialogFor(kDeviceCommandNode, L"TKV_DEVICE_CMD");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(ListsDevices(dialog, {L"4  Выключатель выкл", L"9  Уст-во не опознано вкл"}));
+  ASSERT_TRUE(SettleProgram(dialog));
+  const HWND list = ChildOfClass(dialog, L"ListBox");
+  ASSERT_TRUE(ClickWhenReady(list, ListBoxRowOnScreen(list, 0)));
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(ChildWithText(dialog, L"Ок")); }, 5000));
+  PressIn(dialog, L"Ок");  // "вкл/выкл"
+  ASSERT_TRUE(Reads([&] { return ListRowCount(ScenarioList(0)); }, 1));
+  Press("POWER", "\xCF\xF3\xEB\xFC\xF2");
+  EXPECT_TRUE(PumpUntil([&] { return States() == "4 1\n9 1\n"; }, 5000)) << States();
+
+  const HWND settings = OpenDeviceSettings();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(ShowsWay(settings, L"Параллельный порт LPT1 через драйвер InpOut32"));
+  PostMessageW(settings, WM_COMMAND, IDOK, 0);
+}
+
+// The DevPort setting reaches DriverL at start (the test DriverL then says it drives an
+// adapter), and the settings window shows that way.
+TEST_F(DevicesEndToEnd, TheSerialPortSettingReachesDriverLAtStart) {
+  PlugIn(L"");
+  WriteParam(registry_, kProductName, L"DevPort", L"COM4");
+  ASSERT_NO_FATAL_FAILURE(StartWith());
+  const HWND settings = OpenDeviceSettings();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(ShowsWay(settings, L"Адаптер на порту COM4: линии DTR, RTS, TXD и CTS, DSR"));
+  PostMessageW(settings, WM_COMMAND, IDOK, 0);
+  Close();
+  EXPECT_EQ(Param(L"DevPort"), L"COM4");
 }
 
 }  // namespace

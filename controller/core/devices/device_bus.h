@@ -39,6 +39,8 @@ class DeviceBus {
   int ReadSramDevice(int device, int address, int poll_limit);
   int SetSramDevice(int device, int address, int value, int poll_limit);
 
+  BusAccess Access() { return port_.Access(); }
+
  private:
   void WriteLevels(bool frame, bool data_out, bool clock_high);
   bool WaitForAck(bool expect_ack, int poll_limit);

@@ -62,7 +62,9 @@ FoundDevice DescribeDevice(DeviceBus& bus, int number, const TextGrid& names) {
 DeviceScan ScanDevices(DeviceBus& bus, const TextGrid& names,
                        const std::function<void()>& let_repaint) {
   DeviceScan scan;
-  if (bus.ReadSramDevice(kFirstDevice, kPresenceCell, kPresencePollLimit) == kBusNoAnswer) {
+  scan.access = bus.Access();
+  if (!ReachesBus(scan.access) ||
+      bus.ReadSramDevice(kFirstDevice, kPresenceCell, kPresencePollLimit) == kBusNoAnswer) {
     return scan;
   }
   scan.bus_answered = true;

@@ -38,14 +38,17 @@ struct FoundDevice {
 };
 
 struct DeviceScan {
-  // False when nothing answered the probe: the caller tells the user no devices are connected.
+  // How the port was reached; without a way the caller tells the user what to install.
+  BusAccess access = BusAccess::kDirectPort;
+  // False when nothing answered the probe: the caller tells the user no devices are connected
+  // (or, when the port is out of reach, what to install).
   bool bus_answered = false;
   std::vector<FoundDevice> devices;  // in device-number order
 };
 
-// Probes the bus, then lists every device 1..255 that reports its presence. `let_repaint`
-// runs once after a successful probe, before the long part of the scan, so the caller can
-// process pending window messages.
+// Probes the bus (unless the port is out of reach), then lists every device 1..255 that
+// reports its presence. `let_repaint` runs once after a successful probe, before the long part
+// of the scan, so the caller can process pending window messages.
 DeviceScan ScanDevices(DeviceBus& bus, const TextGrid& names,
                        const std::function<void()>& let_repaint);
 

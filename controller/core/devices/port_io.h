@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "controller/core/devices/bus_access.h"
+
 namespace zorvik {
 
 // Registers of the first parallel port (base 0x378); the data register is not used.
@@ -15,6 +17,9 @@ class PortIo {
   virtual ~PortIo() = default;
   virtual uint8_t Read(uint16_t port) = 0;
   virtual void Write(uint16_t port, uint8_t value) = 0;
+  // How the port is reached. Without a way (no driver, no adapter) reads show an idle bus, and
+  // the user must be told what to install rather than that no device answered.
+  virtual BusAccess Access() { return BusAccess::kDirectPort; }
 };
 
 }  // namespace zorvik

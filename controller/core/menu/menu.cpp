@@ -241,8 +241,12 @@ void Menu::OpenDevices() {
     Changed(MenuChange::kScanning);
   });
   if (!scan.bus_answered) {
-    error_lines_ = {L"НЕТ ПОДКЛЮЧЕННЫХ", L"УСТРОЙСТВ", L"ПОДРОБНО ОБ УСТ-ВАХ", L"В СПРАВКЕ ИЛИ НА ",
-                    host_.SiteAddress()};
+    // Without a way to the port the page says what to install instead.
+    error_lines_ = ReachesBus(scan.access)
+                       ? std::vector<std::wstring>{L"НЕТ ПОДКЛЮЧЕННЫХ", L"УСТРОЙСТВ",
+                                                   L"ПОДРОБНО ОБ УСТ-ВАХ", L"В СПРАВКЕ ИЛИ НА ",
+                                                   host_.SiteAddress()}
+                       : NoPortMenuLines(scan.access);
     ShowPage(MenuPage::kDeviceError, error_lines_);
     depth_ = 1;
     return;

@@ -154,6 +154,11 @@ class SettingsStore::Loader {
     return true;
   }
 
+  void DevicePort() {
+    values_.*kDevicePortSetting.value =
+        Read(kDevicePortSetting.name, values_.*kDevicePortSetting.value);
+  }
+
  private:
   std::wstring Read(const wchar_t* name, const std::wstring& fallback) {
     return ReadParam(store_.registry_, store_.product_, name, fallback);
@@ -204,6 +209,7 @@ std::optional<SettingsLoadError> SettingsStore::LoadSettings(bool at_start) {
   }
   load.Sound();
   if (!load.Connection()) return load.error();
+  load.DevicePort();
   host_.ApplyVolumeIndicatorLook();
   host_.ApplyInfoWindowLook();
   return std::nullopt;
@@ -227,6 +233,7 @@ std::vector<std::pair<const wchar_t*, std::wstring>> SettingsStore::StoredValues
   }
   stored.emplace_back(kSoundSetting, values_.SelectedSound());
   for (const TextSetting& text : kTextSettings) stored.emplace_back(text.name, values_.*text.value);
+  stored.emplace_back(kDevicePortSetting.name, values_.*kDevicePortSetting.value);
   return stored;
 }
 

@@ -61,6 +61,8 @@ struct Settings {
   std::wstring receiver_server = kDefaultServer;
   std::wstring receiver_port = kDefaultPort;
   bool autostart = false;  // the controller starts with Windows (the Zorvik entry)
+  // The serial port ("COM3") whose modem lines carry the device bus; empty: the parallel port.
+  std::wstring device_port;
 
   // The selected sound's file name, empty when none is selected (what `WavSound` stores).
   std::wstring SelectedSound() const;
@@ -118,7 +120,7 @@ class SettingsStore {
   // the indicator looks are not applied). `at_start` is true only for the start-up load, the
   // only one that reads `Zagruz`.
   std::optional<SettingsLoadError> LoadSettings(bool at_start);
-  // Writes all 28 values in table order; failed writes are ignored.
+  // Writes all 29 values in table order; failed writes are ignored.
   void SaveSettings();
 
   // CheckBox5 and CheckBox6 of `settings` (the live ones or the settings window's) as clicked:
@@ -140,7 +142,7 @@ class SettingsStore {
   class Loader;
 
   void WriteEntry(const wchar_t* entry, bool present, const std::wstring& command);
-  // The 28 Param values, encoded, in the order SaveSettings writes them.
+  // The 29 Param values, encoded, in the order SaveSettings writes them.
   std::vector<std::pair<const wchar_t*, std::wstring>> StoredValues();
 
   Registry& registry_;

@@ -80,6 +80,9 @@ inline constexpr std::array kTextSettings = {
     TextSetting{L"WLPort", &Settings::receiver_port},           // Edit3
 };
 
+// The serial port of the devices' adapter (page "Устройства"), read and written last.
+inline constexpr TextSetting kDevicePortSetting{L"DevPort", &Settings::device_port};
+
 // The row of `table` that holds `value`. Asking for a member the table lacks is a mistake in the
 // code: evaluated at compile time it does not compile.
 template <typename Row, size_t kRows, typename Member>

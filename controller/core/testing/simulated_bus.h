@@ -2,7 +2,8 @@
 // decodes the control register as pin levels, answers every clock change with the
 // acknowledge line opposite to the clock, confirms addressed devices, sends and stores cells,
 // and records what the host did. It can misbehave: no devices (an idle bus), a device that
-// denies its number, slow acknowledges, a bus that goes dead after some handshakes.
+// denies its number, slow acknowledges, a bus that goes dead after some handshakes; and the
+// port can be out of the program's reach.
 //
 // The devices follow the host bit by bit. A host that abandons a transaction and starts
 // another is recognised by its frame line going low where the device expects a host bit (or
@@ -58,6 +59,8 @@ class SimulatedBus : public PortIo {
   // After answering `handshakes` more bits every device drops off the bus: the lines float
   // high from then on.
   void UnplugAfterHandshakes(int handshakes) { unplug_countdown_ = handshakes; }
+  // How the port says it is reached; the devices go on answering whatever it says.
+  void SetAccess(BusAccess access) { access_ = access; }
 
   const std::vector<SeenTransaction>& transactions() const { return transactions_; }
   // Every write to the control register, decoded.
@@ -68,6 +71,7 @@ class SimulatedBus : public PortIo {
 
   uint8_t Read(uint16_t port) override;
   void Write(uint16_t port, uint8_t value) override;
+  BusAccess Access() override { return access_; }
 
  private:
   using Cells = std::array<uint8_t, 256>;
@@ -98,6 +102,7 @@ class SimulatedBus : public PortIo {
   int unplug_countdown_ = -1;  // -1: never
   bool unplugged_ = false;
   int status_reads_ = 0;
+  BusAccess access_ = BusAccess::kDirectPort;
 };
 
 }  // namespace zorvik

@@ -14,9 +14,10 @@ DeviceScan DeviceLister::List(HWND dialog, int list, const TextGrid& names) cons
   };
   DeviceScan scan = ScanDevices(bus_, names, repaint);
   if (!scan.bus_answered) {
-    ShowNotice(dialog,
-               {NoDevicesMessage(site_address_), std::wstring(kNoDevicesCaption),
-                NoticeIcon::kInformation},
+    // Without a way to the port, what to install rather than "no devices".
+    const std::wstring text =
+        ReachesBus(scan.access) ? NoDevicesMessage(site_address_) : NoPortMessage(scan.access);
+    ShowNotice(dialog, {text, std::wstring(kNoDevicesCaption), NoticeIcon::kInformation},
                NoticeButtons::kOk);
     return scan;
   }

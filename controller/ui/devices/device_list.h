@@ -19,7 +19,8 @@ class DeviceLister {
 
   // Empties the list box `list` of `dialog` and lists the found devices, named from `names`;
   // the dialog is repainted before the long part of the scan. When nothing answers, shows the
-  // message (owned by `dialog`) and lists nothing. The result's devices are in list order.
+  // message (owned by `dialog`) and lists nothing: "no devices found", or, when the port is
+  // out of reach, what to install. The result's devices are in list order.
   DeviceScan List(HWND dialog, int list, const TextGrid& names) const;
 
  private:

@@ -13,7 +13,7 @@
 #define IDC_SETTINGS_PICTURE 4014
 
 #define IDC_PAGE_FIRST 4100
-#define IDC_PAGE_LAST 4699
+#define IDC_PAGE_LAST 4799
 
 // Page 0 "No".
 #define IDC_NO_SECTION 4100
@@ -91,6 +91,15 @@
 #define IDC_VOLUME_TEXT_SWATCH 4618         // Colo3
 #define IDC_CHOOSE_VOLUME_TEXT_COLOUR 4619  // Button11
 #define IDC_RESTORE_VOLUME_INDICATOR 4620   // Button8
+
+// Page 6 "Устройства".
+#define IDC_GROUP_DEVICE_ACCESS 4701
+#define IDC_DEVICE_ACCESS 4702  // the way DriverL reaches the bus
+#define IDC_GROUP_SERIAL_ADAPTER 4703
+#define IDC_DEVICE_PORT_LABEL 4704
+#define IDC_DEVICE_PORT 4705        // DevPort
+#define IDC_APPLY_DEVICE_PORT 4706  // hands DevPort to DriverL now
+#define IDC_DEVICE_PORT_HINT 4707
 
 // TKV_IRDADRIVER.
 #define IDC_IRDA_HEADING 4050

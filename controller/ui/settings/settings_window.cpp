@@ -30,22 +30,21 @@ constexpr UINT_PTR kPictureTimer = 1;
 constexpr UINT kPictureFrameMs = 150;
 
 // Page captions in the order of SettingsPage; a tree node opens the page named like it.
-constexpr std::array<const wchar_t*, 6> kPageCaptions = {L"No",
-                                                         L"Автозагрузка",
-                                                         L"Звуки",
-                                                         L"Работа с меню",
-                                                         L"Информационное меню",
-                                                         L"Индикатор громкости"};
+constexpr std::array<const wchar_t*, 7> kPageCaptions = {
+    L"No",          L"Автозагрузка",        L"Звуки",
+    L"Работа с меню", L"Информационное меню", L"Индикатор громкости",
+    L"Устройства"};
 
 struct Section {
   const wchar_t* text;
   int icon;
   bool child;
 };
-constexpr std::array<Section, 8> kSections = {{
+constexpr std::array<Section, 9> kSections = {{
     {L"Главные", 0, false},
     {L"Автозагрузка", 1, true},
     {L"Звуки", 2, true},
+    {L"Устройства", 8, true},
     {L"Меню", 3, false},
     {L"Работа с меню", 4, true},
     {L"Настройка интерфейса", 5, false},
@@ -54,9 +53,10 @@ constexpr std::array<Section, 8> kSections = {{
 }};
 
 // Section icons drawn here: a coloured tile per section, its colour shared by the group.
-constexpr std::array<COLORREF, 8> kIconColours = {
+constexpr std::array<COLORREF, 9> kIconColours = {
     RGB(52, 101, 164), RGB(90, 140, 210), RGB(90, 140, 210), RGB(78, 154, 6),
-    RGB(115, 190, 50), RGB(206, 92, 0),   RGB(245, 140, 40), RGB(245, 140, 40)};
+    RGB(115, 190, 50), RGB(206, 92, 0),   RGB(245, 140, 40), RGB(245, 140, 40),
+    RGB(90, 140, 210)};
 
 struct BoolBox {
   int control;
@@ -114,7 +114,8 @@ std::optional<std::wstring> OpenFileDialog(HWND owner, const std::wstring& filte
 // Drawn in pixels of a 96 DPI display at the screen's scale.
 HIMAGELIST MakeSectionIcons() {
   const int size = Scaled(16);
-  const HIMAGELIST list = ImageList_Create(size, size, ILC_COLOR24 | ILC_MASK, 8, 0);
+  const HIMAGELIST list = ImageList_Create(size, size, ILC_COLOR24 | ILC_MASK,
+                                           static_cast<int>(kIconColours.size()), 0);
   const HDC screen = GetDC(nullptr);
   UniqueMemoryDc dc(CreateCompatibleDC(screen));
   for (const COLORREF colour : kIconColours) {
@@ -186,12 +187,13 @@ SettingsDialogs CommonDialogs() {
 }
 
 SettingsWindow::SettingsWindow(SettingsStore& store, Indicators& indicators,
-                               WinlircControl& winlirc, std::wstring program_folder,
-                               SettingsDialogs dialogs)
+                               WinlircControl& winlirc, BusAccessControl& bus_access,
+                               std::wstring program_folder, SettingsDialogs dialogs)
     : ModalDialog(IDD_SETTINGS),
       store_(store),
       indicators_(indicators),
       winlirc_(winlirc),
+      bus_access_(bus_access),
       program_folder_(std::move(program_folder)),
       dialogs_(std::move(dialogs)) {}
 
@@ -310,6 +312,7 @@ std::optional<Settings> SettingsWindow::ShowModal(const Settings& settings,
   const bool confirmed = Show() == IDOK;
   on_edit_ = nullptr;
   if (!confirmed) return std::nullopt;
+  bus_access_.UseSerialAdapter(values_.device_port);
   return values_;
 }
 
@@ -355,6 +358,8 @@ void SettingsWindow::Refresh() {
   SetControlText(IDC_WINLIRC_PATH, values_.winlirc_path);
   SetControlText(IDC_SERVER, values_.receiver_server);
   SetControlText(IDC_PORT, values_.receiver_port);
+  SetControlText(IDC_DEVICE_PORT, values_.device_port);
+  ShowBusAccess(bus_access_.Access());
   RefreshSounds();
   filling_ = false;
 }
@@ -498,6 +503,8 @@ void SettingsWindow::OnControl(int control, int notification) {
     case IDC_CLOSE_WINLIRC_NOW:
       CloseWinlircNow(winlirc_);
       return;
+    case IDC_APPLY_DEVICE_PORT:
+      return ShowBusAccess(bus_access_.UseSerialAdapter(values_.device_port));
     case IDC_RECONNECT:
       if (const auto port = Port()) ReconnectWinlirc(winlirc_, values_.receiver_server, *port);
       return;
@@ -552,6 +559,11 @@ void SettingsWindow::OnEditChanged(int control) {
   if (control == IDC_WINLIRC_PATH) values_.winlirc_path = text;
   if (control == IDC_SERVER) values_.receiver_server = text;
   if (control == IDC_PORT) values_.receiver_port = text;
+  if (control == IDC_DEVICE_PORT) values_.device_port = text;
+}
+
+void SettingsWindow::ShowBusAccess(BusAccess access) {
+  SetControlText(IDC_DEVICE_ACCESS, BusAccessText(access, values_.device_port));
 }
 
 void SettingsWindow::OnColourButton(int control) {

@@ -15,6 +15,7 @@
 
 #include "common/ui/window.h"
 #include "common/win32/unique_handle.h"
+#include "controller/core/devices/bus_access.h"
 #include "controller/core/settings/settings.h"
 #include "controller/ui/indicators/indicators.h"
 #include "controller/ui/settings/winlirc_control.h"
@@ -36,14 +37,16 @@ inline constexpr wchar_t kSoundFilter[] = L"Аудио формат wav|*.wav";
 inline constexpr wchar_t kWinlircFilter[] = L"Winlirc|*.exe";
 
 // The pages, in the order of their resource ID ranges.
-enum class SettingsPage { kNo, kAutostart, kSounds, kMenu, kInfoWindow, kVolumeIndicator };
+enum class SettingsPage { kNo, kAutostart, kSounds, kMenu, kInfoWindow, kVolumeIndicator, kDevices };
 
 class SettingsWindow : public ModalDialog {
  public:
-  // `store` writes the autostart entries; `program_folder` ends with a backslash; the sounds
-  // live in its SoundFolder.
+  // `store` writes the autostart entries; `bus_access` is DriverL, which the page "Устройства"
+  // shows the way of and hands the serial port to ("Применить", and "Ok");
+  // `program_folder` ends with a backslash; the sounds live in its SoundFolder.
   SettingsWindow(SettingsStore& store, Indicators& indicators, WinlircControl& winlirc,
-                 std::wstring program_folder, SettingsDialogs dialogs = CommonDialogs());
+                 BusAccessControl& bus_access, std::wstring program_folder,
+                 SettingsDialogs dialogs = CommonDialogs());
   ~SettingsWindow() override;
 
   // Shows `settings` until "Ok" and returns them as edited; nothing when the window ended
@@ -87,6 +90,7 @@ class SettingsWindow : public ModalDialog {
   void AddSound();
   void BrowseWinlirc();
   std::optional<int> Port();
+  void ShowBusAccess(BusAccess access);
 
   // Where the picture in the drag strip sits, in client coordinates.
   RECT PictureRect() const;
@@ -102,6 +106,7 @@ class SettingsWindow : public ModalDialog {
   std::function<void(const Settings&)> on_edit_;
   Indicators& indicators_;
   WinlircControl& winlirc_;
+  BusAccessControl& bus_access_;
   std::wstring program_folder_;
   SettingsDialogs dialogs_;
 

@@ -12,4 +12,10 @@ void DriverLPort::Write(uint16_t port, uint8_t value) {
   Out32(static_cast<short>(port), static_cast<short>(value));
 }
 
+BusAccess DriverLPort::Access() { return static_cast<BusAccess>(GetBusAccess()); }
+
+BusAccess DriverLPort::UseSerialAdapter(const std::wstring& port) {
+  return static_cast<BusAccess>(SetSerialAdapter(port.c_str()));
+}
+
 }  // namespace zorvik

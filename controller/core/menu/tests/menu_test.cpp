@@ -420,5 +420,16 @@ TEST_F(MenuTest, ASilentBusOpensTheErrorPageWithoutWaiting) {
   EXPECT_EQ(sim.status_reads(), 50) << "the probe alone, poll limit 50";
 }
 
+TEST_F(MenuTest, WithoutAWayToThePortTheDevicePageSaysWhatToInstall) {
+  sim.ConnectDevice(3, 10, 1, 0);
+  sim.SetAccess(BusAccess::kNone);
+  OpenMainItem(1);
+  EXPECT_EQ(menu.page(), MenuPage::kDeviceError);
+  EXPECT_EQ(Shown(), (Lines{L"НЕТ ДОСТУПА К ПОРТУ", L"УСТАНОВИТЕ INPOUT32", L"ИЛИ УКАЖИТЕ COM-ПОРТ",
+                            L"В НАСТРОЙКАХ", L"ПОДРОБНО В СПРАВКЕ"}));
+  Press({kLeft});
+  EXPECT_EQ(menu.page(), MenuPage::kMain);
+}
+
 }  // namespace
 }  // namespace zorvik

@@ -29,7 +29,7 @@ const Values kFreshValues = {
     {L"Tr1", L"-1"},      {L"Time1", L"-1"},     {L"SlAllIm", L"0"},
     {L"SlAllVm", L"0"},   {L"SlAllDiff", L"-1"}, {L"SlNo", L"0"},
     {L"WavSound", L""},   {L"WLPath", kWinlirc}, {L"WLServer", L"127.0.0.1"},
-    {L"WLPort", L"8765"},
+    {L"WLPort", L"8765"},  {L"DevPort", L""},
 };
 
 // A value differing from the fresh one for every setting, in the order LoadSettings reads them.
@@ -62,6 +62,7 @@ const Values kChangedValues = {
     {L"WLPath", L"D:\\WL\\winlirc.exe"},
     {L"WLServer", L"192.168.0.5"},
     {L"WLPort", L"9000"},
+    {L"DevPort", L"COM3"},
 };
 
 class SettingsTest : public ::testing::Test {
@@ -105,7 +106,7 @@ class SettingsTest : public ::testing::Test {
   SettingsStore store{registry, host, host, {kProgram, kFolder}};
 };
 
-TEST_F(SettingsTest, FirstStartKeepsEveryValueAndTheFirstSaveWritesAll28InOrder) {
+TEST_F(SettingsTest, FirstStartKeepsEveryValueAndTheFirstSaveWritesAll29InOrder) {
   EXPECT_EQ(store.LoadSettings(true), std::nullopt);
   EXPECT_EQ(host.address, (std::pair<std::wstring, int>{L"127.0.0.1", 8765}));
   EXPECT_EQ(host.events,
@@ -212,6 +213,7 @@ TEST_F(SettingsTest, AConversionErrorStopsLoadingAtThatValue) {
     const std::wstring& bad_name = kChangedValues[bad].first;
     // Texts never fail; the later radio buttons are cleared by the first one (tested apart).
     if (bad_name == L"WavSound" || bad_name == L"WLPath" || bad_name == L"WLServer" ||
+        bad_name == L"DevPort" ||
         bad_name == L"SlAllVm" || bad_name == L"SlAllDiff" || bad_name == L"SlNo") {
       continue;
     }

@@ -36,6 +36,7 @@ class WatchedPort : public PortIo {
     if (watch) watch();
     port_.Write(port, value);
   }
+  BusAccess Access() override { return port_.Access(); }
 
  private:
   PortIo& port_;
@@ -294,6 +295,10 @@ TEST_F(MenuWindowTest, DISABLED_ShowsForScreenshots) {
   Shoot(folder, L"processes");
   Roles({kRoleLeft, kRoleDown, kRoleRight, kRoleDown});
   Shoot(folder, L"devices");
+  sim.SetAccess(BusAccess::kNone);
+  Roles({kRoleLeft, kRoleDown, kRoleRight});
+  Shoot(folder, L"devices_no_port");
+  sim.SetAccess(BusAccess::kDirectPort);
   Roles({kRoleLeft, kRoleDown, kRoleDown, kRoleDown, kRoleDown, kRoleRight});
   Shoot(folder, L"info");
   Roles({kRoleOpenMenu});

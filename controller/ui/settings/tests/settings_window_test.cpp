@@ -99,6 +99,19 @@ class FakeWinlirc : public WinlircControl {
   void StartProgram(const std::wstring& path) override { calls.push_back(L"start " + path); }
 };
 
+// DriverL: the way it answers with, and the serial ports it was handed.
+class FakeBusAccess : public BusAccessControl {
+ public:
+  BusAccess access = BusAccess::kNone;
+  std::vector<std::wstring> ports;
+  BusAccess Access() override { return access; }
+  BusAccess UseSerialAdapter(const std::wstring& port) override {
+    ports.push_back(port);
+    if (!port.empty()) access = BusAccess::kSerialAdapter;
+    return access;
+  }
+};
+
 // A stand-in for WinLIRC's window, on its own thread as WinLIRC is in its own process: the
 // thread ends when the window's thread receives the quit message.
 class WinlircStandIn {
@@ -181,11 +194,12 @@ class SettingsWindowTest : public testing::Test {
   Settings& values_ = store_.values();
   Indicators indicators_{store_.values(), nullptr};
   FakeWinlirc winlirc_;
+  FakeBusAccess bus_access_;
   std::deque<std::optional<COLORREF>> colours_;
   std::deque<std::optional<std::wstring>> files_;
   std::vector<std::wstring> filters_, errors_;
   SettingsWindow window_{
-      store_, indicators_, winlirc_, folder_,
+      store_, indicators_, winlirc_, bus_access_, folder_,
       SettingsDialogs{[this](HWND, COLORREF) {
                         const auto answer = colours_.front();
                         colours_.pop_front();
@@ -205,7 +219,7 @@ TEST_F(SettingsWindowTest, IsTheBorderlessCentredWindowWithTheSectionTree) {
     ExpectBorderlessCentred(window_.hwnd(), 751, 463);
     EXPECT_EQ(WindowTextOf(window_.hwnd()), L"Настройки Zorvik");
     EXPECT_EQ(window_.header(), L"Главные");
-    EXPECT_EQ(TreeView_GetCount(Item(IDC_SECTION_TREE)), 8u);
+    EXPECT_EQ(TreeView_GetCount(Item(IDC_SECTION_TREE)), 9u);
     // "Ok" is the only way out.
     SendMessageW(window_.hwnd(), WM_CLOSE, 0, 0);
     SendMessageW(window_.hwnd(), WM_COMMAND, IDCANCEL, 0);
@@ -228,14 +242,17 @@ TEST_F(SettingsWindowTest, EachSectionShowsItsPageAndHeader) {
       {L"Главные", SettingsPage::kNo, IDC_NO_SECTION},
       {L"Автозагрузка", SettingsPage::kAutostart, IDC_RECONNECT},
       {L"Звуки", SettingsPage::kSounds, IDC_SOUND},
+      {L"Устройства", SettingsPage::kDevices, IDC_DEVICE_PORT},
       {L"Меню", SettingsPage::kNo, IDC_NO_SECTION},
       {L"Работа с меню", SettingsPage::kMenu, IDC_ANNOUNCE_BY_QUIET},
       {L"Настройка интерфейса", SettingsPage::kNo, IDC_NO_SECTION},
       {L"Информационное меню", SettingsPage::kInfoWindow, IDC_INFO_OPACITY},
       {L"Индикатор громкости", SettingsPage::kVolumeIndicator, IDC_RESTORE_VOLUME_INDICATOR},
   };
-  const int controls[] = {IDC_NO_SECTION,        IDC_RECONNECT,    IDC_SOUND,
-                          IDC_ANNOUNCE_BY_QUIET, IDC_INFO_OPACITY, IDC_RESTORE_VOLUME_INDICATOR};
+  const int controls[] = {IDC_NO_SECTION,   IDC_RECONNECT,
+                          IDC_SOUND,        IDC_ANNOUNCE_BY_QUIET,
+                          IDC_INFO_OPACITY, IDC_RESTORE_VOLUME_INDICATOR,
+                          IDC_DEVICE_PORT};
   values_.sounds = {L"Щелчок.wav", L"Гудок.wav"};
   values_.sound = 0;
   WhileShown([&] {
@@ -527,6 +544,32 @@ TEST_F(SettingsWindowTest, CloseWinlircUnlessItIsBeingConfigured) {
     Click(IDC_CLOSE_WINLIRC_NOW);
     EXPECT_TRUE(winlirc.QuitWithin(2000));
   });
+}
+
+// The page "Устройства": the way DriverL uses, and the serial port handed to it on "Применить"
+// and on "Ok" (saved as DevPort with the other settings).
+TEST_F(SettingsWindowTest, TheDevicePageShowsTheWayAndHandsTheSerialPortToDriverL) {
+  values_.device_port = L"COM9";  // a port that did not open
+  const std::optional<Settings> edited = WhileShown([&] {
+    Select(L"Устройства");
+    EXPECT_EQ(Text(IDC_DEVICE_PORT), L"COM9");
+    EXPECT_EQ(Text(IDC_DEVICE_ACCESS),
+              L"Порт COM9 не открывается. Нет доступа к порту: установите InpOut32 или укажите "
+              L"COM-порт адаптера");
+    ShootWhenAsked(window_.hwnd(), L"settings_devices");
+    Type(IDC_DEVICE_PORT, L"COM4");
+    EXPECT_TRUE(bus_access_.ports.empty()) << "typing hands nothing over";
+    Click(IDC_APPLY_DEVICE_PORT);
+    EXPECT_EQ(bus_access_.ports, std::vector<std::wstring>{L"COM4"});
+    EXPECT_EQ(Text(IDC_DEVICE_ACCESS), L"Адаптер на порту COM4: линии DTR, RTS, TXD и CTS, DSR");
+    Type(IDC_DEVICE_PORT, L"");
+  });
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(edited->device_port, L"");
+  EXPECT_EQ(bus_access_.ports, (std::vector<std::wstring>{L"COM4", L""})) << "and on Ok";
+  values_ = *edited;
+  store_.SaveSettings();
+  EXPECT_EQ(registry_.Get(kParam, L"DevPort"), L"");
 }
 
 TEST_F(SettingsWindowTest, ConnectionIndicatorShowsItsFrame) {

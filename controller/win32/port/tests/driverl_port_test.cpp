@@ -1,6 +1,6 @@
 // Through the real DriverL.dll, which under Wine (an NT-family system) may not touch ports:
-// the bus must look idle and every transaction end with "no answer", without harm to the
-// process.
+// without InpOut32 or a serial adapter the bus must look idle and every transaction end with
+// "no answer", without harm to the process. The last case installs the test's InpOut32.
 #include "controller/win32/port/driverl_port.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +22,18 @@ TEST(DriverLTest, IsImportedAtLoad) {
   ASSERT_NE(module, nullptr);
   EXPECT_NE(GetProcAddress(module, "Inp32"), nullptr);
   EXPECT_NE(GetProcAddress(module, "Out32"), nullptr);
+  EXPECT_NE(GetProcAddress(module, "GetBusAccess"), nullptr);
+  EXPECT_NE(GetProcAddress(module, "SetSerialAdapter"), nullptr);
   EXPECT_EQ(GetProcAddress(module, "_Inp32@4"), nullptr);
   EXPECT_EQ(GetProcAddress(module, "Inp32@4"), nullptr);
+}
+
+TEST(DriverLTest, WithoutInpOut32OrAnOpenSerialPortThereIsNoWay) {
+  DriverLPort port;
+  EXPECT_EQ(port.Access(), BusAccess::kNone);
+  EXPECT_EQ(port.UseSerialAdapter(L"COM97"), BusAccess::kNone) << "no such port";
+  EXPECT_EQ(port.UseSerialAdapter(L"NUL"), BusAccess::kNone) << "not a serial port";
+  EXPECT_EQ(port.UseSerialAdapter(L""), BusAccess::kNone);
 }
 
 TEST(DriverLTest, StatusReadsAsAnIdleBus) {
@@ -85,6 +95,38 @@ TEST(DriverLTest, RefusedPortInstructionsOnAClaimed9xLeaveAnIdleBus) {
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   EXPECT_EQ(exit_code, 0u) << "1: wrong answers, 2: not shown as Windows 98, else it crashed";
+}
+
+// Last, for it leaves InpOut32 loaded: the test's inpout32.dll put on the path is found when
+// DriverL chooses its way again, first with its driver closed, then open, playing devices.
+TEST(DriverLTest, InpOut32OnThePathIsFoundWhenTheWayIsChosenAgain) {
+  DriverLPort port;
+  DeviceBus bus(port);
+  ASSERT_EQ(port.Access(), BusAccess::kNone);
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring folder =
+      std::wstring(temp) + L"zorvik_inpout_" + std::to_wstring(GetCurrentProcessId());
+  CreateDirectoryW(folder.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileW(SIMULATED_INPOUT32_DLL, (folder + L"\\inpout32.dll").c_str(), FALSE));
+  wchar_t path[32767];
+  GetEnvironmentVariableW(L"PATH", path, 32767);
+  SetEnvironmentVariableW(L"PATH", (folder + L";" + path).c_str());
+  // The C runtime's copy of the environment, which the test library reads.
+  _wputenv(L"ZORVIK_TEST_DEVICES=2:10/1:1");
+  _wputenv(L"ZORVIK_TEST_INPOUT_DRIVER=closed");
+
+  EXPECT_EQ(port.Access(), BusAccess::kNone) << "not looked for again by itself";
+  EXPECT_EQ(port.UseSerialAdapter(L""), BusAccess::kInpOut32Closed);
+  EXPECT_EQ(bus.ReadSramDevice(2, kSwitchStateCell, kCommandPollLimit), kBusNoAnswer);
+
+  _wputenv(L"ZORVIK_TEST_INPOUT_DRIVER=");
+  EXPECT_EQ(port.UseSerialAdapter(L""), BusAccess::kInpOut32);
+  EXPECT_EQ(bus.ReadSramDevice(2, kSwitchStateCell, kCommandPollLimit), 1);
+  EXPECT_EQ(bus.SetSramDevice(2, kSwitchStateCell, 0, kCommandPollLimit), kBusWritten);
+  EXPECT_EQ(bus.ReadSramDevice(2, kSwitchStateCell, kCommandPollLimit), 0);
+  // A serial port that does not open leaves InpOut32 in use.
+  EXPECT_EQ(port.UseSerialAdapter(L"COM97"), BusAccess::kInpOut32);
 }
 
 }  // namespace
