@@ -39,6 +39,7 @@ void RemoteDatabase::ResetDatabase() {
   selected_remote_ = kNoRemote;
   selected_button_ = -1;
   roles_.Clear();
+  Changed();
 }
 
 const RemoteRecord& RemoteDatabase::Remote(int remote) const {
@@ -89,6 +90,7 @@ int RemoteDatabase::FindButton(int remote, std::wstring_view name) const {
 int RemoteDatabase::AppendRemote(std::wstring_view name) {
   if (RemoteCount() >= kMaxRemotes) return kNoRemote;
   remotes_.emplace_back().name = name;
+  Changed();
   return RemoteCount() - 1;
 }
 
@@ -101,7 +103,9 @@ int RemoteDatabase::AppendButton(int remote, std::wstring_view name) {
   slot.name = name;
   slot.slot_text = kUsedSlotText;
   for (auto& scenario : slot.scenarios) scenario.clear();
-  return record.button_count++;
+  ++record.button_count;
+  Changed();
+  return record.button_count - 1;
 }
 
 bool RemoteDatabase::DeleteButton(int remote, int button) {
@@ -122,6 +126,7 @@ bool RemoteDatabase::DeleteButton(int remote, int button) {
   freed.slot_text = kFreeSlotText;
   for (auto& scenario : freed.scenarios) scenario.clear();
   record.button_count = last;
+  Changed();
   return true;
 }
 
@@ -133,6 +138,7 @@ bool RemoteDatabase::DeleteRemote(int remote) {
   } else if (selected_remote_ == remote) {
     selected_remote_ = std::min(remote, RemoteCount() - 1);
   }
+  Changed();
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,16 @@ struct RemoteRecord {
 class RemoteDatabase {
  public:
   RemoteDatabase() = default;
+
+  // Told after each change of what PULT.PUL stores, so that the program can save it: the
+  // database's own edits below tell it; whoever changes a scenario list or the roles through
+  // the references of Scenario(), Roles() or MutableRemote() calls Changed(). A change of the
+  // selection tells nobody (the next save carries it). A copy of the database (a snapshot being
+  // saved) tells nobody either.
+  void set_on_change(std::function<void()> on_change) { on_change_.call = std::move(on_change); }
+  void Changed() const {
+    if (on_change_.call) on_change_.call();
+  }
 
   // No remotes, no selection, every role unassigned.
   void ResetDatabase();
@@ -146,6 +157,14 @@ class RemoteDatabase {
   bool operator==(const RemoteDatabase& other) const;
 
  private:
+  // A callback that stays with its database: copies and assignments leave it behind.
+  struct ChangeCallback {
+    ChangeCallback() = default;
+    ChangeCallback(const ChangeCallback&) {}
+    ChangeCallback& operator=(const ChangeCallback&) { return *this; }
+    std::function<void()> call;
+  };
+
   bool IsButtonInUse(int remote, int button) const;
 
   std::vector<RemoteRecord> remotes_;
@@ -153,6 +172,7 @@ class RemoteDatabase {
   int selected_button_ = -1;
   int current_scenario_ = 0;
   MenuRoleTable roles_;
+  ChangeCallback on_change_;
 };
 
 }  // namespace zorvik

@@ -96,12 +96,20 @@ bool ControllerApp::Start() {
   };
   events.on_assign_role = [this](int row) { presenter_.OnAssignRole(row); };
   events.on_clear_role = [this](int row) { presenter_.OnClearRole(row); };
+  // Each change of the lists is saved at once, and the whole file again on closing.
   events.on_menu_programs = [this] {
-    lists_.programs = menu_programs_.ShowModal(lists_.programs);
+    lists_.programs = menu_programs_.ShowModal(lists_.programs, [this](const TextGrid& programs) {
+      lists_.programs = programs;
+      data_files_.SaveListsShowingErrors();
+    });
     data_files_.SaveListsShowingErrors();
   };
   events.on_device_names = [this] {
-    lists_.device_names = device_names_window_.ShowModal(lists_.device_names);
+    lists_.device_names =
+        device_names_window_.ShowModal(lists_.device_names, [this](const TextGrid& names) {
+          lists_.device_names = names;
+          data_files_.SaveListsShowingErrors();
+        });
     data_files_.SaveListsShowingErrors();
   };
   events.on_receiver_driver = [this] { IrdaDriverDialog().Show(window_.hwnd()); };

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "common/data/database_file.h"
@@ -14,9 +15,19 @@ namespace zorvik {
 
 void ControllerDataFiles::LoadLists() { LoadListsFile(DataFile(kListsFile), lists_); }
 
-void ControllerDataFiles::LoadDatabase() { LoadDatabaseFile(DataFile(kDatabaseFile), database_); }
+void ControllerDataFiles::LoadDatabase() {
+  LoadDatabaseFile(DataFile(kDatabaseFile), database_);
+  database_.set_on_change([this] { database_saver_.Changed(); });
+}
+
+void ControllerDataFiles::SaveDatabaseInBackground() {
+  auto snapshot = std::make_shared<const RemoteDatabase>(database_);
+  writer_.Post([snapshot, path = DataFile(kDatabaseFile)] { SaveDatabaseFile(path, *snapshot); });
+}
 
 void ControllerDataFiles::SaveData() {
+  database_saver_.Cancel();  // this save covers the waiting change
+  writer_.WaitUntilIdle();   // one writer of PULT.PUL at a time
   settings_.SaveSettings();
   SaveLists();
   SaveDatabaseFile(DataFile(kDatabaseFile), database_);

@@ -263,7 +263,7 @@ TEST_F(DevicesEndToEnd, ACommandToADeviceIsAssignedAndAPressSwitchesIt) {
                                       L"FALSE__"});
 }
 
-TEST_F(DevicesEndToEnd, TheNamingWindowNamesRenamesAndDeletesAndSavesOnClosing) {
+TEST_F(DevicesEndToEnd, TheNamingWindowNamesRenamesAndDeletesAndSavesEachChange) {
   PlugIn(L"3:10/1:0,7:10/1:1");
   ASSERT_NO_FATAL_FAILURE(NameDevices({{L"7", L"Лампа"}}));
   ASSERT_NO_FATAL_FAILURE(StartWith());
@@ -284,6 +284,9 @@ TEST_F(DevicesEndToEnd, TheNamingWindowNamesRenamesAndDeletesAndSavesOnClosing) 
   ASSERT_NO_FATAL_FAILURE(AssignName(window, L"Торшер", L""));
   EXPECT_TRUE(ListsDevices(window, {L"3  Торшер выкл", L"7  Лампа вкл"}));
   EXPECT_TRUE(GridHolds(grid, {{L"7", L"Лампа"}, {L"3", L"Торшер"}}));
+  EXPECT_EQ(SavedNamesWhen({{L"7", L"Лампа"}, {L"3", L"Торшер"}}),
+            (Names{{L"7", L"Лампа"}, {L"3", L"Торшер"}}))
+      << "written while the window stays open";
   ASSERT_NO_FATAL_FAILURE(AssignName(window, L"Бра", L"Торшер"));
   EXPECT_TRUE(ListsDevices(window, {L"3  Бра выкл", L"7  Лампа вкл"}));
   EXPECT_TRUE(GridHolds(grid, {{L"7", L"Лампа"}, {L"3", L"Бра"}}));
@@ -293,7 +296,11 @@ TEST_F(DevicesEndToEnd, TheNamingWindowNamesRenamesAndDeletesAndSavesOnClosing) 
   ASSERT_NO_FATAL_FAILURE(DeleteGridRow(window, grid, 0));
   EXPECT_TRUE(GridHolds(grid, {{L"3", L"Бра"}}));
   EXPECT_TRUE(ListsDevices(window, {L"3  Бра выкл", L"7  Выключатель вкл"}));
+  EXPECT_EQ(SavedNamesWhen({{L"3", L"Бра"}}), (Names{{L"3", L"Бра"}}))
+      << "written while the window stays open";
 
+  // Gone from the disk, the file comes back when the window closes.
+  std::filesystem::remove(ListsFilePath());
   PressIn(window, L"Ok");
   EXPECT_EQ(SavedNamesWhen({{L"3", L"Бра"}}), (Names{{L"3", L"Бра"}}))
       << "written when the window closed";

@@ -1,6 +1,6 @@
 // Load and save times of PULT.PUL: a typical database (5 remotes of 40 buttons, 3 commands per
 // scenario) and the largest the model holds (201 remotes of 200 buttons, 5 commands per
-// scenario), in memory and through real files.
+// scenario), in memory and through real files, and the copy a save takes of it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -45,6 +45,16 @@ void BM_LoadFromMemory(benchmark::State& state) {
   state.SetLabel(Label(static_cast<int>(state.range(0))));
 }
 
+// The copy the program takes on its own thread before a save runs on the saving thread.
+void BM_Snapshot(benchmark::State& state) {
+  const RemoteDatabase& database = Sample(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    RemoteDatabase snapshot = database;
+    benchmark::DoNotOptimize(snapshot.RemoteCount());
+  }
+  state.SetLabel(Label(static_cast<int>(state.range(0))));
+}
+
 std::wstring BenchFile() {
   return (std::filesystem::temp_directory_path() / "zorvik-database-bench.PUL").wstring();
 }
@@ -70,6 +80,7 @@ void BM_LoadFromFile(benchmark::State& state) {
 
 BENCHMARK(BM_SaveToMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFromMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Snapshot)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveToFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

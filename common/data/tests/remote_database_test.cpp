@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/data/tests/database_fixtures.h"
 
 namespace zorvik {
@@ -153,6 +155,46 @@ TEST(RemoteDatabase, SelectedButtonInUseNeedsARemoteAndOneOfItsButtons) {
   EXPECT_EQ(database.SelectedButtonInUse(), std::nullopt) << "the index is past the buttons";
   database.SetSelectedButton(-1);
   EXPECT_EQ(database.SelectedButtonInUse(), std::nullopt);
+}
+
+// The program saves the database when it is told of a change: each edit that changes what the
+// file stores tells it once, a refused edit or a new selection does not, and a copy (the
+// snapshot a save writes) tells nobody.
+TEST(RemoteDatabase, EditsOfTheStoredContentTellTheirListener) {
+  struct Case {
+    const char* edit;
+    std::function<void(RemoteDatabase&)> apply;
+    int told;
+  };
+  const std::vector<Case> cases = {
+      {"append a remote", [](RemoteDatabase& d) { d.AppendRemote(L"new"); }, 1},
+      {"append a button", [](RemoteDatabase& d) { d.AppendButton(1, L"new"); }, 1},
+      {"delete a button", [](RemoteDatabase& d) { d.DeleteButton(1, 0); }, 1},
+      {"delete a remote", [](RemoteDatabase& d) { d.DeleteRemote(0); }, 1},
+      {"reset", [](RemoteDatabase& d) { d.ResetDatabase(); }, 1},
+      {"a button of no remote", [](RemoteDatabase& d) { d.AppendButton(7, L"new"); }, 0},
+      {"delete no button", [](RemoteDatabase& d) { d.DeleteButton(1, 5); }, 0},
+      {"delete no remote", [](RemoteDatabase& d) { d.DeleteRemote(2); }, 0},
+      {"a full remote", [](RemoteDatabase& d) { d.AppendButton(0, L"new"); }, 0},
+      {"select", [](RemoteDatabase& d) { d.SetSelectedRemote(1), d.SetSelectedButton(1); }, 0},
+      {"scenario tab", [](RemoteDatabase& d) { d.SetCurrentScenario(2); }, 0},
+  };
+  for (const Case& c : cases) {
+    RemoteDatabase database = MakeDatabase(2, 0, 0);
+    for (int b = 0; b < kMaxButtons; ++b) database.AppendButton(0, L"B" + std::to_wstring(b));
+    database.AppendButton(1, L"only");
+    int told = 0;
+    database.set_on_change([&told] { ++told; });
+    c.apply(database);
+    EXPECT_EQ(told, c.told) << c.edit;
+
+    RemoteDatabase snapshot = database;
+    snapshot.AppendRemote(L"in the copy");
+    RemoteDatabase assigned;
+    assigned = database;
+    assigned.AppendRemote(L"in the copy");
+    EXPECT_EQ(told, c.told) << c.edit << ": a copy told the original's listener";
+  }
 }
 
 }  // namespace

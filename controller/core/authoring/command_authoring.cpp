@@ -50,6 +50,7 @@ void CommandAuthoring::AddCommand(std::optional<CommandNode> node) {
       database_.Scenario(*button, s).push_back(*command);
     }
   }
+  database_.Changed();
   Refresh(*button);
 }
 
@@ -65,6 +66,7 @@ void CommandAuthoring::RemoveCheckedCommands(const std::vector<bool>& checked) {
     if (row >= checked.size() || !checked[row]) kept.push_back(std::move(commands[row]));
   }
   commands = std::move(kept);
+  database_.Changed();
   Refresh(*button);
 }
 

@@ -70,6 +70,7 @@ void ListEditor::ClearScenarios(int scenario) {
   for (int s = 0; s < kScenarioCount; ++s) {
     if (scenario < 0 || scenario == s) database_.Scenario(*selected, s).clear();
   }
+  database_.Changed();
   ui_.FillButtonList(selected->remote);
   ui_.SelectButton(selected->button);
 }

@@ -47,9 +47,12 @@ bool DeviceNameWindow::OnInit() {
   return true;
 }
 
-TextGrid DeviceNameWindow::ShowModal(TextGrid names) {
+TextGrid DeviceNameWindow::ShowModal(TextGrid names,
+                                     std::function<void(const TextGrid&)> on_change) {
   names_ = std::move(names);
+  on_change_ = std::move(on_change);
   if (Create(nullptr)) Show();
+  on_change_ = nullptr;
   found_.clear();
   return names_;
 }
@@ -93,6 +96,7 @@ void DeviceNameWindow::AssignName() {
   const std::optional<std::wstring> name = prompt_.Ask();
   if (!name) return;
   AssignDeviceName(names_, found_[chosen].number, *name);
+  if (on_change_) on_change_(names_);
   FillGrid();
   Rescan(chosen);
 }
@@ -105,6 +109,7 @@ void DeviceNameWindow::DeleteChosenRows() {
     rows.push_back(row);
   }
   DeleteDeviceNameRows(names_, rows);
+  if (on_change_ && !rows.empty()) on_change_(names_);
   FillGrid();
   Rescan(ListSelection(IDC_FOUND_DEVICES));
 }

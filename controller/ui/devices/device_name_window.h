@@ -4,6 +4,7 @@
 // the table it is given and returns it, and the program stores it.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "common/text_grid.h"
@@ -28,8 +29,10 @@ class DeviceNameWindow : public ModalDialog {
   ~DeviceNameWindow() override;
 
   // Shows the window (made ahead by Create, or now without an owner) with `names` and returns
-  // the table as the user left it. Every change is kept: the window has no cancel.
-  TextGrid ShowModal(TextGrid names);
+  // the table as the user left it. Every change is kept: the window has no cancel. `on_change`
+  // gets the table after each change, so that the program can save it while the window stays
+  // open.
+  TextGrid ShowModal(TextGrid names, std::function<void(const TextGrid&)> on_change = nullptr);
 
  protected:
   bool OnInit() override;
@@ -47,6 +50,7 @@ class DeviceNameWindow : public ModalDialog {
 
   DeviceLister lister_;
   TextGrid names_;
+  std::function<void(const TextGrid&)> on_change_;
   std::vector<FoundDevice> found_;
   NamePromptDialog prompt_;
   HWND grid_ = nullptr;

@@ -84,11 +84,16 @@ void MainPresenter::OnAssignRole(int row) {
     selected = zorvik::SelectedButton{database_.RemoteName(button->remote),
                                       database_.ButtonName(button->remote, button->button)};
   }
-  if (AssignMenuRole(database_.Roles(), row, selected, notices_)) FillRoleList();
+  if (AssignMenuRole(database_.Roles(), row, selected, notices_)) RolesChanged();
 }
 
 void MainPresenter::OnClearRole(int row) {
-  if (ClearMenuRole(database_.Roles(), row, notices_)) FillRoleList();
+  if (ClearMenuRole(database_.Roles(), row, notices_)) RolesChanged();
+}
+
+void MainPresenter::RolesChanged() {
+  database_.Changed();
+  FillRoleList();
 }
 
 void MainPresenter::OnScenarioTab(int scenario) {

@@ -59,6 +59,8 @@ class MainPresenter : public DispatchUi, public ListEditingUi {
  private:
   void FillScenarioLists(int remote, int button);
   void FillRoleList();
+  // The role table was edited: the database is told and the list shown afresh.
+  void RolesChanged();
 
   RemoteDatabase& database_;
   ModuleLibrary& modules_;

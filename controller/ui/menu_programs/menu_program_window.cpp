@@ -56,9 +56,12 @@ bool MenuProgramWindow::OnInit() {
   return true;
 }
 
-TextGrid MenuProgramWindow::ShowModal(TextGrid programs) {
+TextGrid MenuProgramWindow::ShowModal(TextGrid programs,
+                                      std::function<void(const TextGrid&)> on_change) {
   programs_ = std::move(programs);
+  on_change_ = std::move(on_change);
   if (Create(nullptr)) Show();
+  on_change_ = nullptr;
   return programs_;
 }
 
@@ -99,24 +102,26 @@ void MenuProgramWindow::SelectRow(int row) {
 
 void MenuProgramWindow::AddRow() {
   if (!dialog_.AskNew(hwnd())) return;
-  const int row = AddProgram(programs_, dialog_.entry());
-  FillGrid();
-  SelectRow(row);
+  Changed(AddProgram(programs_, dialog_.entry()));
 }
 
 void MenuProgramWindow::EditRow(int row) {
   if (row < 0 || row >= programs_.RowCount()) return;
   if (!dialog_.AskEdit(hwnd(), ProgramAt(programs_, row))) return;
   ReplaceProgram(programs_, row, dialog_.entry());
-  FillGrid();
-  SelectRow(row);
+  Changed(row);
 }
 
 void MenuProgramWindow::DeleteSelectedRow() {
   const int row = SelectedRow();
   if (!DeleteProgram(programs_, row)) return;
+  Changed(row);
+}
+
+void MenuProgramWindow::Changed(int row) {
   FillGrid();
   SelectRow(row);
+  if (on_change_) on_change_(programs_);
 }
 
 void MenuProgramWindow::ShowContextMenu(LPARAM screen_point) {

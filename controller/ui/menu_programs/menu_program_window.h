@@ -3,6 +3,7 @@
 // list it is given and returns it, and the program stores it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/text_grid.h"
@@ -25,8 +26,10 @@ class MenuProgramWindow : public ModalDialog {
 
   // Shows the window (made ahead by Create, or now without an owner) with `programs` (the
   // program list of PREPEAR.BKV) and returns the list as the user left it on closing. Every
-  // change is kept: the window has no cancel.
-  TextGrid ShowModal(TextGrid programs);
+  // change is kept: the window has no cancel. `on_change` gets the list after each change, so
+  // that the program can save it while the window stays open.
+  TextGrid ShowModal(TextGrid programs,
+                     std::function<void(const TextGrid&)> on_change = nullptr);
   // Where the close picture sits, in client coordinates (the screen's pixels).
   static RECT ClosePictureRect();
 
@@ -43,11 +46,14 @@ class MenuProgramWindow : public ModalDialog {
   void AddRow();
   void EditRow(int row);
   void DeleteSelectedRow();
+  // Shows the list afresh with `row` selected and reports the change.
+  void Changed(int row);
   void ShowContextMenu(LPARAM screen_point);
   void OnClosePicture(UINT message, LPARAM client_point);
   void Paint();
 
   TextGrid programs_;
+  std::function<void(const TextGrid&)> on_change_;
   OpenProgramDialog dialog_;
   HWND grid_ = nullptr;
   UniqueFont title_font_;

@@ -58,6 +58,7 @@ class CommandAuthoringTest : public ::testing::Test {
     database.SetSelectedRemote(0);
     database.SetSelectedButton(1);
     database.SetCurrentScenario(0);
+    database.set_on_change([this] { ++changes; });
   }
 
   std::array<Commands, 3> Scenarios(int remote = 0, int button = 1) const {
@@ -71,6 +72,7 @@ class CommandAuthoringTest : public ::testing::Test {
   RecordingUserNotices notices;
   RecordingListUi ui;
   CommandAuthoring authoring{database, catalogue, dialogs, notices, ui};
+  int changes = 0;  // the database's change notices, each of which the program saves
 };
 
 const std::wstring kWarning = L"Предупреждение! ";
@@ -107,6 +109,7 @@ TEST_F(CommandAuthoringTest, RefusalsAreToldAndChangeNothing) {
   EXPECT_TRUE(notices.errors.empty());
   EXPECT_TRUE(ui.events.empty());
   EXPECT_EQ(Scenarios(), before);
+  EXPECT_EQ(changes, 0);
 }
 
 TEST_F(CommandAuthoringTest, NoTreeNodeOrAModuleNodeDoesNothing) {
@@ -127,6 +130,7 @@ TEST_F(CommandAuthoringTest, CancelInTheDialogChangesNothing) {
   EXPECT_EQ(Scenarios(), before);
   EXPECT_TRUE(ui.events.empty());
   EXPECT_TRUE(notices.messages.empty());
+  EXPECT_EQ(changes, 0);
 }
 
 TEST_F(CommandAuthoringTest, ScenarioSwitchGoesToAllThreeScenarios) {
@@ -140,6 +144,7 @@ TEST_F(CommandAuthoringTest, ScenarioSwitchGoesToAllThreeScenarios) {
   EXPECT_EQ(Scenarios(), expected);
   EXPECT_EQ(dialogs.asked, Kinds{kDelayOnly});
   EXPECT_EQ(ui.events, (std::vector<std::string>{"buttons 0", "select 1"}));
+  EXPECT_EQ(changes, 1) << "the database is told once, for the three lists";
   // The other button and the same-named button of the other remote are untouched.
   const std::array<Commands, 3> none;
   EXPECT_EQ(Scenarios(0, 0), none);
@@ -203,6 +208,7 @@ TEST_F(RemoveCheckedTest, CheckedRowsGoTheOthersKeepTheirOrder) {
     EXPECT_EQ(ui.events, (std::vector<std::string>{"buttons 0", "select 1"}));
   }
   EXPECT_EQ(notices.questions.size(), std::size(cases));
+  EXPECT_EQ(changes, static_cast<int>(std::size(cases)));
   EXPECT_EQ(notices.questions.back(),
             std::make_pair(std::wstring(L"Удалить отмеченные команды  ?  "),
                            std::wstring(L"Удаление  ")));
@@ -219,6 +225,7 @@ TEST_F(RemoveCheckedTest, AnsweringNoChangesNothing) {
   EXPECT_EQ(database.Scenario(0, 1, 1), (Commands{L"a", L"b", L"c", L"d"}));
   EXPECT_EQ(notices.questions.size(), 1u);
   EXPECT_TRUE(ui.events.empty());
+  EXPECT_EQ(changes, 0);
 }
 
 TEST_F(RemoveCheckedTest, AnEmptyListOrNoButtonIsToldWithoutAsking) {

@@ -51,16 +51,21 @@ TEST_F(ListEditingTest, EveryOperationNeedsASelectedButton) {
 }
 
 TEST_F(ListEditingTest, ClearOneOrAllScenariosAfterAsking) {
+  int changes = 0;  // the database's change notices, each of which the program saves
+  database.set_on_change([&changes] { ++changes; });
   database.SetSelectedButton(1);
   editor.Perform(ListOperation::kClearScenario1);
   EXPECT_EQ(ScenarioNote(database.Button(0, 1)), L"3 сценарии ");
   EXPECT_EQ(ui.events, (std::vector<std::string>{"buttons 0", "select 1"}));
+  EXPECT_EQ(changes, 1);
   ui.answer = false;
   editor.Perform(ListOperation::kClearAllScenarios);
   EXPECT_EQ(ScenarioNote(database.Button(0, 1)), L"3 сценарии ") << "No keeps everything";
+  EXPECT_EQ(changes, 1);
   ui.answer = true;
   editor.Perform(ListOperation::kClearAllScenarios);
   EXPECT_EQ(ScenarioNote(database.Button(0, 1)), L"");
+  EXPECT_EQ(changes, 2);
   EXPECT_EQ(ui.questions.back(), (Texts::value_type{L"Удалить команды  ?  ", L"Удаление  "}));
 }
 

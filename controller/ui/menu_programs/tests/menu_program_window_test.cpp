@@ -87,7 +87,8 @@ class MenuProgramWindowTest : public ::testing::Test {
   // another, and returns the list the window gave back. A script that fails half-way leaves the
   // window open: it is closed then, so the loop always ends.
   TextGrid Run(MenuProgramWindow& window, const TextGrid& programs,
-               const std::function<void(HWND)>& script) {
+               const std::function<void(HWND)>& script,
+               std::function<void(const TextGrid&)> on_change = nullptr) {
     std::thread driver([&] {
       HWND shown = WaitForVisible(MenuProgramWindow::kClassName, nullptr);
       EXPECT_NE(shown, nullptr) << "the window did not appear";
@@ -98,7 +99,7 @@ class MenuProgramWindowTest : public ::testing::Test {
         PostMessageW(window.hwnd(), WM_CLOSE, 0, 0);
       }
     });
-    TextGrid edited = window.ShowModal(programs);
+    TextGrid edited = window.ShowModal(programs, std::move(on_change));
     driver.join();
     return edited;
   }
@@ -225,6 +226,9 @@ TEST_F(MenuProgramWindowTest, AddEditDeleteThenOkGivesTheEditedList) {
                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   MenuProgramWindow window;
   ASSERT_TRUE(window.Create(owner));
+  // What the window reports after each change, for the program to save while it stays open.
+  std::vector<std::vector<ProgramEntry>> reported;
+  const auto report = [&](const TextGrid& programs) { reported.push_back(TableRows(programs)); };
   const TextGrid edited = Run(window, empty_list_, [&](HWND shown) {
     EXPECT_FALSE(IsWindowEnabled(owner)) << "shown modally";
     HWND grid = GetDlgItem(shown, IDC_PROGRAM_GRID);
@@ -277,10 +281,17 @@ TEST_F(MenuProgramWindowTest, AddEditDeleteThenOkGivesTheEditedList) {
 
     CloseWith(GetDlgItem(shown, IDOK), BM_CLICK);
     EXPECT_FALSE(IsWindowVisible(shown));
-  });
+  }, report);
 
   EXPECT_TRUE(IsWindowEnabled(owner));
   EXPECT_EQ(TableRows(edited), (std::vector<ProgramEntry>{kExplorer, kFarRenamed}));
+  // Three additions, the edit and the deletion; the cancelled addition reports nothing.
+  using Rows = std::vector<ProgramEntry>;
+  EXPECT_EQ(reported, (std::vector<Rows>{{kTotal},
+                                         {kTotal, kExplorer},
+                                         {kTotal, kExplorer, kFar},
+                                         {kTotal, kExplorer, kFarRenamed},
+                                         {kExplorer, kFarRenamed}}));
   DestroyWindow(owner);
 }
 
