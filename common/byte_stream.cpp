@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "common/file_paths.h"
 
 namespace zorvik {
@@ -113,6 +119,20 @@ bool FileStream::Close() {
   if (std::fclose(file_) != 0) SetFailed();
   file_ = nullptr;
   return !Failed();
+}
+
+bool FileStream::FlushToDisk() {
+  if (!file_ || std::fflush(file_) != 0) {
+    SetFailed();
+    return false;
+  }
+#ifdef _WIN32
+  const bool synced = _commit(_fileno(file_)) == 0;
+#else
+  const bool synced = fsync(fileno(file_)) == 0;
+#endif
+  if (!synced) SetFailed();
+  return synced;
 }
 
 size_t FileStream::Read(void* destination, size_t count) {

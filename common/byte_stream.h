@@ -90,6 +90,9 @@ class FileStream : public ByteStream {
   bool Open(const std::wstring& path, Mode mode);
   // Flushes and closes; false when any write or the flush failed.
   bool Close();
+  // Hands what is written so far to the disk itself, not only to the system's cache, so that
+  // it survives a power cut; false when that fails.
+  bool FlushToDisk();
   bool IsOpen() const { return file_ != nullptr; }
 
   size_t Read(void* destination, size_t count) override;

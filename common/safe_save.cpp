@@ -45,6 +45,8 @@ bool SafeSave(const std::wstring& path, const std::function<bool(ByteStream&)>& 
     RemoveFile(temp);
     throw;
   }
+  // On the disk before it replaces the old file: a power cut then leaves one or the other.
+  written = written && file.FlushToDisk();
   written = file.Close() && written;
   if (!written || !MoveOver(temp, path)) {
     RemoveFile(temp);

@@ -1,5 +1,6 @@
 // Replacing a data file without ever losing it: the new contents go to a temporary file in the
-// same folder, which is moved over the old file only once it is completely written.
+// same folder, which is moved over the old file only once it is completely written and on the
+// disk.
 #pragma once
 
 #include <functional>
