@@ -5,15 +5,6 @@
 namespace zorvik {
 namespace {
 
-// Control levels (pin voltages): bit 0 frame, bit 1 data-out, bit 2 clock; bit 3 (pin 17)
-// stays low.
-constexpr int kFrameBit = 0;
-constexpr int kDataOutBit = 1;
-constexpr int kClockBit = 2;
-// Status levels: bit 3 data-in, bit 4 acknowledge.
-constexpr int kDataInBit = 3;
-constexpr int kAckBit = 4;
-
 // One transaction after its start bit. The phase flips before every bit, and each bit is
 // handshaked with the clock at the opposite of the phase, so the clock toggles on every bit
 // and the device answers with the acknowledge line opposite to the clock.

@@ -12,6 +12,14 @@ namespace zorvik {
 inline constexpr uint16_t kStatusPort = 0x379;   // 889
 inline constexpr uint16_t kControlPort = 0x37A;  // 890
 
+// The bus's lines as bits of the levels (pin voltages) of those registers. Control: frame,
+// data-out, clock (bit 3, pin 17, stays low). Status: data-in, acknowledge.
+inline constexpr int kFrameBit = 0;
+inline constexpr int kDataOutBit = 1;
+inline constexpr int kClockBit = 2;
+inline constexpr int kDataInBit = 3;
+inline constexpr int kAckBit = 4;
+
 class PortIo {
  public:
   virtual ~PortIo() = default;

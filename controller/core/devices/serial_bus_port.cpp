@@ -5,14 +5,6 @@
 namespace zorvik {
 namespace {
 
-// Control levels: bit 0 frame, bit 1 data-out, bit 2 clock. Status levels: bit 3 data-in,
-// bit 4 acknowledge.
-constexpr int kFrameBit = 0;
-constexpr int kDataOutBit = 1;
-constexpr int kClockBit = 2;
-constexpr int kDataInBit = 3;
-constexpr int kAckBit = 4;
-
 // Every status line high, as an empty parallel port shows them.
 constexpr uint8_t kIdleStatusLevels = 0xFF;
 
