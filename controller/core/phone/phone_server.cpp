@@ -74,15 +74,24 @@ bool WaitFor(socket_t socket, Direction direction, const StopSignal& stop, int s
          (FD_ISSET(socket, &readable) || FD_ISSET(socket, &writable));
 }
 
-// One connection as httplib reads and writes it, every wait cut short by the stop signal and
-// ended after kIdleConnectionSeconds.
+// One connection as httplib reads and writes it: every wait cut short by the stop signal and
+// ended after kIdleConnectionSeconds, and each request read up to its limits only (httplib
+// 0.11 reads a whole line before it checks its length). Past a limit the stream ends, which
+// httplib answers with 400.
 class ConnectionStream : public httplib::Stream {
  public:
   ConnectionStream(socket_t connection, const StopSignal& stop)
       : connection_(connection), stop_(stop) {}
 
   // True when a request starts: bytes already read or arriving within the idle time.
-  bool NextRequest() const { return next_ < end_ || is_readable(); }
+  bool NextRequest() {
+    allowed_ = kMaxRequestHeaderBytes;
+    return next_ < end_ || is_readable();
+  }
+  // The request line and headers are read: now its body may come.
+  void HeadersRead() { allowed_ = kMaxRequestBody; }
+  // True when a request went past its limits; the rest of the connection cannot be parsed.
+  bool overrun() const { return overrun_; }
 
   bool is_readable() const override {
     return WaitFor(connection_, Direction::kRead, stop_, kIdleConnectionSeconds);
@@ -91,6 +100,10 @@ class ConnectionStream : public httplib::Stream {
     return WaitFor(connection_, Direction::kWrite, stop_, kIdleConnectionSeconds);
   }
   ssize_t read(char* out, size_t size) override {
+    if (allowed_ == 0) {
+      overrun_ = true;
+      return 0;
+    }
     if (next_ == end_) {
       if (!is_readable()) return -1;
       const ssize_t got = httplib::detail::read_socket(connection_, buffer_, sizeof(buffer_), 0);
@@ -98,7 +111,8 @@ class ConnectionStream : public httplib::Stream {
       next_ = 0;
       end_ = static_cast<size_t>(got);
     }
-    const size_t count = std::min(size, end_ - next_);
+    const size_t count = std::min({size, end_ - next_, allowed_});
+    allowed_ -= count;
     std::memcpy(out, buffer_ + next_, count);
     next_ += count;
     return static_cast<ssize_t>(count);
@@ -127,14 +141,19 @@ class ConnectionStream : public httplib::Stream {
   char buffer_[4096];
   size_t next_ = 0;
   size_t end_ = 0;
+  size_t allowed_ = kMaxRequestHeaderBytes;  // of the current request
+  bool overrun_ = false;
 };
 
-// httplib 0.11 reads a chunked body without any limit and reads a declared body over the limit
-// to its end before refusing it; such a request is answered at once from its headers alone:
-// 411 for a chunked body, 413 for one declared too long, 0 for a body it may read.
+// httplib 0.11 reads a chunked body, or the body of a POST without a length up to the end of
+// the connection, without any limit, and reads a declared body over the limit to its end before
+// refusing it. Such a request is answered at once from its headers alone: 411 for a body of no
+// declared length, 413 for one declared too long; 0 for a body it may read.
 int BodyRefusal(const httplib::Request& request) {
   if (request.has_header("Transfer-Encoding")) return 411;
-  if (!request.has_header("Content-Length")) return 0;
+  if (!request.has_header("Content-Length")) {
+    return httplib::detail::expect_content(request) ? 411 : 0;
+  }
   const std::string length = request.get_header_value("Content-Length");
   if (length.size() > 9 || length.find_first_not_of("0123456789") != std::string::npos) return 413;
   return std::stoul(length) > kMaxRequestBody ? 413 : 0;
@@ -158,11 +177,12 @@ class RequestServer : public httplib::Server {
     for (size_t served = 0; served < kRequestsPerConnection && stream.NextRequest(); ++served) {
       bool closed = false;
       const bool last = served + 1 == kRequestsPerConnection;
-      const bool answered = process_request(stream, last, closed, [&closed](httplib::Request& r) {
+      const bool answered = process_request(stream, last, closed, [&](httplib::Request& r) {
+        stream.HeadersRead();
         // Its body stays unread: nothing after it can be parsed.
         if (BodyRefusal(r) != 0) closed = true;
       });
-      if (!answered || closed) break;
+      if (!answered || closed || stream.overrun()) break;
     }
   }
 };
@@ -219,7 +239,7 @@ struct PhoneServer::Impl {
       return response.status == 0 ? httplib::Server::HandlerResponse::Unhandled
                                   : httplib::Server::HandlerResponse::Handled;
     });
-    http.set_payload_max_length(kMaxRequestBody);
+    http.set_payload_max_length(kMaxRequestBody);  // a second guard behind BodyRefusal
     http.set_keep_alive_timeout(kIdleConnectionSeconds);
     http.set_keep_alive_max_count(kRequestsPerConnection);
     http.set_socket_options(ExclusivePort);

@@ -124,6 +124,8 @@ TEST_F(PhoneServerTest, TakenPortFailsToStartAndTheFirstGoesOn) {
 // answers the next request.
 TEST_F(PhoneServerTest, MalformedRequestsGetA4xxAndTheServerGoesOn) {
   const std::string long_line(9000, 'a');
+  std::string many_headers;
+  for (int i = 0; i < 100; ++i) many_headers += "X-" + std::to_string(i) + ": " + std::string(90, 'a') + "\r\n";
   const struct {
     const char* what;
     std::string bytes;
@@ -132,11 +134,14 @@ TEST_F(PhoneServerTest, MalformedRequestsGetA4xxAndTheServerGoesOn) {
       {"a request line without a version", "GET /\r\n\r\n", 400},
       {"garbage", std::string("\x16\x03\x01\x00\xa5\x01\0\0", 8) + "\r\n\r\n", 400},
       {"a NUL in the path", std::string("GET /a\0b HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 38), 400},
-      {"a path over 8 KiB", "GET /" + long_line + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 414},
+      {"a path over 8 KiB", "GET /" + long_line + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 400},
       {"a header over 8 KiB", "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-A: " + long_line + "\r\n\r\n",
+       400},
+      {"headers over 8 KiB in all", "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n" + many_headers + "\r\n",
        400},
       {"a body declared over 4 KiB and not sent",
        "POST /api/press HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000000000\r\n\r\n{}", 413},
+      {"a body without a length", "POST /api/press HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n{", 411},
       {"a chunked body",
        "POST /api/press HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n"
        "100000\r\n{", 411},
