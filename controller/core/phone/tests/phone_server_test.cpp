@@ -35,11 +35,11 @@ class RawConnection {
     send(socket_, bytes.data(), static_cast<int>(bytes.size()), 0);
   }
   // The status of the server's answer; 0 when the server closes the connection without one
-  // or says nothing for 5 s.
-  int Status() {
+  // or says nothing for `seconds`.
+  int Status(int seconds = 5) {
     std::string reply;
     while (reply.find("\r\n") == std::string::npos) {
-      if (httplib::detail::select_read(socket_, 5, 0) <= 0) return 0;
+      if (httplib::detail::select_read(socket_, seconds, 0) <= 0) return 0;
       char buffer[512];
       const auto got = recv(socket_, buffer, sizeof(buffer), 0);
       if (got <= 0) return 0;
@@ -48,11 +48,11 @@ class RawConnection {
     return reply.rfind("HTTP/1.1 ", 0) == 0 ? std::atoi(reply.c_str() + 9) : -1;
   }
   // True when the server closes the connection within `seconds` without answering.
-  bool ClosedWithin(int seconds) { return Status() == 0 && Waited() < seconds; }
-
- private:
+  bool ClosedWithin(int seconds) { return Status(seconds) == 0 && Waited() < seconds; }
+  // Seconds since it was opened.
   double Waited() const { return std::chrono::duration<double>(Clock::now() - opened_).count(); }
 
+ private:
   socket_t socket_;
   bool connected_ = false;
   Clock::time_point opened_ = Clock::now();
@@ -177,6 +177,12 @@ TEST_F(PhoneServerTest, RefusesConnectionsOverTheLimit) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_EQ(status, 200);
+}
+
+TEST_F(PhoneServerTest, ClosesIdleConnections) {
+  RawConnection idle(server.port());
+  EXPECT_TRUE(idle.ClosedWithin(kIdleConnectionSeconds + 3));
+  EXPECT_GT(idle.Waited(), kIdleConnectionSeconds - 0.5);
 }
 
 TEST_F(PhoneServerTest, StopsAtOnceWithClientsConnected) {
