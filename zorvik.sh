@@ -13,7 +13,7 @@ FUZZ_SECONDS=${FUZZ_SECONDS:-30}
 FUZZ_JOBS=${FUZZ_JOBS:-1}
 PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
   nlohmann-json3-dev zlib1g-dev mingw-w64 libz-mingw-w64-dev wine wine32:i386 wine64 xvfb imagemagick locales
-  zip unzip python3 ccache libx11-dev)
+  zip unzip python3 ccache libx11-dev dpkg-dev)
 
 source "$ROOT/scripts/wine_env.sh"
 source "$ROOT/scripts/shots.sh"
@@ -40,6 +40,7 @@ ensure_packages() {
     as_root sed -i 's/^# *ru_RU.UTF-8 UTF-8/ru_RU.UTF-8 UTF-8/' /etc/locale.gen
     as_root locale-gen >/dev/null
   fi
+  fetch_httplib
 }
 
 configure() {  # configure DIR [cmake options...]
@@ -57,6 +58,29 @@ build() {  # build DIR: ninja's progress lines left out, its errors kept
 build_native() {
   configure native -DZORVIK_TESTS=OFF
   build native
+}
+
+# cpp-httplib, the phone remote's HTTP server: Debian's source package, whose original tarball
+# holds the single header (the binary package splits it into a Linux library, of no use to the
+# cross build), with Debian's patches applied. apt checks it against the signed index; a private
+# apt configuration leaves the system's sources alone. Fetched once into build/httplib.
+HTTPLIB_DIR="$BUILD/httplib"
+fetch_httplib() {
+  [ -f "$HTTPLIB_DIR/include/httplib.h" ] && return
+  echo "== fetching cpp-httplib's Debian source"
+  local apt="$BUILD/httplib-apt" work="$BUILD/httplib-src"
+  rm -rf "$apt" "$work"
+  mkdir -p "$apt/lists/partial" "$work" "$HTTPLIB_DIR/include"
+  printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' 'Suites: bookworm' \
+    'Components: main' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' \
+    >"$apt/src.sources"
+  local options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt"
+    -o "Dir::State::Lists=$apt/lists")
+  apt-get "${options[@]}" update -qq
+  (cd "$work" && apt-get "${options[@]}" source -qq cpp-httplib >/dev/null 2>&1)
+  cp "$work"/cpp-httplib-*/httplib.h "$HTTPLIB_DIR/include/httplib.h.part"
+  mv "$HTTPLIB_DIR/include/httplib.h.part" "$HTTPLIB_DIR/include/httplib.h"
+  rm -rf "$apt" "$work"
 }
 
 # The tests' native tree: the portable tests and the fuzz harnesses, all under ASan and UBSan,
