@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "common/win32/message_window.h"
+
 namespace zorvik {
 namespace {
 
@@ -15,25 +17,11 @@ struct Call {
 
 constexpr UINT kRunMessage = WM_APP + 1;  // lParam: the work
 constexpr wchar_t kWindowClass[] = L"ZorvikUiThreadCalls";
-
-void RegisterWindowClass(WNDPROC window_proc) {
-  static const bool registered = [window_proc] {
-    WNDCLASSW window_class{};
-    window_class.lpfnWndProc = window_proc;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = kWindowClass;
-    return RegisterClassW(&window_class) != 0;
-  }();
-  (void)registered;
-}
-
 }  // namespace
 
 UiThreadCalls::UiThreadCalls(unsigned timeout_milliseconds)
     : thread_(GetCurrentThreadId()), timeout_milliseconds_(timeout_milliseconds) {
-  RegisterWindowClass(&WindowProc);
-  window_ = CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+  window_ = CreateMessageWindow(kWindowClass, &WindowProc);
 }
 
 UiThreadCalls::~UiThreadCalls() {

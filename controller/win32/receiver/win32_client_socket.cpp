@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/cp1251.h"
+#include "common/win32/message_window.h"
 
 namespace zorvik {
 namespace {
@@ -18,26 +19,13 @@ constexpr int kReadSize = 4096;
 // the bound keeps a server that sends without end from holding the thread.
 constexpr int kMaxReadsAtClose = 64;
 
-void RegisterWindowClass(WNDPROC window_proc) {
-  static const bool registered = [window_proc] {
-    WNDCLASSW window_class{};
-    window_class.lpfnWndProc = window_proc;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = kWindowClass;
-    return RegisterClassW(&window_class) != 0;
-  }();
-  (void)registered;
-}
-
 }  // namespace
 
 Win32ClientSocket::Win32ClientSocket(SocketEvents& events)
     : events_(events), lookup_buffer_(new char[MAXGETHOSTSTRUCT]) {
   WSADATA data;
   winsock_started_ = WSAStartup(MAKEWORD(2, 2), &data) == 0;
-  RegisterWindowClass(&WindowProc);
-  window_ = CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+  window_ = CreateMessageWindow(kWindowClass, &WindowProc);
   if (window_) SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
