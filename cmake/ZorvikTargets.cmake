@@ -23,3 +23,16 @@ function(zorvik_library name)
     target_link_libraries(${name} PUBLIC ${LIB_LINKS})
   endif()
 endfunction()
+
+# The libFuzzer harnesses of a library, built only in the fuzz tree:
+# zorvik_fuzz_harnesses(LIBRARY NAMES...), each from fuzz/NAME.cpp beside the caller.
+function(zorvik_fuzz_harnesses library)
+  if(NOT ZORVIK_FUZZ)
+    return()
+  endif()
+  foreach(harness ${ARGN})
+    add_executable(${harness} fuzz/${harness}.cpp)
+    target_link_libraries(${harness} PRIVATE ${library})
+    target_link_options(${harness} PRIVATE -fsanitize=fuzzer)
+  endforeach()
+endfunction()
